@@ -1,0 +1,48 @@
+// Run-wide state of one ribaso run: the directories fixed at start-up, the
+// log, the report stream, the switches of the command line, the sentence
+// counter used in messages, and the warning line `caution`.
+//
+// Every subsystem reports through these: log_write and log_printf do nothing
+// while the log is closed, as every log writer must.
+#pragma once
+
+#include <cstdio>
+
+namespace ribaso {
+
+inline constexpr int kPathSize = 128;  // every path and file name, NUL included
+
+// Directories, each ending in the separator: data/, data/list/, data/style/.
+const char *exe_root();
+const char *cdir_name();
+const char *style_dir();
+// Fixes the three directories below `cwd`; false when one would not fit kPathSize.
+bool set_run_directories(const char *cwd);
+
+// Log "ribaso.log" in the data directory.
+bool open_log();  // true when the log could be created
+int log_on();
+void log_write(const char *text);
+void log_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+FILE *log_stream();
+
+// The analysis report (.org); NULL unless -t is given and the file opened.
+FILE *out_file();
+void set_out_file(FILE *f);
+
+int g_test_read();
+void write_g_test(int on);
+int read_verbose();
+void write_verbose(int level);
+int bun_line_read();
+void write_bun_line(int n);
+void write_kuten_error(int n);
+int read_kuten_error();
+
+// One warning line about the sentence being analysed, on the console and in the log.
+void caution(const char *text, const char *message);
+
+// Closes the log and the report and puts every value back to its start. For tests.
+void reset_run_state();
+
+}  // namespace ribaso

@@ -1,0 +1,103 @@
+// The lexicon: sixteen small tables read once at start-up into singly linked
+// lists (last file line first), reached through accessors.
+#pragma once
+
+#include <cstdint>
+
+namespace ribaso {
+
+inline constexpr int kLexKeySize = 8;         // one or two kanji and a NUL
+inline constexpr int kLexReadingSize = 16;    // five kana and a NUL
+inline constexpr int kItaiTextSize = 8;
+inline constexpr int kSaidokuKanjiSize = 7;
+inline constexpr int kSaidokuOkuriSize = 13;
+inline constexpr int kKankunKanjiSize = 12;
+inline constexpr int kYomiRecordYomiSize = 10;
+inline constexpr int kYomiRecordPatternSize = 25;
+inline constexpr int kYomiRecordPreSize = 13;
+
+struct lex_reading {
+  char text[kLexReadingSize];
+  std::int32_t len;
+  lex_reading *next;
+};
+
+struct lex_entry {
+  char key[kLexKeySize];
+  std::int32_t attr;
+  lex_reading *readings;
+  lex_entry *next;
+};
+
+struct kan_list_entry {
+  char key[kLexKeySize];
+  kan_list_entry *next;
+};
+
+struct itai_node {
+  char text[kItaiTextSize];
+  itai_node *ring;
+  itai_node *next;
+};
+
+struct yomi_record {
+  char yomi[kYomiRecordYomiSize];
+  char pattern[kYomiRecordPatternSize];
+  char pre[kYomiRecordPreSize];
+  std::int32_t pre_len;
+  std::int32_t yomi_len;
+  std::int32_t pattern_len;
+  std::int32_t tail;
+  yomi_record *next;
+};
+
+struct saidoku_entry {
+  char kanji[kSaidokuKanjiSize];
+  char okuri[kSaidokuOkuriSize];
+  std::int32_t okuri_len;
+  yomi_record *readings;
+  saidoku_entry *next;
+};
+
+struct kankun_entry {
+  char kanji[kKankunKanjiSize];
+  std::int32_t mode;
+  yomi_record *readings;
+  kankun_entry *next;
+};
+
+// Loaders: each reads one table from the lexicon directory and returns the
+// list head, or NULL after reporting why.
+lex_entry *readdata_long_okuri(const char *file, const char *description, const char *letters);
+lex_entry *readdata_short_okuri(const char *file, const char *description, const char *letters);
+kan_list_entry *read_kan_list(const char *file, const char *description);
+itai_node *readdata_itai();
+saidoku_entry *readdata_sai();
+kankun_entry *readdata_kanakan();
+
+// Loads all sixteen tables in start-up order into the list heads below.
+void load_lexicon();
+// Releases every list and empties the heads. For tests and the end of a run.
+void reset_lexicon();
+
+const lex_entry *find_root_okuri();
+const lex_entry *find_root_okikana();
+const lex_entry *find_hendoku_moji();
+const lex_entry *find_hendoku_moji2();
+const lex_entry *find_hendoku_moji3();
+const lex_entry *find_hendoku_moji4();
+const lex_entry *find_hendoku_moji5();
+const lex_entry *find_root_daisi();
+const lex_entry *find_fukusi();
+const lex_entry *find_root_kaisi();
+const lex_entry *find_no_hendoku();
+const kan_list_entry *find_siyeki();
+const kan_list_entry *find_hitei_hukusi();
+const itai_node *find_root_itai();
+saidoku_entry *find_root_saidoku();
+kankun_entry *find_root_kanakan();
+
+const itai_node *find_itai(const char *s);
+int itai_kanji_comp(const char *a, const char *b);
+
+}  // namespace ribaso

@@ -1,0 +1,144 @@
+// The sentence model: one kan_entry and one kaeri_entry per kanji or
+// punctuation mark of the sentence being analysed, in text order, and the
+// per-run input state that the plain-text and reading-text readers share.
+//
+// Slot i of kan_index and kaeri_index belongs to the i-th character; the
+// first empty slot ends the sentence. The records are owned by the tables
+// and released when the next sentence is parsed.
+#pragma once
+
+#include <cstdint>
+
+namespace ribaso {
+
+struct lex_entry;  // lexicon record (lexicon/lexicon.h)
+
+inline constexpr int kMaxEntries = 100;          // slots of kan_index and kaeri_index
+inline constexpr int kKanjiSize = 5;             // one character, or "\\NG", and a NUL
+inline constexpr int kYomiSize = 36;
+inline constexpr int kOkuriSize = 61;
+inline constexpr int kYomi2Size = 36;
+inline constexpr int kOkuri2Size = 25;
+inline constexpr int kKaeriSize = 13;
+inline constexpr int kLabelFormSize = 3;         // two letters and a NUL
+inline constexpr int kLabelTextSize = 25;        // storage of a label text
+inline constexpr int kLabelTextMax = 23;         // bytes a label text may hold
+inline constexpr int kInputBufHakuSize = 1024;   // one plain-text sentence and a NUL
+inline constexpr int kInputBufKunSize = 2048;    // one reading sentence and a NUL
+
+// Bits of the property word (stored negated; -1 when no list holds the kanji).
+enum PropertyBit : std::int32_t {
+  kPropNone = 0x1,
+  kPropKanakan = 0x40,
+  kPropFukusi = 0x80,
+  kPropHendoku = 0x100,
+  kPropDaisi = 0x200,
+  kPropKaisi = 0x400,
+  kPropSiyeki = 0x800,
+  kPropNoHendoku = 0x1000,
+  kPropHendoku2 = 0x2000,
+  kPropHendoku3 = 0x4000,
+  kPropHendoku4 = 0x8000,
+  kPropHendoku5 = 0x10000,
+  kPropHiteiHukusi = 0x100000,
+  kPropOkikana = 0x800000,
+};
+
+// tuduki of a kanji marked 'x': left out of the repeated-kanji analysis.
+inline constexpr std::int32_t kTudukiExcluded = 10001;
+
+struct label_record {
+  char form[kLabelFormSize];
+  char text[kLabelTextSize];
+};
+
+struct kan_entry {
+  char kanji[kKanjiSize];
+  char yomi[kYomiSize];
+  char okuri[kOkuriSize];
+  char yomi2[kYomi2Size];
+  char okuri2[kOkuri2Size];
+  char kaeri[kKaeriSize];
+  label_record *label;
+  std::int32_t okuri_len;
+  std::int32_t okuri_cut;
+  std::int32_t okuri2_len;
+  const lex_entry *fukusi_node;
+  const lex_entry *hendoku_node;
+  const lex_entry *daisi_node;
+  const lex_entry *kaisi_node;
+  const lex_entry *no_hendoku_node;
+  const lex_entry *hendoku2_node;
+  const lex_entry *hendoku3_node;
+  const lex_entry *hendoku4_node;
+  const lex_entry *hendoku5_node;
+  std::int32_t property;
+  std::int32_t is_dosi;
+  char group;
+  std::int32_t group_end;
+  std::int32_t space_code;
+  std::int32_t moji_mode;
+  std::int32_t tuduki;
+  std::int32_t dup;
+  const void *yomi_entry;  // saidoku_entry or kankun_entry that supplied the reading
+  std::int32_t kunjun;
+  std::int32_t saidoku;
+};
+
+struct kaeri_entry {
+  std::int32_t re;
+  std::int32_t level[7];  // level[1] … level[6]; level[0] is not used
+  std::int32_t juku;
+  std::int32_t spare;
+};
+
+// Table access.
+kan_entry *get_kan_index(int i);
+kaeri_entry *get_kaeri_index(int i);
+// Puts a record pair into the next free slot; false when all slots are taken.
+bool append_kan_index(kan_entry *kan, kaeri_entry *kaeri);
+void index_init();
+void index_free();
+void clear_set_kanji();
+void kunjun_clear();
+void kunjun_setup();
+
+// Sentence-wide values set by the markup parser.
+int read_kan_length();
+void write_kan_length(int n);
+int read_chofuku_n();
+void write_chofuku_n(int n);
+
+// Per-run input state.
+int add_read_num();
+void write_read_num(int n);
+int read_read_num();
+void write_file_end_flag(int n);
+int get_file_end_flag();
+void write_kan_haku_flag(int n);
+int get_kan_haku_flag();
+void init_kakko_u();
+int read_kakko_u();
+void add_kakko_u(int delta);
+int read_kakko_kun_u();
+void add_kakko_kun_u(int delta);
+int read_non_sai_okiji();
+void write_non_sai_okiji(int n);
+
+// Where the readers stand, for messages that name the file and the line
+// (1-based; the line of the character read last).
+void write_haku_file_name(const char *name);
+const char *read_haku_file_name();
+int read_haku_line_no();
+void write_kun_file_name(const char *name);
+const char *read_kun_file_name();
+int read_kun_line_no();
+
+// The characters of entries first … end-1 (all entries when end is 0), for messages.
+const char *kanindex_to_str(int first, int end);
+
+// Puts every value of the sentence model and the input state back to its
+// start value and releases the records. For tests and for a fresh run.
+void reset_sentence_state();
+
+}  // namespace ribaso

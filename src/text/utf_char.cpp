@@ -1,0 +1,1 @@
+#include "text/utf_char.h"

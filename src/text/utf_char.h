@@ -1,0 +1,69 @@
+// UTF-8 characters and the character classes the readers dispatch on.
+//
+// Classification compares the UTF-8 bytes of a character with fixed bound
+// characters; for UTF-8 that equals comparing code points. Every range test
+// is exclusive at both ends. Nothing here allocates.
+#pragma once
+
+#include <cstdio>
+
+namespace ribaso {
+
+// Size of the shared one-character scratch buffer `temp_char`.
+inline constexpr int kTempCharSize = 32;
+// A buffer handed to get_one_char must hold the longest character and a NUL.
+inline constexpr int kCharBufSize = 5;
+
+// Class codes of is_utf_char.
+enum CharClass : int {
+  kClassOther = 0,
+  kClassSingleByte = 1,
+  kClassKanji3 = 3,
+  kClassKanji4 = 4,
+  kClassFullAscii = 5,
+  kClassDash = 6,
+  kClassNakaten = 8,
+  kClassOdori = 10,
+  kClassToten = 11,
+  kClassKuten = 13,
+  kClassCloseQuote = 17,
+  kClassOpenQuote = 34,
+  kClassKatakana = 41,
+  kClassHiragana = 43,
+};
+
+// Why the last get_one_char returned NULL, so readers can say so.
+enum class ReadStop { none, end_of_file, byte_ff, truncated };
+ReadStop last_read_stop();
+
+int one_character(int byte);
+char *get_one_char(FILE *f, char *buf);
+char *get_one_char_stream(const char *s);
+
+int is_utf_kanji(const char *s);
+int is_utf_hira(const char *s);
+int is_utf_kata(const char *s);
+int is_utf_3b_ascii(const char *s);
+int is_utf_toten(const char *s);
+int is_utf_kuten(const char *s);
+int is_utf_nakaten(const char *s);
+int is_utf_odori(const char *s);
+int is_utf_hyph(const char *s);
+int is_utf_kakko(const char *s);
+int is_utf_wkakko(const char *s);
+int is_utf_angle(const char *s);
+int is_utf_char(const char *s);
+int is_utf_kan_or_yaku(const char *s);
+
+char *han_yaku_normalize(char *s);
+int b3_to_ascii(const char *s);
+char *hira_to_kata(char *s);
+char *kata_to_hira(char *s);
+
+// Single-byte sentence trailers: " })].,?\\\n\r\t".
+const char *ending_chars();
+
+// Skips a UTF-8 byte-order mark at the current position of `f`, if there is one.
+void skip_bom(FILE *f);
+
+}  // namespace ribaso

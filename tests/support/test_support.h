@@ -1,0 +1,51 @@
+// Shared test helpers: temporary folders, whole-file reads and writes, running
+// the built ribaso binary, and capturing what a function writes to a stream.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace ribaso::test {
+
+// A fresh folder below the system temp dir, removed when the object goes away.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir &) = delete;
+  TempDir &operator=(const TempDir &) = delete;
+
+  const std::filesystem::path &path() const { return path_; }
+  std::filesystem::path operator/(const std::string &name) const { return path_ / name; }
+
+  // Writes `content` to `name` below the folder, creating parent folders.
+  std::filesystem::path write(const std::string &name, const std::string &content) const;
+  // Copies the repository's data/ folder (or only its subfolder `part`) here.
+  void copy_repo_data(const std::string &part = "") const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string read_file(const std::filesystem::path &file);
+void write_file(const std::filesystem::path &file, const std::string &content);
+
+struct RunResult {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+// Runs the built ribaso with `args` (already shell-quoted as needed) in `cwd`.
+RunResult run_ribaso(const std::filesystem::path &cwd, const std::string &args);
+
+// Gives `body` a temporary stream and returns everything written to it.
+std::string capture_stream(const std::function<void(FILE *)> &body);
+
+// Opens a temporary stream holding `content`, positioned at its start.
+FILE *stream_from(const std::string &content);
+
+std::filesystem::path repo_root();
+
+}  // namespace ribaso::test
