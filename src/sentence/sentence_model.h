@@ -122,6 +122,10 @@ int read_kakko_u();
 void add_kakko_u(int delta);
 int read_kakko_kun_u();
 void add_kakko_kun_u(int delta);
+// 1 when the plain text ended inside a passage that had no sentence left to
+// return, so the driver closes and counts that passage itself.
+int get_unclosed_passage_end();
+void write_unclosed_passage_end(int n);
 int read_non_sai_okiji();
 void write_non_sai_okiji(int n);
 
