@@ -32,12 +32,23 @@ enum CharClass : int {
   kClassHiragana = 43,
 };
 
-// Why the last get_one_char returned NULL, so readers can say so.
+// Why the last get_one_char returned NULL, so readers can say so with the
+// file and the line: the stream ended, it held the byte 0xFF, or it ended
+// inside a character. A successful read sets `none`.
 enum class ReadStop { none, end_of_file, byte_ff, truncated };
 ReadStop last_read_stop();
 
+// Byte length of a character from its first byte (given as char or unsigned):
+// 1 below 0x80, 2 below 0xE0, 4 from 0xF0, else 3.
 int one_character(int byte);
+// Bytes of the character at `s`, ending early at a NUL that cuts it off.
+int char_span(const char *s);
+
+// Reads one character into `buf` (kCharBufSize bytes) and NUL-terminates it.
+// NULL at the end of the stream, at the byte 0xFF and when the stream ends
+// inside a character; last_read_stop() tells which. CR LF comes back as LF.
 char *get_one_char(FILE *f, char *buf);
+// The character at `s` copied into the shared temp_char, never past a NUL.
 char *get_one_char_stream(const char *s);
 
 int is_utf_kanji(const char *s);
@@ -63,7 +74,8 @@ char *kata_to_hira(char *s);
 // Single-byte sentence trailers: " })].,?\\\n\r\t".
 const char *ending_chars();
 
-// Skips a UTF-8 byte-order mark at the current position of `f`, if there is one.
+// Skips a UTF-8 byte-order mark at the current position of `f`; anything else
+// is left unread. A stream that cannot seek is left untouched.
 void skip_bom(FILE *f);
 
 }  // namespace ribaso

@@ -1,0 +1,120 @@
+// Character classes: kanji, kana, full-width ASCII, punctuation, brackets and
+// dashes, and the class code the readers dispatch on.
+//
+// A range test compares the leading bytes with those of two bound characters,
+// exclusive at both ends; strncmp compares unsigned bytes, which for UTF-8 is
+// the order of code points. A character cut off by a NUL is in no range, so
+// no caller steps past the end of its string.
+#include <cstring>
+
+#include "text/utf_char.h"
+
+namespace ribaso {
+
+namespace {
+
+constexpr char kan_s[] = "\u33FF";
+constexpr char kan_e[] = "\u9FEF";
+constexpr char kan_p_s[] = "\uF8FF";
+constexpr char kan_p_e[] = "\uFB00";
+constexpr char kan_e_s[] = "\U0001FBFF";
+constexpr char kan_e_e[] = "\U0003134B";
+constexpr char hira_s[] = "\u3040";
+constexpr char hira_e[] = "\u30A0";
+constexpr char kata_s[] = "\u30A0";
+constexpr char kata_e[] = "\u30FA";
+constexpr char ascii_s[] = "\uFF00";
+constexpr char ascii_e[] = "\uFF5F";
+
+constexpr const char *kDashes[] = {"ー", "―", "—", "–", "‒", "‑", "‐", "−"};
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The lead byte and n-1 continuation bytes: a whole character of n bytes.
+bool is_whole(const char *s, int n) {
+  if (s[0] == '\0') return false;
+  for (int i = 1; i < n; ++i) {
+    if (!is_continuation(s[i])) return false;
+  }
+  return true;
+}
+
+bool between(const char *s, const char *low, const char *high, int n) {
+  const std::size_t len = static_cast<std::size_t>(n);
+  return is_whole(s, n) && std::strncmp(s, low, len) > 0 && std::strncmp(s, high, len) < 0;
+}
+
+bool is_exactly(const char *s, const char *c) {
+  return s != nullptr && std::strncmp(s, c, std::strlen(c)) == 0;
+}
+
+int lead(const char *s) { return static_cast<unsigned char>(s[0]); }
+
+}  // namespace
+
+int is_utf_kanji(const char *s) {
+  if (s == nullptr) return 0;
+  if (lead(s) > 0xE2 && (between(s, kan_s, kan_e, 3) || between(s, kan_p_s, kan_p_e, 3))) return 3;
+  if (lead(s) == 0xF0 && between(s, kan_e_s, kan_e_e, 4)) return 4;
+  return 0;
+}
+
+int is_utf_hira(const char *s) { return s != nullptr && between(s, hira_s, hira_e, 3) ? 1 : 0; }
+int is_utf_kata(const char *s) { return s != nullptr && between(s, kata_s, kata_e, 3) ? 1 : 0; }
+int is_utf_3b_ascii(const char *s) { return s != nullptr && between(s, ascii_s, ascii_e, 3) ? 1 : 0; }
+
+int is_utf_toten(const char *s) { return is_exactly(s, "、") ? 1 : 0; }
+int is_utf_kuten(const char *s) { return is_exactly(s, "。") ? 1 : 0; }
+int is_utf_nakaten(const char *s) { return is_exactly(s, "・") ? 1 : 0; }
+int is_utf_odori(const char *s) { return is_exactly(s, "〻") ? 1 : 0; }
+
+int is_utf_hyph(const char *s) {
+  for (const char *dash : kDashes) {
+    if (is_exactly(s, dash)) return 1;
+  }
+  return 0;
+}
+
+int is_utf_kakko(const char *s) {
+  if (is_exactly(s, "「")) return 2;
+  return is_exactly(s, "」") ? 1 : 0;
+}
+
+int is_utf_wkakko(const char *s) {
+  if (is_exactly(s, "『")) return 2;
+  return is_exactly(s, "』") ? 1 : 0;
+}
+
+int is_utf_angle(const char *s) {
+  if (is_exactly(s, "＜")) return 2;
+  return is_exactly(s, "＞") ? 1 : 0;
+}
+
+int is_utf_char(const char *s) {
+  if (s == nullptr) return kClassOther;
+  const int len = one_character(s[0]);
+  if (len == 1) return kClassSingleByte;
+  if (len == 2 || is_exactly(s, "\u3000")) return kClassOther;
+  if (const int kanji = is_utf_kanji(s)) return kanji;
+  if (is_utf_kata(s)) return kClassKatakana;
+  if (is_utf_hira(s)) return kClassHiragana;
+  if (is_utf_3b_ascii(s)) return kClassFullAscii;
+  if (is_utf_toten(s)) return kClassToten;
+  if (is_utf_kuten(s)) return kClassKuten;
+  if (const int kakko = is_utf_kakko(s)) return kClassCloseQuote * kakko;
+  if (const int wkakko = is_utf_wkakko(s)) return kClassCloseQuote * wkakko;
+  if (is_utf_nakaten(s)) return kClassNakaten;
+  if (is_utf_odori(s)) return kClassOdori;
+  if (is_utf_hyph(s)) return kClassDash;
+  return kClassOther;
+}
+
+int is_utf_kan_or_yaku(const char *s) {
+  if (const int kanji = is_utf_kanji(s)) return kanji;
+  if (is_utf_toten(s) || is_utf_kuten(s)) return 2;
+  if (is_utf_nakaten(s)) return 5;
+  if (is_utf_kakko(s) || is_utf_wkakko(s)) return 2;
+  return 0;
+}
+
+}  // namespace ribaso

@@ -1,0 +1,84 @@
+// Character classes at the edges of their ranges, and the class codes the
+// readers dispatch on.
+#include <gtest/gtest.h>
+
+#include "text/utf_char.h"
+
+namespace ribaso {
+namespace {
+
+struct ClassCase {
+  const char *text;
+  int kanji;        // is_utf_kanji
+  int char_class;   // is_utf_char
+  int kan_or_yaku;  // is_utf_kan_or_yaku
+};
+
+TEST(CharClassTest, ClassesAtTheirRangeEdges) {
+  const ClassCase cases[] = {
+      {"\u33FF", 0, 0, 0},     {"\u3400", 3, 3, 3},     {"\u9FEE", 3, 3, 3},
+      {"\u9FEF", 0, 0, 0},     {"\uF8FF", 0, 0, 0},     {"\uF900", 3, 3, 3},
+      {"\uFAFF", 3, 3, 3},     {"\uFB00", 0, 0, 0},     {"\U0001FBFF", 0, 0, 0},
+      {"\U0001FC00", 4, 4, 4}, {"\U00020000", 4, 4, 4}, {"\U0003134A", 4, 4, 4},
+      {"\U0003134B", 0, 0, 0}, {"\U00040000", 0, 0, 0},  // lead byte 0xF1
+      {"\xE5\xAD", 0, 0, 0},                             // kanji cut off by the NUL
+      {"\u3040", 0, 0, 0},     {"ぁ", 0, 43, 0},        {"ゟ", 0, 43, 0},
+      {"\u30A0", 0, 0, 0},     {"ァ", 0, 41, 0},        {"ヹ", 0, 41, 0},
+      {"ヺ", 0, 0, 0},         {"\xE3\x82", 0, 0, 0},  // kana cut off by the NUL
+      {"\uFF00", 0, 0, 0},     {"！", 0, 5, 0},         {"Ａ", 0, 5, 0},
+      {"～", 0, 5, 0},         {"\uFF5F", 0, 0, 0},     {"A", 0, 1, 0},
+      {"\x7F", 0, 1, 0},       {"é", 0, 0, 0},          {"\u3000", 0, 0, 0},
+      {"々", 0, 0, 0},         {"、", 0, 11, 2},        {"。", 0, 13, 2},
+      {"」", 0, 17, 2},        {"』", 0, 17, 2},        {"「", 0, 34, 2},
+      {"『", 0, 34, 2},        {"・", 0, 8, 5},         {"〻", 0, 10, 0},
+      {"ー", 0, 6, 0},         {"―", 0, 6, 0},          {"—", 0, 6, 0},
+      {"–", 0, 6, 0},          {"‒", 0, 6, 0},          {"‑", 0, 6, 0},
+      {"‐", 0, 6, 0},          {"−", 0, 6, 0},          {"‖", 0, 0, 0},
+      {"＜", 0, 5, 0},
+  };
+  for (const ClassCase &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(is_utf_kanji(c.text), c.kanji);
+    EXPECT_EQ(is_utf_char(c.text), c.char_class);
+    EXPECT_EQ(is_utf_kan_or_yaku(c.text), c.kan_or_yaku);
+  }
+}
+
+TEST(CharClassTest, OnlyTheFirstCharacterCounts) {
+  EXPECT_EQ(is_utf_kanji("學ハ"), 3);
+  EXPECT_EQ(is_utf_kata("ハ學"), 1);
+  EXPECT_EQ(is_utf_hira("ハは"), 0);
+  EXPECT_EQ(is_utf_char("a學"), 1);
+  EXPECT_EQ(is_utf_kuten("。」"), 1);
+}
+
+TEST(CharClassTest, BracketPairsAnswerTwoForOpeningAndOneForClosing) {
+  struct Case {
+    const char *text;
+    int kakko;
+    int wkakko;
+    int angle;
+  };
+  const Case cases[] = {
+      {"「", 2, 0, 0}, {"」", 1, 0, 0}, {"『", 0, 2, 0}, {"』", 0, 1, 0},
+      {"＜", 0, 0, 2}, {"＞", 0, 0, 1}, {"<", 0, 0, 0},  {"＝", 0, 0, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(is_utf_kakko(c.text), c.kakko);
+    EXPECT_EQ(is_utf_wkakko(c.text), c.wkakko);
+    EXPECT_EQ(is_utf_angle(c.text), c.angle);
+  }
+}
+
+TEST(CharClassTest, NullIsInNoClass) {
+  using Predicate = int (*)(const char *);
+  const Predicate predicates[] = {is_utf_kanji, is_utf_hira,       is_utf_kata,    is_utf_3b_ascii,
+                                  is_utf_toten, is_utf_kuten,      is_utf_nakaten, is_utf_odori,
+                                  is_utf_hyph,  is_utf_kakko,      is_utf_wkakko,  is_utf_angle,
+                                  is_utf_char,  is_utf_kan_or_yaku};
+  for (Predicate predicate : predicates) EXPECT_EQ(predicate(nullptr), 0);
+}
+
+}  // namespace
+}  // namespace ribaso
