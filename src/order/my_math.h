@@ -1,12 +1,17 @@
 // Order arithmetic on the sentence model: the prime table behind the codes of
 // repeated kanji, the exchange of those codes, the penalty of a walk, the
 // property-bit test and the neighbour lookups the analysis uses.
+//
+// Nothing here keeps state of its own: the prime table is constant and the
+// lookups read and write the sentence tables of sentence/sentence_model.h.
 #pragma once
 
 namespace ribaso {
 
-inline constexpr int kPrimeCount = 30;   // primes held in the table
-inline constexpr int kDupPrimeLimit = 49; // repeated kanji take primes below this
+inline constexpr int kPrimeCount = 30;      // primes held in the table
+inline constexpr int kPrimeTableSize = 32;  // the primes and two closing zeros
+inline constexpr int kDupPrimeLimit = 49;   // repeated kanji take primes below this
+inline constexpr int kFactorialMax = 12;    // largest n whose n! fits in 32 bits
 
 int prime_num(int index, int limit, int warn);
 int prime_simple_factorization(int a, int from, int limit);
@@ -20,7 +25,9 @@ int immediate_index(int pos, int step);
 int kunjun_around_index(int pos, int bound, int step);
 int judge_juku_ret(int after, int before);
 int evaluate_two_number(int first, int last);
+// n! for 1 <= n <= kFactorialMax; 1 for n <= 0; the largest int beyond that.
 int factorial(int n);
+// How many times b divides a; 0 outside a >= 1, b >= 2.
 int p_power(long long a, long long b);
 
 }  // namespace ribaso
