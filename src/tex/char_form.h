@@ -1,0 +1,11 @@
+// The ASCII form in which document text and mode texts read full-width
+// ASCII characters.
+#pragma once
+
+namespace ribaso {
+
+// The byte of a one-byte character, the ASCII code of a full-width ASCII
+// character (U+FF01..U+FF5E), else 0.
+int ascii_form(const char *ch);
+
+}  // namespace ribaso

@@ -1,0 +1,193 @@
+// Reads the two control-sequence tables, kancom.ini (how passages are
+// typeset) and mondaicom.ini (headings, questions and choices), into the TeX
+// generator's settings.
+//
+// An entry is the text up to a line end. "%" starts a comment that runs to the
+// line end; that line end is dropped with it, so the text of the next line
+// joins the same entry. Each entry is searched for the first key in table
+// order; the value is read from the key on.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tex/table_lookup.h"
+#include "tex/tex_command.h"
+#include "tex/tex_message.h"
+#include "tex/tex_state.h"
+#include "tex/tex_tables.h"
+#include "text/utf_char.h"
+
+namespace ribaso {
+
+namespace {
+
+using apply_entry = int (*)(const char *entry, const char *file, int line);
+
+// A name written directly after an "=" in the text from the key on.
+int name_value(const char *from_key, const char (*table)[kNameSize], int count) {
+  return find_list(from_key, table, count, 1);
+}
+
+void set_line_adjust(const char *eq, const char *file, int line) {
+  tex_state_record &st = tex_state();
+  double value = st.st_adjust_dim;
+  read_eq_number(eq, &value);
+  char formatted[64];
+  const int n = std::snprintf(formatted, sizeof formatted, "[%.1lf]", value);
+  if (n < 0 || n > kLineAdjustComMax) {
+    tex_warn("%sの%d行目: LINEADJUSTの値が大きすぎて%d文字に収まりません。前の値のままにします。\n", file, line,
+             kLineAdjustComMax);
+    return;
+  }
+  st.st_adjust_dim = value;
+  std::memcpy(st.line_adjust_com, formatted, static_cast<std::size_t>(n) + 1);
+}
+
+int apply_kan_entry(const char *entry, const char *file, int line) {
+  const int key = find_list(entry, init_com_list, kKanComKeysSearched, 0);
+  if (key < 0) return key;
+  const char *from = std::strstr(entry, init_com_list[key]);
+  const char *eq = std::strchr(from, '=');
+  if (!eq) return key;
+  tex_state_record &st = tex_state();
+  switch (key) {
+    case kKunStyle: {
+      const int i = name_value(from, kundoku_mode, kKunModeCount);
+      if (i >= 0) init_write_haku_moji_mode(i, -1, -1.0);
+      break;
+    }
+    case kKanSize: {
+      const int i = name_value(from, moji_size_kan, kSizeCount);
+      if (i >= 0) init_write_haku_moji_mode(-1, i, -1.0);
+      break;
+    }
+    case kLfWidth: {
+      double width = 0.0;
+      if (read_eq_number(eq, &width) == 0) init_write_haku_moji_mode(-1, -1, width);
+      break;
+    }
+    case kLineAdjust:
+      set_line_adjust(eq, file, line);
+      break;
+    case kStandardLabel: {
+      const int i = name_value(from, label_form_index, kLabelFormCount);
+      st.label_kind_index = i < 0 ? 0 : i;
+      break;
+    }
+    default:
+      break;
+  }
+  return key;
+}
+
+void set_size(int *setting, const char *from) {
+  const int i = name_value(from, moji_size_kan, kSizeCount);
+  if (i < 0) {
+    std::printf("文字の大きさにそのようなものはありません。\n");
+    return;
+  }
+  *setting = i;
+}
+
+int apply_mon_entry(const char *entry, const char *, int) {
+  const int key = find_list(entry, init_mondai_list, kMondaiKeyCount, 0);
+  if (key < 0) return key;
+  const char *from = std::strstr(entry, init_mondai_list[key]);
+  const char *eq = std::strchr(from, '=');
+  if (!eq) return key;
+  tex_state_record &st = tex_state();
+  switch (key) {
+    case kTitleSize:
+      set_size(&st.my_title[0], from);
+      break;
+    case kSubTitle:
+      set_size(&st.my_title[1], from);
+      break;
+    case kDaimonSize:
+      set_size(&st.my_daimon[0], from);
+      break;
+    case kDaimonPos: {
+      int indent = 0;
+      if (read_eq_int(eq, &indent) == 0) st.my_daimon[1] = indent < 0 ? 0 : indent;
+      break;
+    }
+    case kMondaiSize:
+      set_size(&st.mondai_moji_size, from);
+      break;
+    case kShomonForm: {
+      const int i = name_value(from, enum_shomon_index, kShomonStyleCount);
+      if (i < 0) std::printf("小問の形式にそのようなものはありません。\n");
+      else st.shomon_style = i;
+      break;
+    }
+    case kItemLabel: {
+      const int i = name_value(from, enum_form_index, kChoiceStyleCount);
+      if (i < 0) std::printf("選択肢記号にそのようなものはありません。\n");
+      else st.choice_question_default = i;
+      break;
+    }
+    default:
+      break;
+  }
+  return key;
+}
+
+// Applies one entry and answers its key index, -1 for an entry without a key.
+int finish_entry(const std::string &entry, const char *file, int line, apply_entry apply) {
+  if (entry.size() > static_cast<std::size_t>(kIniEntryMax)) {
+    tex_warn("%sの%d行目: 設定が%dバイトを超えています。この設定は読み飛ばします。\n", file, line, kIniEntryMax);
+    return -1;
+  }
+  return apply(entry.c_str(), file, line);
+}
+
+int read_com_file(const std::string &path, const char *missing_message, apply_entry apply) {
+  FILE *f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    std::printf("%s", missing_message);
+    return 1;
+  }
+  skip_bom(f);
+  std::string entry;
+  int line = 1;
+  int entry_line = 1;
+  bool in_comment = false;
+  int last_key = -1;
+  for (int c = std::fgetc(f); c != EOF && c != 0xFF; c = std::fgetc(f)) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      if (in_comment) {
+        in_comment = false;
+      } else if (!entry.empty()) {
+        last_key = finish_entry(entry, path.c_str(), entry_line, apply);
+        entry.clear();
+      }
+      ++line;
+      continue;
+    }
+    if (in_comment) continue;
+    if (c == '%') {
+      in_comment = true;
+      continue;
+    }
+    if (entry.empty()) entry_line = line;
+    entry.push_back(static_cast<char>(c));
+  }
+  if (!entry.empty()) last_key = finish_entry(entry, path.c_str(), entry_line, apply);
+  std::fclose(f);
+  return last_key;
+}
+
+}  // namespace
+
+int read_kan_com(const char *dir) {
+  return read_com_file(std::string(dir ? dir : "") + "kancom.ini",
+                       "漢文用のコントロールシークエンスの表が読み込めません\n", apply_kan_entry);
+}
+
+int read_mon_com(const char *dir) {
+  return read_com_file(std::string(dir ? dir : "") + "mondaicom.ini",
+                       "問題用のコントロールシークエンスの表が読み込めません\n", apply_mon_entry);
+}
+
+}  // namespace ribaso

@@ -1,0 +1,194 @@
+// The eleven document commands. A command line is "text#word…": the word
+// right after "#" names the command; its value follows the first "=" after
+// "#". Only 改行幅一行 and 文字空け keep the text before "#".
+//
+// A command whose value is missing is still written with a default and a
+// message naming the line, so that the environments it opens stay paired
+// with the "/" that the user writes to close them.
+#include "tex/document_commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tex/choice_list.h"
+#include "tex/table_lookup.h"
+#include "tex/tex_command.h"
+#include "tex/tex_message.h"
+#include "tex/tex_state.h"
+#include "tex/tex_tables.h"
+#include "tex/tex_text.h"
+
+namespace ribaso {
+
+namespace {
+
+struct command_line {
+  FILE *out;
+  const char *line;
+  const char *hash;
+  const char *after;  // just after the command word
+  const char *eq;     // the first "=" after "#", or null
+};
+
+std::string size_command(int index) { return moji_size_list[index]; }
+
+std::string text_before_hash(const command_line &c) { return cut_piece(c.line, c.hash, "「#」の前の文字列"); }
+
+void open_env(FILE *out, const std::string &begin, EnvName env) {
+  put_tex(out, begin);
+  intro_env(env_name[env]);
+}
+
+int title(const command_line &c) {
+  const tex_state_record &st = tex_state();
+  std::string tex = "\\noindent{" + size_command(st.my_title[0]) + " ";
+  if (!c.eq) {
+    tex += without_line_end(c.after) + "}\n\n";
+  } else {
+    tex += cut_piece(c.after, c.eq, "表題") + "}";
+    tex += "\\hfill{" + size_command(st.my_title[1]) + " " + without_line_end(c.eq + 1) + "}\n\n";
+  }
+  put_tex(c.out, tex);
+  return 0;
+}
+
+int daimon(const command_line &c) {
+  const tex_state_record &st = tex_state();
+  put_tex(c.out, "\\noindent\\hskip" + std::to_string(st.my_daimon[1]) + tex_unit() + "{" +
+                     size_command(st.my_daimon[0]) + " " + without_line_end(c.after) + "}\n\n");
+  return 0;
+}
+
+int shomon(const command_line &c) {
+  tex_state_record &st = tex_state();
+  if (!c.eq) {
+    std::printf("小問形式の設定は、mondaicom.iniで設定してください。\n");
+  } else {
+    const int style = find_com_index(c.eq + 1, enum_shomon_index, kShomonStyleCount);
+    if (style < 0) std::printf("小問形式の設定が違います。、mondaicom.iniで設定してください。\n");
+    else st.shomon_style = style;
+  }
+  open_env(c.out, std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_shomon_label[st.shomon_style] + "\n",
+           kEnvEnumerate);
+  return 0;
+}
+
+// The label style named right after "=", else the default from mondaicom.ini.
+int choice_style(const command_line &c) {
+  const int fallback = tex_state().choice_question_default;
+  if (!c.eq) {
+    std::printf("選択問題の形式は、mondaicom.iniで設定された規定値を用います。\n");
+    return fallback;
+  }
+  const int style = find_com_index(c.eq + 1, enum_form_index, kChoiceStyleCount);
+  if (style >= 0) return style;
+  document_warn("選択肢の記号は、アイウ,丸数字,丸アイウ,漢数字,イロハ　のどれかです。mondaicom.iniで設定された規定値を用います。\n");
+  return fallback;
+}
+
+int choice_row(const command_line &c) {
+  const int style = choice_style(c);
+  choice_quest_tate(c.out, init_enum(style, c.eq ? c.eq : c.after));
+  return 0;
+}
+
+int choice_list(const command_line &c) {
+  const int style = choice_style(c);
+  open_env(c.out, std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_item_label[style] + ",itemsep=0pt]\n",
+           kEnvEnumerate);
+  return 0;
+}
+
+int choice_brace(const command_line &c) {
+  const int style = choice_style(c);
+  choice_quest_yoko(c.out, init_enum(style, without_line_end(c.eq ? c.eq : c.after).c_str()));
+  return 0;
+}
+
+int columns(const command_line &c) {
+  int n = 0;
+  int result = 0;
+  if (read_eq_int(c.eq, &n) != 0 || n < 1) {
+    document_warn("段組の段数がありません。「#段組=2」のように書いてください。2段で組みます。\n");
+    n = 2;
+    result = 9;
+  }
+  open_env(c.out, std::string("\\begin{") + env_name[kEnvMulticols] + "}{" + std::to_string(n) + "}\n", kEnvMulticols);
+  return result;
+}
+
+int spacing(const command_line &c) {
+  double x = 0.0;
+  int result = 0;
+  if (read_eq_number(c.eq, &x) != 0) {
+    document_warn("改行幅の値がありません。「#改行幅全体=1.5」のように書いてください。1.0にします。\n");
+    x = 1.0;
+    result = 9;
+  }
+  open_env(c.out, std::string("\\begin{") + env_name[kEnvSpacing] + "}{" + fixed(x, 1) + "}\n", kEnvSpacing);
+  return result;
+}
+
+int line_skip(const command_line &c) {
+  double x = 0.0;
+  int result = 0;
+  if (read_eq_number(c.eq, &x) != 0) {
+    document_warn("改行幅の値がありません。「#改行幅一行=2」のように書いてください。1行分空けます。\n");
+    x = 1.0;
+    result = 9;
+  }
+  put_tex(c.out, text_before_hash(c) + v_skip + fixed(x, 1) + tex_unit() + "\n");
+  return result;
+}
+
+bool starts_with_space(const char *s) { return *s == ' ' || std::strncmp(s, "　", std::strlen("　")) == 0; }
+
+int char_skip(const command_line &c) {
+  double x = 0.0;
+  const char *rest = nullptr;
+  int result = 0;
+  if (read_eq_number(c.eq, &x, &rest) != 0) {
+    document_warn("文字空けの幅がありません。「#文字空け=2　」のように数値と空白を書いてください。1文字分空けます。\n");
+    x = 1.0;
+    rest = c.eq ? c.eq + 1 : c.after;
+    result = 9;
+  } else if (!starts_with_space(rest)) {
+    std::printf("この命令は数値の後に空白を入れてください。\n");
+    put_tex(c.out, text_before_hash(c));
+    return 9;
+  }
+  put_tex(c.out, text_before_hash(c) + h_skip[1] + fixed(x, 1) + tex_unit() + rest);
+  return result;
+}
+
+int push_right(const command_line &c) {
+  put_tex(c.out, std::string("\n\\hfill  ") + c.after);
+  return 0;
+}
+
+}  // namespace
+
+int run_document_command(FILE *out, const char *line, const char *hash) {
+  const int command = find_com_index(hash + 1, style_index, kStyleCommandCount);
+  if (command < 0) {
+    std::printf("命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,下詰め　だけです\n");
+    return 9;
+  }
+  const command_line c{out, line, hash, hash + 1 + std::strlen(style_index[command]), std::strchr(hash, '=')};
+  switch (command) {
+    case kCmdTitle: return title(c);
+    case kCmdDaimon: return daimon(c);
+    case kCmdShomon: return shomon(c);
+    case kCmdChoiceRow: return choice_row(c);
+    case kCmdChoiceList: return choice_list(c);
+    case kCmdChoiceBrace: return choice_brace(c);
+    case kCmdColumns: return columns(c);
+    case kCmdSpacing: return spacing(c);
+    case kCmdLineSkip: return line_skip(c);
+    case kCmdCharSkip: return char_skip(c);
+    default: return push_right(c);
+  }
+}
+
+}  // namespace ribaso

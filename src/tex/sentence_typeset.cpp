@@ -1,0 +1,117 @@
+// Writes an analysed sentence into the .tex output: one macro call of the
+// ribaso package per character of the sentence model, with its readings,
+// okurigana, return marks, label and the spacing typed after it.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "sentence/sentence_model.h"
+#include "tex/tex_command.h"
+#include "tex/tex_state.h"
+#include "tex/tex_tables.h"
+
+namespace ribaso {
+
+namespace {
+
+// Position of letter in letters, 0 when it is not there.
+int letter_position(char letter, const char *letters) {
+  const char *at = letter ? std::strchr(letters, letter) : nullptr;
+  return at ? static_cast<int>(at - letters) : 0;
+}
+
+// Form codes are letter pairs, so only whole pairs of label_index count.
+int label_form_of(const char *form) {
+  for (int i = 0; i < kLabelFormCount; ++i) {
+    if (std::strncmp(form, label_index + 2 * i, 2) == 0) return i;
+  }
+  return 0;
+}
+
+void put_group(std::string &tex, const char *text, bool written) {
+  tex += '{';
+  if (written) tex += text;
+  tex += '}';
+}
+
+// The factor of space_code made of powers of base, counted and divided out.
+int take_power(std::int32_t &code, int base) {
+  int n = 0;
+  while (code > 1 && code % base == 0) {
+    code /= base;
+    ++n;
+  }
+  return n;
+}
+
+void put_spacing(std::string &tex, std::int32_t code) {
+  const char *unit = tex_unit();
+  const int spaces = take_power(code, 2);
+  const int line_ends = take_power(code, 3);
+  const int tabs = take_power(code, 5);
+  char piece[64];
+  if (spaces >= 1) {
+    // One space is a tenth of a character.
+    std::snprintf(piece, sizeof piece, "%s%d.%d%s", h_skip[0], spaces / 10, spaces % 10, unit);
+    tex += piece;
+  }
+  if (line_ends >= 1) {
+    tex += "\n\n";
+    for (int i = 1; i < line_ends; ++i) tex += std::string(v_skip) + "1" + unit;
+  }
+  for (int i = 0; i < tabs; ++i) {
+    std::snprintf(piece, sizeof piece, "%s%.2lf%s", h_skip[1], st_moji_width, unit);
+    tex += piece;
+  }
+}
+
+}  // namespace
+
+int print_ribaso(FILE *out) {
+  if (!out) return 9;
+  int i = 0;
+  while (print_kan_index(out, i) == 0) ++i;
+  return 0;
+}
+
+int print_kan_index(FILE *out, int i) {
+  const kan_entry *kan = get_kan_index(i);
+  if (!kan) return 1;
+  const kaeri_entry *kaeri = get_kaeri_index(i);
+  const int head = 2 * letter_position(kan->group, head_index) + (kan->label ? 1 : 0);
+  std::string tex = kan_head_list[head];
+  if (kan->group_end == 1) tex += tex_state().line_adjust_com;
+  tex += '{';
+  tex += kan->kanji;
+  tex += '}';
+  const int m = kan->moji_mode;
+  put_group(tex, kan->yomi, m == 0 || (m == 1 && kan->property != 1));
+  put_group(tex, kan->okuri, m == 0 || m == 1 || m == 3);
+  put_group(tex, kan->yomi2, m == 0);
+  put_group(tex, kan->okuri2, m == 0 || m == 1 || m == 3);
+  put_group(tex, kan->kaeri, m == 0 || m == 1 || m == 2);
+  if (kan->label) {
+    tex += '{';
+    tex += label_list[label_form_of(kan->label->form)];
+    tex += '{';
+    tex += kan->label->text;
+    tex += "}}";
+  }
+  if (kaeri && kaeri->juku == 1) tex += zatu_con[0];
+  if (kan->space_code > 1) put_spacing(tex, kan->space_code);
+  if (out) std::fputs(tex.c_str(), out);
+  return 0;
+}
+
+label_record *set_label_form(label_record *p) {
+  if (!p) return p;
+  const int k = tex_state().label_kind_index;
+  p->form[0] = label_index[2 * k];
+  p->form[1] = label_index[2 * k + 1];
+  p->form[2] = '\0';
+  return p;
+}
+
+const char *get_con_seq(int n) { return n >= 0 && n < 2 ? zatu_con[n] : ""; }
+
+}  // namespace ribaso

@@ -1,0 +1,63 @@
+// The read-only tables of the TeX generator: the Japanese names read from the
+// settings files and document commands, and every macro, environment and
+// length the output uses. All of them are defined in tex_tables.cpp.
+#pragma once
+
+#include "tex/tex_limits.h"
+
+namespace ribaso {
+
+inline constexpr int kSizeCount = 8;
+inline constexpr int kKunModeCount = 5;
+inline constexpr int kLabelFormCount = 8;
+inline constexpr int kShomonStyleCount = 3;
+inline constexpr int kChoiceStyleCount = 5;
+inline constexpr int kKanComKeyCount = 10;
+// NAKAGURO, the last kancom.ini key, is listed but never searched for.
+inline constexpr int kKanComKeysSearched = 9;
+inline constexpr int kMondaiKeyCount = 7;
+inline constexpr int kStyleCommandCount = 11;
+
+// Names, compared as fixed entries (find_list, find_com_index).
+extern const char moji_size_kan[kSizeCount][kNameSize];
+extern const char kundoku_mode[kKunModeCount][kNameSize];
+extern const char label_form_index[kLabelFormCount][kNameSize];
+extern const char enum_shomon_index[kShomonStyleCount][kNameSize];
+extern const char enum_form_index[kChoiceStyleCount][kNameSize];
+extern const char init_com_list[kKanComKeyCount][kNameSize];
+extern const char init_mondai_list[kMondaiKeyCount][kNameSize];
+extern const char style_index[kStyleCommandCount][kNameSize];
+
+enum KanComKey { kKunStyle, kKanSize, kLfWidth, kLineAdjust, kStandardLabel };
+enum MondaiKey { kTitleSize, kSubTitle, kDaimonSize, kDaimonPos, kMondaiSize, kShomonForm, kItemLabel };
+enum StyleCommand {
+  kCmdTitle, kCmdDaimon, kCmdShomon, kCmdChoiceRow, kCmdChoiceList, kCmdChoiceBrace,
+  kCmdColumns, kCmdSpacing, kCmdLineSkip, kCmdCharSkip, kCmdPushRight
+};
+
+// Letters of the mode text of a passage and of the sentence model.
+inline constexpr char kun_mode[] = "fpkon";
+inline constexpr char moji_size[] = "mlLhH";
+inline constexpr int kModeTextSizeBase = 3;  // m is moji_size_list entry 3
+inline constexpr char mode_char[] = "fpkontmlLhHWw=0123456789.";
+inline constexpr char head_index[] = "xbdwq";
+inline constexpr char label_index[] = "nsmsnenEkskekkhk";
+
+// Macros and the other pieces of TeX written to the output.
+extern const char *const kan_head_list[10];
+extern const char *const label_list[kLabelFormCount];
+extern const char *const zatu_con[2];
+extern const char *const moji_size_list[kSizeCount];
+extern const char *const moji_unit_list[4];
+extern const char *const h_skip[2];
+extern const char *const v_skip;
+extern const double st_moji_width;
+extern const char *const enum_myitem_label[kChoiceStyleCount];
+extern const char *const enum_item_label[kChoiceStyleCount];
+extern const char *const enum_shomon_label[kShomonStyleCount];
+extern const float raise_value[kSizeCount];
+
+enum EnvName { kEnvSpacing, kEnvDescription, kEnvEnumerate, kEnvMulticols, kEnvMinipage, kEnvTabular };
+extern const char *const env_name[6];
+
+}  // namespace ribaso

@@ -1,0 +1,41 @@
+// Cutting, trimming, number formatting and output for document lines.
+#include "tex/tex_text.h"
+
+#include <cstring>
+
+#include "tex/tex_limits.h"
+#include "tex/tex_message.h"
+
+namespace ribaso {
+
+std::string cut_piece(const char *from, const char *to, const char *what) {
+  std::string piece(from, to);
+  if (piece.size() > static_cast<std::size_t>(kPieceMax)) {
+    document_warn("%sが%dバイトを超えています。切らずにそのまま書き出します。\n", what, kPieceMax);
+  }
+  return piece;
+}
+
+std::string without_line_end(const char *text) {
+  std::string s(text);
+  if (!s.empty() && s.back() == '\n') s.pop_back();
+  if (!s.empty() && s.back() == '\r') s.pop_back();
+  return s;
+}
+
+std::string fixed(double value, int decimals) {
+  char buf[64];
+  const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+  if (n < 0) return std::string();
+  if (static_cast<std::size_t>(n) < sizeof buf) return buf;
+  std::string big(static_cast<std::size_t>(n) + 1, '\0');
+  std::snprintf(big.data(), big.size(), "%.*f", decimals, value);
+  big.resize(static_cast<std::size_t>(n));
+  return big;
+}
+
+void put_tex(FILE *out, const std::string &tex) {
+  if (out) std::fputs(tex.c_str(), out);
+}
+
+}  // namespace ribaso

@@ -1,0 +1,20 @@
+// Text helpers of the document-line writers: cutting pieces out of a line,
+// dropping its line end, formatting lengths and writing the result.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace ribaso {
+
+// The bytes from..to; a piece longer than kPieceMax is reported, naming what
+// it is, and still returned whole.
+std::string cut_piece(const char *from, const char *to, const char *what);
+// The text with its line end ("\n" or "\r\n") removed.
+std::string without_line_end(const char *text);
+// value with the given number of decimals, as "%.*f" writes it.
+std::string fixed(double value, int decimals);
+// Writes tex to out; nothing when out is absent.
+void put_tex(FILE *out, const std::string &tex);
+
+}  // namespace ribaso

@@ -1,0 +1,211 @@
+// Document lines in, LaTeX out: every document command, the plain-line
+// characters "&", "/", "R(" and parentheses, and the messages of malformed
+// and over-long input.
+#include <string>
+
+#include "sentence/text_readers.h"
+#include "tex_test_support.h"
+
+namespace ribaso::test {
+namespace {
+
+void sizes_normal() {
+  tex_state_record &st = tex_state();
+  st.my_title[0] = st.my_title[1] = st.my_daimon[0] = st.mondai_moji_size = 2;
+}
+void daimon_large_indented_zw() {
+  tex_state_record &st = tex_state();
+  st.my_daimon[0] = 3;
+  st.my_daimon[1] = 1;
+  st.unit_index = 1;
+}
+void choice_default_maru_suji() { tex_state().choice_question_default = 1; }
+void question_size_small() { tex_state().mondai_moji_size = 1; }
+
+struct Case {
+  const char *name;
+  std::string input;
+  std::string tex;
+  const char *stdout_has;  // nullptr: nothing may be printed
+  int result = 0;
+  void (*setup)() = nullptr;
+};
+
+const std::string kUnknownCommand =
+    "命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,下詰め　だけです\n";
+
+const Case kCases[] = {
+    {"plain line", "漢文の問題\n", "漢文の問題\n", nullptr},
+    {"blank line", "\n", "\n", nullptr},
+    {"r of \\par stays", "\\par\n", "\\par\n", nullptr},
+    {"R of \\renewcommand stays", "\\renewcommand{\\x}{y}\n", "\\renewcommand{\\x}{y}\n", nullptr},
+    {"R( is a reference", "R(p1)を見よ\n", "\\ref{p1}を見よ\n", nullptr},
+    {"full-width reference", "Ｒ（p1）\n", "\\ref{p1}\n", nullptr},
+    {"r( is a reference", "式r(x)\n", "式\\ref{x}\n", nullptr},
+    {"R before R(", "RR(a)R\n", "R\\ref{a}R\n", nullptr},
+    {"parentheses become full-width", "(注)\n", "（注）\n", nullptr},
+    {"CR LF", "前\r\n", "前\n", nullptr},
+    {"full-width & and digits", "＆甲１\n", "\\item 甲1\n", nullptr},
+    {"/ with empty stack", "前/後\n", "前", nullptr},
+    {"sub-questions with items and /",
+     "#小問=問1\n&次の文を書き下せ。\n&傍線部を訳せ。/\n",
+     "\\begin{enumerate}[label=問\\rensuji{\\arabic*}]\n\\item 次の文を書き下せ。\n\\item 傍線部を訳せ。\n\\end{enumerate}\n",
+     nullptr, 0, sizes_normal},
+    {"sub-questions with full-width digit", "#小問=問１\n",
+     "\\begin{enumerate}[label=問\\rensuji{\\arabic*}]\n", nullptr},
+    {"sub-questions without =", "#小問\n", "\\begin{enumerate}[label=問\\kansuji*]\n",
+     "小問形式の設定は、mondaicom.iniで設定してください。\n"},
+    {"sub-questions with unknown style", "#小問=第一\n", "\\begin{enumerate}[label=問\\kansuji*]\n",
+     "小問形式の設定が違います。、mondaicom.iniで設定してください。\n"},
+    {"title with subtitle", "#表題漢文=第一回\n",
+     "\\noindent{\\normalsize 漢文}\\hfill{\\normalsize 第一回}\n\n", nullptr, 0, sizes_normal},
+    {"empty title", "#表題\n", "\\noindent{\\scriptsize }\n\n", nullptr},
+    {"text before # of a title is dropped", "前#表題T\n", "\\noindent{\\scriptsize T}\n\n", nullptr},
+    {"main question", "#大問問題\n", "\\noindent\\hskip1\\zw{\\large 問題}\n\n", nullptr, 0,
+     daimon_large_indented_zw},
+    {"& of a command line stays", "#大問&甲\n", "\\noindent\\hskip0zw{\\scriptsize &甲}\n\n", nullptr},
+    {"choices in a row", "#選択縦並び=アイウ$意味は&甲&乙\n",
+     "\n\\begin{description}\n\\item[\\rm 意味は]\\myitemaiu 甲\\hskip2zw\\myitemaiu 乙\n\n\n"
+     "\\setcounter{myitem}{0}\\end{description}",
+     nullptr},
+    {"choices in a row without =", "#選択縦並び&甲&乙\n",
+     "\n\\begin{description}\n\\item[\\rm ]\\myitemmsuji 甲\\hskip2zw\\myitemmsuji 乙\n\n\n"
+     "\\setcounter{myitem}{0}\\end{description}",
+     "選択問題の形式は、mondaicom.iniで設定された規定値を用います。\n", 0, choice_default_maru_suji},
+    {"choices with unknown style use the default", "#選択縦並び=ABC&甲\n",
+     "\n\\begin{description}\n\\item[\\rm ]\\myitemmsuji 甲\n\n\n\\setcounter{myitem}{0}\\end{description}",
+     "アイウ,丸数字,丸アイウ,漢数字,イロハ", 0, choice_default_maru_suji},
+    {"question without choices", "#選択縦並び=漢数字$問だけ\n",
+     "\n\\begin{description}\n\\item[\\rm 問だけ]\n\\setcounter{myitem}{0}\\end{description}", "選択肢がありません"},
+    {"choices as a list", "#選択横並び=丸数字\n&甲\n&乙/\n",
+     "\\begin{enumerate}[ms,itemsep=0pt]\n\\item 甲\n\\item 乙\n\\end{enumerate}\n", nullptr},
+    {"choices as a list without =", "#選択横並び\n", "\\begin{enumerate}[kk,itemsep=0pt]\n",
+     "選択問題の形式は、mondaicom.iniで設定された規定値を用います。\n"},
+    {"choices under a brace", "#選択括弧付=イロハ$意味&甲&乙\n",
+     "\n\\raisebox{-0.60zw}{意味}\n\\begin{minipage}<y>{3.0zw}\n$\\overbrace{\\begin{tabular}<t>{l}\n"
+     "\\myitemiroha 甲\\\\\n\\myitemiroha 乙\\\\\n\\end{tabular}}$\n\\setcounter{myitem}{0}\\end{minipage}\n",
+     nullptr, 0, question_size_small},
+    {"columns closed by /", "#段組=2\n本文\n/\n", "\\begin{multicols}{2}\n本文\n\n\\end{multicols}\n", nullptr},
+    {"columns without a number", "#段組\n", "\\begin{multicols}{2}\n", "段組の段数がありません", 9},
+    {"columns with = but no number", "#段組=\n", "\\begin{multicols}{2}\n", "段組の段数がありません", 9},
+    {"line spacing", "#改行幅全体=1.5\n", "\\begin{spacing}{1.5}\n", nullptr},
+    {"line spacing without a number", "#改行幅全体\n", "\\begin{spacing}{1.0}\n", "改行幅の値がありません", 9},
+    {"vertical space", "#改行幅一行=2\n", "\\vskip2.0zw\n", nullptr},
+    {"vertical space keeps the text before #", "前#改行幅一行=0.5\n", "前\\vskip0.5zw\n", nullptr},
+    {"vertical space without a number", "前#改行幅一行\n", "前\\vskip1.0zw\n", "改行幅の値がありません", 9},
+    {"horizontal space", "前#文字空け=3　後\n", "前\\hskip3.0zw　後\n", nullptr},
+    {"horizontal space with ASCII space", "前#文字空け=0.5 後\n", "前\\hskip0.5zw 後\n", nullptr},
+    {"horizontal space without a space", "前#文字空け=3\n", "前", "この命令は数値の後に空白を入れてください。\n", 9},
+    {"horizontal space with text after the number", "前#文字空け=3後 x\n", "前",
+     "この命令は数値の後に空白を入れてください。\n", 9},
+    {"horizontal space without a number", "前#文字空け　後\n", "前\\hskip1.0zw　後\n", "文字空けの幅がありません", 9},
+    {"push to the end of the line", "#下詰め（論語）\n", "\n\\hfill  （論語）\n", nullptr},
+    {"unknown command", "前#題名\n", "", kUnknownCommand.c_str(), 9},
+    {"command word after a space", "# 表題\n", "", kUnknownCommand.c_str(), 9},
+};
+
+class DocumentLineTest : public TexTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(DocumentLineTest, WritesTheLineAsTex) {
+  const Case &c = GetParam();
+  if (c.setup) c.setup();
+  int result = -1;
+  std::string tex;
+  const std::string printed = stdout_of([&] { tex = capture_stream([&](FILE *out) { result = feed_document(out, c.input); }); });
+  EXPECT_EQ(tex, c.tex);
+  EXPECT_EQ(result, c.result);
+  if (c.stdout_has) {
+    EXPECT_NE(printed.find(c.stdout_has), std::string::npos) << printed;
+  } else {
+    EXPECT_EQ(printed, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, DocumentLineTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case> &p) { return test_name(p.param.name); });
+
+using DocumentLimitTest = TexTest;
+
+std::string run_document(const std::string &input, std::string *printed) {
+  std::string tex;
+  *printed = stdout_of([&] { tex = capture_stream([&](FILE *out) { feed_document(out, input); }); });
+  return tex;
+}
+
+TEST_F(DocumentLimitTest, LongLineIsWrittenWholeAndReportedOnce) {
+  write_haku_file_name("haku.txt");
+  const std::string line = std::string(5000, 'x') + "\n";
+  std::string printed;
+  EXPECT_EQ(run_document(line, &printed), line);
+  EXPECT_NE(printed.find("haku.txtの"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("4095バイト"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("4095バイト"), printed.rfind("4095バイト"));
+}
+
+TEST_F(DocumentLimitTest, LongPiecesAreWrittenWholeAndReported) {
+  const std::string long_text(70, 'a');
+  std::string printed;
+  EXPECT_EQ(run_document(long_text + "&" + long_text + "/\n", &printed), long_text + "\\item " + long_text);
+  EXPECT_NE(printed.find("「&」の前の文字列が63バイト"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("「&」と「/」の間の文字列が63バイト"), std::string::npos) << printed;
+
+  EXPECT_EQ(run_document("#表題" + long_text + "=副\n", &printed), "\\noindent{\\scriptsize " + long_text +
+                                                                     "}\\hfill{\\scriptsize 副}\n\n");
+  EXPECT_NE(printed.find("表題が63バイト"), std::string::npos) << printed;
+}
+
+TEST_F(DocumentLimitTest, ChoicesBeyondTenAreReportedAndLeftOut) {
+  std::string input = "#選択縦並び=アイウ";
+  std::string expected = "\n\\begin{description}\n\\item[\\rm ]";
+  for (int i = 1; i <= 12; ++i) {
+    input += "&" + std::to_string(i);
+    if (i <= 10) expected += "\\myitemaiu " + std::to_string(i) + (i < 10 ? "\\hskip2zw" : "\n");
+  }
+  expected += "\n\\setcounter{myitem}{0}\\end{description}";
+  std::string printed;
+  EXPECT_EQ(run_document(input + "\n", &printed), expected);
+  EXPECT_NE(printed.find("選択肢が10個を超えています。後の2個は書き出しません。"), std::string::npos) << printed;
+}
+
+TEST_F(DocumentLimitTest, LongQuestionAndChoiceAreWrittenWholeAndReported) {
+  const std::string question(64, 'q');
+  const std::string choice(128, 'c');
+  std::string printed;
+  EXPECT_EQ(run_document("#選択縦並び=アイウ$" + question + "&" + choice + "\n", &printed),
+            "\n\\begin{description}\n\\item[\\rm " + question + "]\\myitemaiu " + choice +
+                "\n\n\n\\setcounter{myitem}{0}\\end{description}");
+  EXPECT_NE(printed.find("63バイト"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("127バイト"), std::string::npos) << printed;
+}
+
+TEST_F(DocumentLimitTest, EleventhEnvironmentIsWrittenButLeftForTheUserToClose) {
+  std::string input;
+  for (int i = 0; i < 11; ++i) input += "#段組=2\n";
+  std::string printed;
+  std::string tex = run_document(input, &printed);
+  EXPECT_EQ(tex, [] {
+    std::string s;
+    for (int i = 0; i < 11; ++i) s += "\\begin{multicols}{2}\n";
+    return s;
+  }());
+  EXPECT_NE(printed.find("10段を超えました"), std::string::npos) << printed;
+  EXPECT_EQ(tex_state().env_nest_num, 10);
+}
+
+TEST_F(DocumentLimitTest, MessagesNameThePlainTextLine) {
+  // Through the plain-text reader, which knows the line it stands on.
+  write_haku_file_name("haku.txt");
+  FILE *haku = stream_from("一行目\n#段組\n");
+  std::string printed;
+  const std::string tex = capture_stream([&](FILE *out) {
+    printed = stdout_of([&] {
+      while (!get_file_end_flag()) read_buf_kan(haku, out);
+    });
+  });
+  std::fclose(haku);
+  EXPECT_NE(printed.find("haku.txtの2行目: 段組の段数がありません"), std::string::npos) << printed;
+  EXPECT_EQ(tex, "一行目\n\\begin{multicols}{2}\n");
+}
+
+}  // namespace
+}  // namespace ribaso::test

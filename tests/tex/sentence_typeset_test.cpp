@@ -1,0 +1,221 @@
+// Typesetting characters of a hand-built sentence model: macro by group and
+// label, the argument groups of every mode, label macros, compound links and
+// the spacing typed after a character; and the frame around a passage.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tex_test_support.h"
+
+namespace ribaso::test {
+namespace {
+
+struct Char {
+  const char *kanji = "學";
+  const char *yomi = "";
+  const char *okuri = "";
+  const char *yomi2 = "";
+  const char *okuri2 = "";
+  const char *kaeri = "";
+  char group = 'x';
+  int group_end = 0;
+  const char *label_form = nullptr;  // nullptr: no label
+  const char *label_text = "";
+  int mode = 0;
+  int space_code = 1;
+  int property = -1;
+  int juku = 0;
+};
+
+void put_char(const Char &c) {
+  kan_entry *kan = new_kan_entry();
+  kaeri_entry *kaeri = new_kaeri_entry();
+  ASSERT_TRUE(kan && kaeri);
+  std::strcpy(kan->kanji, c.kanji);
+  std::strcpy(kan->yomi, c.yomi);
+  std::strcpy(kan->okuri, c.okuri);
+  std::strcpy(kan->yomi2, c.yomi2);
+  std::strcpy(kan->okuri2, c.okuri2);
+  std::strcpy(kan->kaeri, c.kaeri);
+  kan->group = c.group;
+  kan->group_end = c.group_end;
+  kan->moji_mode = c.mode;
+  kan->space_code = c.space_code;
+  kan->property = c.property;
+  if (c.label_form) {
+    kan->label = new_label_record();
+    std::strcpy(kan->label->form, c.label_form);
+    std::strcpy(kan->label->text, c.label_text);
+  }
+  kaeri->juku = c.juku;
+  ASSERT_TRUE(append_kan_index(kan, kaeri));
+}
+
+std::string typeset(const std::vector<Char> &chars) {
+  index_free();
+  index_init();
+  for (const Char &c : chars) put_char(c);
+  return capture_stream([](FILE *out) { EXPECT_EQ(print_ribaso(out), 0); });
+}
+
+using SentenceTypesetTest = TexTest;
+
+TEST_F(SentenceTypesetTest, WorkedExample) {
+  tex_state().unit_index = 1;
+  std::strcpy(tex_state().line_adjust_com, "[1.5]");
+  Char c;
+  c.kanji = "読";
+  c.group = 'b';
+  c.group_end = 1;
+  c.label_form = "ns";
+  c.label_text = "1";
+  c.okuri = "ム";
+  c.kaeri = "レ";
+  c.space_code = 6;
+  EXPECT_EQ(typeset({c}), "\\BBKAN[1.5]{読}{}{ム}{}{}{レ}{\\nsujitoi{1}}\\kern0.1\\zw\n\n");
+}
+
+TEST_F(SentenceTypesetTest, ModeLettersChooseTheGroups) {
+  struct Case {
+    int mode;
+    int property;
+    const char *groups;
+  } cases[] = {
+      {0, -1, "{ガク}{ブ}{まな}{サ}{二}"}, {1, -1, "{ガク}{ブ}{}{サ}{二}"}, {1, 1, "{}{ブ}{}{サ}{二}"},
+      {2, -1, "{}{}{}{}{二}"},           {3, -1, "{}{ブ}{}{サ}{}"},      {4, -1, "{}{}{}{}{}"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.mode);
+    Char c;
+    c.yomi = "ガク";
+    c.okuri = "ブ";
+    c.yomi2 = "まな";
+    c.okuri2 = "サ";
+    c.kaeri = "二";
+    c.mode = k.mode;
+    c.property = k.property;
+    EXPECT_EQ(typeset({c}), std::string("\\KAN{學}") + k.groups);
+  }
+}
+
+TEST_F(SentenceTypesetTest, GroupAndLabelChooseTheMacro) {
+  struct Case {
+    char group;
+    bool label;
+    const char *macro;
+  } cases[] = {
+      {'x', false, "\\KAN"},   {'x', true, "\\CKAN"},    {'b', false, "\\BKAN"},  {'b', true, "\\BBKAN"},
+      {'d', false, "\\NBKAN"}, {'d', true, "\\BNBKAN"},  {'w', false, "\\NKAN"},  {'w', true, "\\BNKAN"},
+      {'q', false, "\\QKAN"},  {'q', true, "\\BQKAN"},   {'z', false, "\\KAN"},   {'\0', true, "\\CKAN"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.macro);
+    Char c;
+    c.group = k.group;
+    if (k.label) {
+      c.label_form = "ns";
+      c.label_text = "1";
+    }
+    EXPECT_EQ(typeset({c}), std::string(k.macro) + "{學}{}{}{}{}{}" + (k.label ? "{\\nsujitoi{1}}" : ""));
+  }
+}
+
+TEST_F(SentenceTypesetTest, LineAdjustmentOnlyOnTheLastCharacterOfAGroup) {
+  Char first;
+  first.group = 'b';
+  Char last = first;
+  last.group_end = 1;
+  EXPECT_EQ(typeset({first, last}), "\\BKAN{學}{}{}{}{}{}\\BKAN{學}{}{}{}{}{}");
+  std::strcpy(tex_state().line_adjust_com, "[1.3]");
+  EXPECT_EQ(typeset({first, last}), "\\BKAN{學}{}{}{}{}{}\\BKAN[1.3]{學}{}{}{}{}{}");
+}
+
+TEST_F(SentenceTypesetTest, LabelFormChoosesTheLabelMacro) {
+  struct Case {
+    const char *form;
+    const char *macro;
+  } cases[] = {
+      {"ns", "\\nsujitoi"},     {"ms", "\\marusujitoi"},   {"ne", "\\eimojitoi"}, {"nE", "\\Eimojitoi"},
+      {"ks", "\\kakkosujitoi"}, {"ke", "\\kakkoeijitoi"},  {"kk", "\\kaiutoi"},   {"hk", "\\marukaiutoi"},
+      {"zz", "\\nsujitoi"},     {"sm", "\\nsujitoi"},      {"sn", "\\nsujitoi"},  {"", "\\nsujitoi"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.form);
+    Char c;
+    c.label_form = k.form;
+    c.label_text = "ア";
+    EXPECT_EQ(typeset({c}), std::string("\\CKAN{學}{}{}{}{}{}{") + k.macro + "{ア}}");
+  }
+}
+
+TEST_F(SentenceTypesetTest, SpacingAfterACharacter) {
+  struct Case {
+    int unit_index;
+    int space_code;
+    const char *after;
+  } cases[] = {
+      {0, 1, ""},
+      {0, 7, ""},
+      {0, 2, "\\kern0.1zw"},
+      {1, 2, "\\kern0.1\\zw"},
+      {0, 4, "\\kern0.2zw"},
+      {0, 4096, "\\kern1.2zw"},
+      {0, 3, "\n\n"},
+      {0, 9, "\n\n\\vskip1zw"},
+      {1, 27, "\n\n\\vskip1\\zw\\vskip1\\zw"},
+      {0, 25, "\\hskip1.70zw\\hskip1.70zw"},
+      {0, 30, "\\kern0.1zw\n\n\\hskip1.70zw"},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.space_code);
+    tex_state().unit_index = k.unit_index;
+    Char c;
+    c.space_code = k.space_code;
+    EXPECT_EQ(typeset({c}), std::string("\\KAN{學}{}{}{}{}{}") + k.after);
+  }
+}
+
+TEST_F(SentenceTypesetTest, CompoundLinkComesAfterTheLabelAndBeforeTheSpacing) {
+  Char c;
+  c.juku = 1;
+  c.label_form = "kk";
+  c.label_text = "イ";
+  c.space_code = 2;
+  Char dot;
+  dot.kanji = get_con_seq(1);
+  EXPECT_EQ(typeset({c, dot}), "\\CKAN{學}{}{}{}{}{}{\\kaiutoi{イ}}\\CL\\kern0.1zw\\KAN{\\NG}{}{}{}{}{}");
+}
+
+TEST_F(SentenceTypesetTest, EmptyAndMissingSentence) {
+  EXPECT_EQ(typeset({}), "");
+  EXPECT_EQ(print_ribaso(nullptr), 9);
+  EXPECT_EQ(print_kan_index(nullptr, -1), 1);
+  EXPECT_EQ(print_kan_index(nullptr, 100), 1);
+}
+
+TEST_F(SentenceTypesetTest, DefaultLabelFormAndFixedSequences) {
+  label_record label{};
+  tex_state().label_kind_index = 6;
+  EXPECT_EQ(set_label_form(&label), &label);
+  EXPECT_STREQ(label.form, "kk");
+  tex_state().label_kind_index = 7;
+  EXPECT_STREQ(set_label_form(&label)->form, "hk");
+  EXPECT_EQ(set_label_form(nullptr), nullptr);
+  EXPECT_STREQ(get_con_seq(0), "\\CL");
+  EXPECT_STREQ(get_con_seq(1), "\\NG");
+  EXPECT_STREQ(get_con_seq(2), "");
+}
+
+TEST_F(SentenceTypesetTest, PassageOpeningAndClosing) {
+  EXPECT_EQ(capture_stream([](FILE *out) { opening_kan(out); }), "\n\\scriptsize\n\n\\begin{spacing}{0.0}\n");
+  init_write_haku_moji_mode(-1, 3, -1.0);
+  init_write_haku_moji_mode(-1, -1, 1.5);
+  EXPECT_EQ(capture_stream([](FILE *out) { opening_kan(out); }), "\n\\large\n\n\\begin{spacing}{1.5}\n");
+  tex_state().mondai_moji_size = 2;
+  EXPECT_EQ(capture_stream([](FILE *out) { closing_kan(out); }), "\n\\end{spacing}\n\\normalsize\n");
+  opening_kan(nullptr);
+  closing_kan(nullptr);
+}
+
+}  // namespace
+}  // namespace ribaso::test
