@@ -92,6 +92,17 @@ struct kaeri_entry {
   std::int32_t spare;
 };
 
+// Records for the tables, zero-filled; NULL when memory runs out. Every record
+// put into a slot, and every label record a kan_entry points to, must come
+// from these, because index_free releases them. The free_ functions are for
+// records that never reached a slot (a discarded label, a half-built pair).
+kan_entry *new_kan_entry();
+kaeri_entry *new_kaeri_entry();
+label_record *new_label_record();
+void free_kan_entry(kan_entry *p);
+void free_kaeri_entry(kaeri_entry *p);
+void free_label_record(label_record *p);
+
 // Table access.
 kan_entry *get_kan_index(int i);
 kaeri_entry *get_kaeri_index(int i);

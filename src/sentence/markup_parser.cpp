@@ -1,0 +1,348 @@
+// The markup parser: reads one plain-text sentence byte by byte and appends
+// one kan_entry and one kaeri_entry per kanji or punctuation mark to the
+// sentence tables, applying the markup written between the characters to the
+// entry created last (or, for a label, to the next one). It looks every
+// kanji up in the lexicon lists, codes repeated kanji with prime powers, and
+// writes kan_length and chofuku_n. Problems with the input are reported on
+// standard output and in the log.
+#include "sentence/markup_parser.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "driver/run_state.h"
+#include "lexicon/lexicon.h"
+#include "order/my_math.h"
+#include "tex/tex_command.h"
+#include "text/kana_string.h"
+#include "text/utf_char.h"
+
+namespace ribaso {
+
+namespace {
+
+constexpr char kModeLetters[] = "fpkon";
+constexpr char kNoGroup = 'x';
+constexpr char kBareGroup = 'b';
+constexpr int kMessageSize = 512;  // one report line; a longer quoted text is shortened
+
+// The white space kinds that space_code multiplies in, with their caps.
+struct space_kind {
+  char byte;
+  int factor;
+  int cap;
+  const char *name;
+};
+constexpr space_kind kSpaceKinds[] = {
+    {' ', 2, kMaxSpacesAfterKanji, "空白"},
+    {'\n', 3, kMaxLineEndsAfterKanji, "改行"},
+    {'\t', 5, kMaxTabsAfterKanji, "タブ"},
+};
+constexpr int kSpaceKindCount = static_cast<int>(sizeof kSpaceKinds / sizeof kSpaceKinds[0]);
+
+// The lexicon lists that carry a lex_entry, with the bit each sets and the
+// field of kan_entry that keeps the entry found (none for the last one).
+struct lex_lookup {
+  const lex_entry *(*head)();
+  std::int32_t bit;
+  const lex_entry *kan_entry::*node;
+};
+constexpr lex_lookup kLexLookups[] = {
+    {find_fukusi, kPropFukusi, &kan_entry::fukusi_node},
+    {find_hendoku_moji, kPropHendoku, &kan_entry::hendoku_node},
+    {find_hendoku_moji2, kPropHendoku2, &kan_entry::hendoku2_node},
+    {find_hendoku_moji3, kPropHendoku3, &kan_entry::hendoku3_node},
+    {find_hendoku_moji4, kPropHendoku4, &kan_entry::hendoku4_node},
+    {find_hendoku_moji5, kPropHendoku5, &kan_entry::hendoku5_node},
+    {find_root_daisi, kPropDaisi, &kan_entry::daisi_node},
+    {find_root_kaisi, kPropKaisi, &kan_entry::kaisi_node},
+    {find_no_hendoku, kPropNoHendoku, &kan_entry::no_hendoku_node},
+    {find_root_okikana, kPropOkikana, nullptr},
+};
+
+// Working state of one set_kanji call.
+struct markup_state {
+  const char *at;
+  int count;
+  char group;
+  label_record *pending;
+  const char *where[kMaxEntries];  // where the character of each entry stands in the sentence
+  bool space_reported[kSpaceKindCount];
+};
+
+// Writes the sentence number (and where the reader stands) and then the
+// message, on standard output and in the log.
+__attribute__((format(printf, 1, 2))) void report(const char *format, ...) {
+  char place[kMessageSize];
+  const char *file = read_haku_file_name();
+  if (file != nullptr && file[0] != '\0') {
+    snprintf(place, sizeof place, "第%d文（%s、%d行目まで）", bun_line_read() + 1, file, read_haku_line_no());
+  } else {
+    snprintf(place, sizeof place, "第%d文", bun_line_read() + 1);
+  }
+  char body[kMessageSize];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(body, sizeof body, format, args);
+  va_end(args);
+  printf("%s%s", place, body);
+  log_write(place);
+  log_write(body);
+}
+
+// Length of the character at s, or 0 when the sentence ends inside it.
+int whole_char_length(const char *s) {
+  int n = one_character(static_cast<unsigned char>(*s));
+  for (int k = 1; k < n; ++k) {
+    if (s[k] == '\0') return 0;
+  }
+  return n;
+}
+
+// Bytes of the longest run of whole characters of the first `length` bytes
+// of text that fits `max` bytes.
+std::size_t fitting_prefix(const char *text, std::size_t length, std::size_t max) {
+  std::size_t used = 0;
+  while (used < length) {
+    auto n = static_cast<std::size_t>(one_character(static_cast<unsigned char>(text[used])));
+    if (used + n > length || used + n > max) break;
+    used += n;
+  }
+  return used;
+}
+
+bool in_range(char c, char low, char high) { return c >= low && c <= high; }
+
+// Reads the label text after '(' up to ')' or the end of the sentence and
+// makes it the pending label; the cursor stops on the ')'. Returns false when
+// memory runs out.
+bool read_label(markup_state &st) {
+  const char *text = st.at + 1;
+  const char *close = strchr(text, ')');
+  std::size_t length = close != nullptr ? static_cast<std::size_t>(close - text) : strlen(text);
+  st.at = text + length;
+
+  label_record *label = new_label_record();
+  if (label == nullptr) {
+    printf("メモリが足りません。\n");
+    return false;
+  }
+  if (length >= 2 && in_range(text[0], 'A', 'z') && in_range(text[1], 'A', 'w')) {
+    label->form[0] = text[0];
+    label->form[1] = text[1];
+    text += 2;
+    length -= 2;
+  } else {
+    set_label_form(label);
+  }
+  std::size_t fits = fitting_prefix(text, length, kLabelTextMax);
+  memcpy(label->text, text, fits);
+  label->text[fits] = '\0';
+  int shown = static_cast<int>(length);
+  if (close == nullptr) {
+    report("のラベル「%.*s」に閉じ括弧)がありません。このラベルは付けません。\n", shown, text);
+  } else if (fits < length) {
+    report("のラベル「%.*s」は%dバイトを超えています。「%s」までを使います。\n", shown, text, kLabelTextMax,
+           label->text);
+  }
+  free_label_record(st.pending);
+  st.pending = label;
+  return true;
+}
+
+void add_space(markup_state &st, kan_entry *last, int kind) {
+  const space_kind &k = kSpaceKinds[kind];
+  if (p_power(last->space_code, k.factor) < k.cap) {
+    last->space_code *= k.factor;
+    return;
+  }
+  if (!st.space_reported[kind]) {
+    st.space_reported[kind] = true;
+    report("の「%s」の後の%sは%d個までです。それを超える分は無視します。\n", last->kanji, k.name, k.cap);
+  }
+}
+
+// Applies a markup byte to the entry created last; false when the byte is no markup.
+bool apply_markup(markup_state &st) {
+  char c = *st.at;
+  kan_entry *last = get_kan_index(st.count - 1);
+  if (c == '{') {
+    if (in_range(st.at[1], 'A', 'z')) {
+      st.group = st.at[1];
+      ++st.at;
+    } else {
+      st.group = kBareGroup;
+    }
+  } else if (c == '}') {
+    st.group = kNoGroup;
+    if (last != nullptr) last->group_end = 1;
+  } else if (c == '-') {
+    if (last != nullptr) get_kaeri_index(st.count - 1)->juku = 1;
+  } else if (c == 'x' || c == 'X') {
+    if (last != nullptr) last->tuduki = kTudukiExcluded;
+  } else if (const char *mode = strchr(kModeLetters, c); mode != nullptr) {
+    if (last != nullptr) last->moji_mode = static_cast<std::int32_t>(mode - kModeLetters);
+  } else {
+    int kind = 0;
+    while (kind < kSpaceKindCount && kSpaceKinds[kind].byte != c) ++kind;
+    if (kind == kSpaceKindCount) return false;
+    if (last != nullptr) add_space(st, last, kind);
+  }
+  ++st.at;
+  return true;
+}
+
+const char *key_of(const lex_entry *n) { return n->key; }
+const char *key_of(const kan_list_entry *n) { return n->key; }
+const char *key_of(const kankun_entry *n) { return n->kanji; }
+
+// The first node of the list whose key begins with the kanji, or NULL.
+template <class Node>
+const Node *find_keyed(const Node *head, const char *kanji) {
+  for (const Node *n = head; n != nullptr; n = n->next) {
+    if (kanji_cmp(kanji, key_of(n)) == 0) return n;
+  }
+  return nullptr;
+}
+
+void look_up_lexicon(kan_entry *e) {
+  std::int32_t bits = 0;
+  for (const lex_lookup &list : kLexLookups) {
+    const lex_entry *found = find_keyed(list.head(), e->kanji);
+    if (found == nullptr) continue;
+    bits |= list.bit;
+    if (list.node != nullptr) e->*list.node = found;
+  }
+  if (find_keyed(find_hitei_hukusi(), e->kanji) != nullptr) bits |= kPropHiteiHukusi;
+  if (find_keyed(find_root_kanakan(), e->kanji) != nullptr) bits |= kPropKanakan;
+  if (find_keyed(find_siyeki(), e->kanji) != nullptr) bits |= kPropSiyeki;
+  e->property = bits == 0 ? -1 : -bits;
+}
+
+// Creates the entry for the character at the cursor, of class `cls`;
+// false when memory runs out.
+bool create_entry(markup_state &st, int cls, int length) {
+  kan_entry *kan = new_kan_entry();
+  kaeri_entry *kaeri = new_kaeri_entry();
+  if (kan == nullptr || kaeri == nullptr) {
+    free_kan_entry(kan);
+    free_kaeri_entry(kaeri);
+    printf("メモリが足りません。\n");
+    return false;
+  }
+  bool kanji = cls == kClassKanji3 || cls == kClassKanji4;
+  if (cls == kClassFullAscii) {
+    const char *nakaten = get_con_seq(1);
+    strncpy(kan->kanji, nakaten != nullptr ? nakaten : "", 3);
+  } else {
+    memcpy(kan->kanji, st.at, static_cast<std::size_t>(length));
+  }
+  kan->kunjun = kanji ? 0 : -1;
+  kan->label = st.pending;
+  st.pending = nullptr;
+  kan->space_code = 1;
+  kan->moji_mode = read_haku_moji_mode(1);
+  kan->group = st.group;
+  look_up_lexicon(kan);
+  append_kan_index(kan, kaeri);
+  st.where[st.count] = st.at;
+  ++st.count;
+  return true;
+}
+
+// Minus the number of later occurrences of each kanji in the marked text.
+void count_repeats(const markup_state &st, const char *end) {
+  for (int i = 0; i < st.count; ++i) {
+    kan_entry *e = get_kan_index(i);
+    if (e->kunjun != 0) continue;
+    std::size_t length = strlen(e->kanji);
+    int later = 0;
+    for (const char *p = mb_strstr(st.where[i] + length, e->kanji); p != nullptr && p < end;
+         p = mb_strstr(p + length, e->kanji)) {
+      ++later;
+    }
+    e->dup = -later;
+  }
+}
+
+}  // namespace
+
+kan_entry *set_kanji(char *sentence) {
+  write_chofuku_n(0);
+  index_free();
+  index_init();
+  if (sentence == nullptr) return nullptr;
+
+  markup_state st{};
+  st.at = sentence;
+  st.group = kNoGroup;
+  bool sound = true;
+  while (sound && *st.at != '\0') {
+    if (*st.at == '(') {
+      sound = read_label(st);
+      continue;
+    }
+    if (apply_markup(st)) continue;
+    int length = whole_char_length(st.at);
+    if (length == 0) break;
+    int cls = length <= 2 ? 0 : is_utf_kan_or_yaku(st.at);
+    if (cls == 0) {
+      st.at += length;
+      continue;
+    }
+    if (st.count == kMaxEntries) {
+      report("は%d字を超えています。%d字目からは訓点を付けません。\n", kMaxEntries, kMaxEntries + 1);
+      break;
+    }
+    sound = create_entry(st, cls, length);
+    if (sound) st.at += length;
+  }
+  free_label_record(st.pending);
+  if (!sound) return nullptr;
+
+  count_repeats(st, st.at);
+  write_chofuku_n(choufuku());
+  write_kan_length(length_kan_index());
+  return get_kan_index(0);
+}
+
+int choufuku() {
+  int a = 2;
+  for (int i = 0; kan_entry *first = get_kan_index(i); ++i) {
+    if (first->kunjun < 0 || first->dup >= 0) continue;
+    ++a;
+    int prime = prime_num(a, kDupPrimeLimit, 1);
+    first->dup = prime;
+    std::int64_t power = prime;
+    int occurrence = 1;
+    bool reported = false;
+    for (int j = i + 1; kan_entry *e = get_kan_index(j); ++j) {
+      if (kanji_cmp(first->kanji, e->kanji) != 0) continue;
+      ++occurrence;
+      power *= prime;
+      if (power <= INT32_MAX) {
+        e->dup = static_cast<std::int32_t>(power);
+        continue;
+      }
+      // The powers only grow: this and every later occurrence get the code 1.
+      power = INT32_MAX + std::int64_t{1};
+      e->dup = 1;
+      if (!reported) {
+        reported = true;
+        report("の「%s」は%d回目の出現から重複の符号が32ビットを超えます。それ以降には符号1を付けます。\n",
+               first->kanji, occurrence);
+      }
+    }
+  }
+  return a - 1;
+}
+
+int length_kan_index() {
+  int count = 0;
+  while (get_kan_index(count) != nullptr) ++count;
+  return count - 1;
+}
+
+}  // namespace ribaso

@@ -1,0 +1,262 @@
+// read_buf_kan: reads the plain text (白文). Outside the passages every
+// character goes to the document commands, which write each completed line to
+// the .tex file; at "<" the passage is opened in the output; inside a passage
+// the text is cut into sentences at 。 (with the quotation rule) and the
+// characters the markup parser needs are kept in input_buf_haku.
+#include <cstring>
+
+#include "sentence/reader_input.h"
+#include "sentence/sentence_messages.h"
+#include "sentence/text_readers.h"
+#include "tex/tex_command.h"
+#include "text/utf_char.h"
+
+namespace ribaso {
+
+namespace {
+
+// The sentence one call builds.
+struct plain_sentence {
+  char *buf;
+  std::size_t pos;
+  int kanji_count;
+  bool in_paren;
+  bool full_stop;
+};
+
+// The document line one call hands to the document commands.
+struct document_line {
+  int line_start;  // the next character begins a line
+  bool pending;    // characters were handed over since the last line end
+};
+
+enum class next_step { go_on, finish, finish_bare, give_back_bare };
+
+void carry(sentence_state &st, const char *ch) {
+  const auto n = std::strlen(ch);
+  std::memcpy(st.temp_char_kan, ch, n + 1);
+  st.cont_flag = static_cast<int>(n);
+}
+
+// Starts the sentence with the character the previous call carried over.
+void begin_sentence(sentence_state &st, plain_sentence &s) {
+  s.buf[0] = '\0';
+  if (st.cont_flag > 0) {
+    const auto n = static_cast<std::size_t>(st.cont_flag < kCharBufSize ? st.cont_flag : kCharBufSize - 1);
+    std::memcpy(s.buf, st.temp_char_kan, n);
+    s.buf[n] = '\0';
+    s.pos = n;
+    if (s.buf[0] == '(') s.in_paren = true;
+    if (is_utf_kanji(s.buf) != 0) ++s.kanji_count;
+    st.cont_flag = 0;
+  }
+  st.temp_char_kan[0] = '\0';
+}
+
+void hand_to_document(FILE *tex, document_line &doc, char *ch) {
+  doc.line_start = read_text(ch, doc.line_start);
+  doc.pending = doc.line_start != 1;
+  if (doc.line_start == 1) interpret_tex(tex, get_ori_line());
+}
+
+// A line cut short by "<" or by the end of the file is written like any other.
+void complete_document_line(FILE *tex, document_line &doc) {
+  if (!doc.pending) return;
+  char line_end[kCharBufSize] = "\n";
+  read_text(line_end, 0);
+  interpret_tex(tex, get_ori_line());
+  doc.pending = false;
+  doc.line_start = 1;
+}
+
+void report_unclosed_passage(sentence_state &st) {
+  sentence_message("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n", st.haku.file_name);
+  st.kan_haku_flag = 0;
+  st.file_end_flag = 1;
+}
+
+bool next_byte_is(FILE *f, int b) {
+  const int c = std::fgetc(f);
+  if (c != EOF) std::ungetc(c, f);
+  return c == b;
+}
+
+char *open_passage(sentence_state &st, FILE *haku, FILE *tex) {
+  st.kan_haku_flag = 1;
+  add_read_num();
+  st.input_buf_haku[0] = '\0';
+  st.cont_flag = 0;
+  // "<>" is an empty passage: its ">" must stay in the file to close it,
+  // while a mode block's ">" comes back from write_haku_moji_mode.
+  int handed_back = 0;
+  if (!next_byte_is(haku, '>')) handed_back = write_haku_moji_mode(haku, st.temp_char_kan);
+  if (handed_back > 0) {
+    st.temp_char_kan[handed_back < kCharBufSize ? handed_back : kCharBufSize - 1] = '\0';
+    // A half-width ｢ comes back as it was written, and uncounted.
+    const bool quote_counted = is_utf_kakko(st.temp_char_kan) == 2;
+    han_yaku_normalize(st.temp_char_kan);
+    if (!quote_counted && is_utf_kakko(st.temp_char_kan) == 2) ++st.kakko_u;
+    st.cont_flag = static_cast<int>(std::strlen(st.temp_char_kan));
+    note_input_char(st.haku, st.temp_char_kan);
+  }
+  opening_kan(tex);
+  if (handed_back < 0) {
+    report_unclosed_passage(st);
+    st.unclosed_passage_end = 1;
+  }
+  return nullptr;
+}
+
+char *end_outside_passage(sentence_state &st, FILE *tex, document_line &doc) {
+  complete_document_line(tex, doc);
+  if (st.read_num == 0) {
+    log_write("訓点を打つべき白文がありません\n\n");
+    log_write("白文のはじまりには(全角でも半角でも)を終わりに>書き込んでください\n");
+    std::printf("訓点を打つべき白文がありません。白文のはじまりには、\n");
+    std::printf("<(全角でも半角でも)を、終わりに>書き込んでください。\n");
+  }
+  st.file_end_flag = 1;
+  return nullptr;
+}
+
+// Keeps `bytes` in the sentence; a sentence that would grow past its limit
+// ends before them and they begin the next one.
+next_step store(sentence_state &st, plain_sentence &s, const char *bytes) {
+  const std::size_t n = std::strlen(bytes);
+  if (s.pos + n > static_cast<std::size_t>(kHakuSentenceMax)) {
+    sentence_message("白文ファイル%sの%d行目: 一文が%dバイトを超えるので、ここで文を区切ります。\n",
+                     st.haku.file_name, st.haku.line_no, kHakuSentenceMax);
+    carry(st, bytes);
+    return next_step::give_back_bare;
+  }
+  std::memcpy(s.buf + s.pos, bytes, n + 1);
+  s.pos += n;
+  return next_step::go_on;
+}
+
+next_step on_ascii(sentence_state &st, plain_sentence &s, int c) {
+  const char one[2] = {static_cast<char>(c), '\0'};
+  switch (c) {
+    case '\0':
+      return next_step::go_on;
+    case '>':
+      st.kan_haku_flag = 0;
+      return next_step::finish;
+    case '(':
+    case '{':
+      if (s.full_stop) {
+        carry(st, one);
+        return next_step::give_back_bare;
+      }
+      if (c == '(') s.in_paren = true;
+      return store(st, s, one);
+    case ')':
+      s.in_paren = false;
+      return store(st, s, one);
+    default:
+      return store(st, s, one);
+  }
+}
+
+next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
+  han_yaku_normalize(ch);
+  switch (is_utf_char(ch)) {
+    case kClassSingleByte:
+    case kClassFullAscii:
+      return on_ascii(st, s, b3_to_ascii(ch));
+    case kClassKatakana:
+    case kClassHiragana:
+      return s.in_paren ? store(st, s, ch) : next_step::go_on;
+    case kClassDash:
+      return store(st, s, "-");
+    case kClassOpenQuote:
+      ++st.kakko_u;
+      return store(st, s, ch);
+    case kClassCloseQuote: {
+      --st.kakko_u;
+      const next_step step = store(st, s, ch);
+      return step == next_step::go_on && s.full_stop ? next_step::finish : step;
+    }
+    case kClassKuten: {
+      s.full_stop = true;
+      const next_step step = store(st, s, ch);
+      return step == next_step::go_on && st.kakko_u == 0 ? next_step::finish : step;
+    }
+    case kClassNakaten:
+    case kClassOdori:
+    case kClassToten:
+      return store(st, s, ch);
+    case kClassKanji3:
+    case kClassKanji4:
+      ++s.kanji_count;
+      if (s.full_stop) {
+        // The trailers after this kanji belong to the next sentence with it.
+        carry(st, ch);
+        return next_step::finish_bare;
+      }
+      return store(st, s, ch);
+    default:
+      return next_step::go_on;
+  }
+}
+
+char *finish_sentence(sentence_state &st, plain_sentence &s, FILE *haku, bool trailers) {
+  s.buf[s.pos] = '\0';
+  if (s.kanji_count == 0) return nullptr;
+  if (trailers) {
+    ending_process(haku, s.buf + s.pos, s.buf + kInputBufHakuSize);
+    if (st.file_end_flag == 1 && st.kan_haku_flag == 1) report_unclosed_passage(st);
+  }
+  return s.buf;
+}
+
+char *end_inside_passage(sentence_state &st, plain_sentence &s, FILE *haku) {
+  report_unclosed_passage(st);
+  char *sentence = finish_sentence(st, s, haku, false);
+  if (sentence == nullptr) st.unclosed_passage_end = 1;
+  return sentence;
+}
+
+}  // namespace
+
+char *read_buf_kan(FILE *haku, FILE *tex) {
+  sentence_state &st = sentence_globals();
+  plain_sentence s{st.input_buf_haku, 0, 0, false, false};
+  document_line doc{1, false};
+  begin_sentence(st, s);
+  // A full-width "＞" can come back only as the first character of a passage
+  // opened by "＜＞": the passage is empty and ends here.
+  if (s.pos == 3 && is_utf_angle(s.buf) == 1) {
+    s.buf[0] = '\0';
+    st.kan_haku_flag = 0;
+    return nullptr;
+  }
+  char ch[kCharBufSize];
+  for (;;) {
+    const bool in_passage = st.kan_haku_flag == 1;
+    if (read_input_char(st.haku, haku, ch, kHakuKind) == nullptr) {
+      return in_passage ? end_inside_passage(st, s, haku) : end_outside_passage(st, tex, doc);
+    }
+    if (!in_passage) {
+      if (ch[0] == '<' || is_utf_angle(ch) == 2) {
+        complete_document_line(tex, doc);
+        return open_passage(st, haku, tex);
+      }
+      hand_to_document(tex, doc, ch);
+      continue;
+    }
+    switch (on_passage_char(st, s, ch)) {
+      case next_step::go_on:
+        break;
+      case next_step::finish:
+        return finish_sentence(st, s, haku, true);
+      case next_step::finish_bare:
+        return finish_sentence(st, s, haku, false);
+      case next_step::give_back_bare:
+        s.buf[s.pos] = '\0';
+        return s.buf;
+    }
+  }
+}
+
+}  // namespace ribaso

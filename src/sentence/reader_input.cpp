@@ -1,0 +1,42 @@
+// Reads one character for a reader, keeping its line count and reporting why
+// the input ended when it was not the plain end of the file.
+#include "sentence/reader_input.h"
+
+#include "sentence/sentence_messages.h"
+
+namespace ribaso {
+
+void note_input_char(input_cursor &c, const char *ch) {
+  if (c.line_end_seen) {
+    ++c.line_no;
+    c.line_end_seen = false;
+  }
+  if (ch[0] == '\n') c.line_end_seen = true;
+}
+
+char *read_input_char(input_cursor &c, FILE *f, char *buf, const char *kind) {
+  if (c.ended) return nullptr;
+  if (!c.bom_checked) {
+    skip_bom(f);
+    c.bom_checked = true;
+  }
+  if (get_one_char(f, buf) != nullptr) {
+    note_input_char(c, buf);
+    return buf;
+  }
+  // Whatever follows a broken byte is not read: the input ends for good here.
+  c.ended = true;
+  const ReadStop why = last_read_stop();
+  if (why != ReadStop::byte_ff && why != ReadStop::truncated) return nullptr;
+  note_input_char(c, "");
+  if (why == ReadStop::byte_ff) {
+    sentence_message("%sファイル%sの%d行目に0xFFのバイトがあります。ここで入力を終わります。\n", kind,
+                     c.file_name, c.line_no);
+  } else {
+    sentence_message("%sファイル%sの%d行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n",
+                     kind, c.file_name, c.line_no);
+  }
+  return nullptr;
+}
+
+}  // namespace ribaso

@@ -1,0 +1,51 @@
+// The one place where the sentence subsystem keeps its state: the two tables
+// of the sentence model, the sentence-wide values set by the markup parser,
+// the per-run input state of the two readers, and where each reader stands in
+// its file. Only the units of this folder reach the struct; everything else
+// goes through the accessors of sentence_model.h and text_readers.h.
+#pragma once
+
+#include "driver/run_state.h"
+#include "sentence/sentence_model.h"
+#include "text/utf_char.h"
+
+namespace ribaso {
+
+// Position of one reader in its input file, for messages and for the end.
+struct input_cursor {
+  char file_name[kPathSize];
+  int line_no;         // line of the character read last; 0 before the first
+  bool line_end_seen;  // the character read last ended its line
+  bool bom_checked;
+  bool ended;          // the input has ended; later reads answer NULL at once
+};
+
+struct sentence_state {
+  kan_entry *kan_index[kMaxEntries];
+  kaeri_entry *kaeri_index[kMaxEntries];
+  int kan_length;
+  int chofuku_n;
+
+  int kan_haku_flag;
+  int read_num;
+  int file_end_flag;
+  int unclosed_passage_end;
+  int non_sai_okiji_count;
+
+  char input_buf_haku[kInputBufHakuSize];
+  char temp_char_kan[kCharBufSize];
+  int cont_flag;
+  int kakko_u;
+  input_cursor haku;
+
+  char input_buf_kun[kInputBufKunSize];
+  char temp_char_kun[kCharBufSize];
+  int cont_kun_flag;
+  int kakko_kun_u;
+  int kun_sentences_returned;
+  input_cursor kun;
+};
+
+sentence_state &sentence_globals();
+
+}  // namespace ribaso

@@ -1,0 +1,275 @@
+// The plain-text reader: how passages are cut into sentences, which
+// characters are kept, the trailers, the document text around the passages,
+// and the ends of the input (an open passage, 0xFF, a cut-off character, an
+// over-long sentence).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "sentence/reader_test_support.h"
+
+namespace ribaso {
+namespace {
+
+using test::contains;
+using test::read_plain_text;
+
+class PlainTextReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_sentence_state();
+    reset_tex_state();
+    write_haku_file_name("haku.txt");
+  }
+  void TearDown() override {
+    reset_sentence_state();
+    reset_tex_state();
+  }
+};
+
+struct CutCase {
+  const char *name;
+  const char *text;
+  const char *calls;
+};
+
+TEST_F(PlainTextReaderTest, PassagesAreCutIntoSentences) {
+  const CutCase cases[] = {
+      {"one sentence", "<學而時習之、不亦說乎。>", "<|學而時習之、不亦說乎。|>|$"},
+      {"quotation closes the sentence", "<曰「學而時習之。」>", "<|曰「學而時習之。」|>|$"},
+      {"kanji after 。 inside quotes begins the next", "<「甲。乙。」>", "<|「甲。|乙。」|>|$"},
+      {"trailers after a carried kanji stay with it", "<「甲。乙 丙。」>", "<|「甲。|乙 丙。」|>|$"},
+      {"double quotes", "<『甲。乙。』>", "<|『甲。|乙。』|>|$"},
+      {"quote depth runs on", "<「甲。>\n<乙。」丙。>", "<|「甲。\n|<|乙。」|丙。|>|$"},
+      {"single-kanji first sentence", "<諾。學而。>", "<|諾。|學而。|>|$"},
+      {"( after 。 inside quotes is carried", "<「甲。(ア)乙。」>", "<|「甲。|(ア)乙。」|>|$"},
+      {"{ after 。 inside quotes is carried", "<「甲。{w乙}。」>", "<|「甲。|{w乙}。」|>|$"},
+      {"passage end without 。", "<學而>", "<|學而"},
+      {"two passages", "<學。>\n<而。>", "<|學。|>|<|而。|>|$"},
+      {"kana only inside parentheses", "<(ア)學ア而>", "<|(ア)學而"},
+      {"dash becomes a hyphen", "<學ー而―之>", "<|學-而-之"},
+      {"mode block hands back its >", "<<k>學而。>", "<|>學而。|>|$"},
+      {"half-width punctuation", "<｢學｡｣而､之｡>", "<|「學。」|而、之。|>|$"},
+      {"々 and the ideographic space vanish", "<學々　而。>", "<|學而。|>|$"},
+      {"middle dot and repeat mark stay", "<學・而〻。>", "<|學・而〻。|>|$"},
+      {"full-width brackets and letters", "＜學（ア）而ｘ。＞", "<|學(ア)而x。|>|$"},
+      {"markup characters stay", "<學 而-之\tx{w不}。>", "<|學 而-之\tx{w不}。|>|$"},
+      {"trailers belong to the sentence", "<學而。 \n\t})]不。>", "<|學而。 \n\t})]|不。|>|$"},
+      {"trailers after > belong to the sentence", "<學而>\n", "<|學而\n"},
+      {"sentence without kanji is no sentence", "<學。、。>", "<|學。|0|>|$"},
+      {"empty passage", "<>\n<學。>", "<|>|<|學。|>|$"},
+      {"empty full-width passage", "＜＞\n<學。>", "<|>|<|學。|>|$"},
+  };
+  for (const CutCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    reset_tex_state();
+    EXPECT_EQ(read_plain_text(c.text).calls, c.calls);
+  }
+}
+
+TEST_F(PlainTextReaderTest, WindowsFilesReadLikeUnixFiles) {
+  const std::string unix_text = "前書き\n<學而。\n不亦。\n>\n後書き\n";
+  const std::string windows_text = "\xEF\xBB\xBF前書き\r\n<學而。\r\n不亦。\r\n>\r\n後書き\r\n";
+  const auto unix_run = read_plain_text(unix_text);
+  reset_sentence_state();
+  reset_tex_state();
+  const auto windows_run = read_plain_text(windows_text);
+  EXPECT_EQ(unix_run.calls, "<|學而。\n|不亦。\n|>|$");
+  EXPECT_EQ(windows_run.calls, unix_run.calls);
+  EXPECT_EQ(windows_run.tex, unix_run.tex);
+}
+
+TEST_F(PlainTextReaderTest, PassageFlagsAndCountAsTheDriverSeesThem) {
+  FILE *haku = test::stream_from("<學。>");
+  FILE *tex = std::tmpfile();
+  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  EXPECT_EQ(get_kan_haku_flag(), 1);
+  EXPECT_EQ(read_read_num(), 1);
+  EXPECT_STREQ(read_buf_kan(haku, tex), "學。");
+  EXPECT_EQ(get_kan_haku_flag(), 1);
+  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  EXPECT_EQ(get_kan_haku_flag(), 0);
+  EXPECT_EQ(get_file_end_flag(), 0);
+  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  EXPECT_EQ(get_file_end_flag(), 1);
+  EXPECT_EQ(get_unclosed_passage_end(), 0);
+  std::fclose(haku);
+  std::fclose(tex);
+}
+
+TEST_F(PlainTextReaderTest, DocumentLinesAreWrittenAndThePassageOpensInTheOutput) {
+  const auto run = read_plain_text("第一行\n<學。>\n第二行\n");
+  const auto first = run.tex.find("第一行\n");
+  const auto opening = run.tex.find("\\begin{spacing}");
+  const auto second = run.tex.find("第二行\n");
+  ASSERT_NE(first, std::string::npos) << run.tex;
+  ASSERT_NE(opening, std::string::npos) << run.tex;
+  ASSERT_NE(second, std::string::npos) << run.tex;
+  EXPECT_LT(first, opening);
+  EXPECT_LT(opening, second);
+  EXPECT_FALSE(contains(run.tex, "學")) << "the sentence is the driver's to typeset";
+}
+
+TEST_F(PlainTextReaderTest, NoDocumentTextIsLost) {
+  struct Case {
+    const char *name;
+    const char *text;
+    const char *line;
+  };
+  const Case cases[] = {
+      {"last line without a line end", "<學。>\n最後の行", "最後の行\n"},
+      {"text before < on its line", "前置き<學。>\n", "前置き\n"},
+      {"only document text, no line end", "文書だけ", "文書だけ\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    reset_tex_state();
+    const auto run = read_plain_text(c.text);
+    EXPECT_TRUE(contains(run.tex, c.line)) << run.tex;
+  }
+  reset_sentence_state();
+  reset_tex_state();
+  const auto run = read_plain_text("前置き<學。>");
+  EXPECT_LT(run.tex.find("前置き\n"), run.tex.find("\\begin{spacing}")) << run.tex;
+}
+
+TEST_F(PlainTextReaderTest, APlainTextWithoutPassagesIsReported) {
+  const auto run = read_plain_text("表紙だけ\n");
+  EXPECT_EQ(run.calls, "$");
+  EXPECT_EQ(run.printed,
+            "訓点を打つべき白文がありません。白文のはじまりには、\n"
+            "<(全角でも半角でも)を、終わりに>書き込んでください。\n");
+}
+
+struct OpenEndCase {
+  const char *name;
+  const char *text;
+  const char *calls;
+  int unclosed_passage_end;
+};
+
+TEST_F(PlainTextReaderTest, APassageLeftOpenIsClosedWithAMessage) {
+  const OpenEndCase cases[] = {
+      {"last sentence without 。", "<學而。不亦", "<|學而。|不亦", 0},
+      {"end right after 。", "<學而。", "<|學而。", 0},
+      {"end after the trailers", "<學而。\n", "<|學而。\n", 0},
+      {"no sentence left", "<學而。\n(ア", "<|學而。\n|$", 1},
+      {"end right after <", "<", "$", 1},
+      {"end inside a mode block", "<<k", "$", 1},
+  };
+  for (const OpenEndCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    reset_tex_state();
+    write_haku_file_name("haku.txt");
+    const auto run = read_plain_text(c.text);
+    EXPECT_EQ(run.calls, c.calls);
+    EXPECT_EQ(get_kan_haku_flag(), 0);
+    EXPECT_EQ(get_file_end_flag(), 1);
+    EXPECT_EQ(get_unclosed_passage_end(), c.unclosed_passage_end);
+    EXPECT_TRUE(contains(run.printed,
+                         "白文ファイルhaku.txtの最後の節が>で閉じられていません。ここで閉じます。\n"))
+        << run.printed;
+  }
+}
+
+TEST_F(PlainTextReaderTest, AClosedPassageAtTheEndIsNotReported) {
+  const auto run = read_plain_text("<學而。>");
+  EXPECT_EQ(run.printed, "");
+  EXPECT_EQ(get_unclosed_passage_end(), 0);
+}
+
+TEST_F(PlainTextReaderTest, BrokenBytesEndTheInputWithTheLine) {
+  struct Case {
+    const char *name;
+    std::string text;
+    const char *calls;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"0xFF in a passage", "前\n\n<學而。\xFF不。>", "<|學而。|$",
+       "白文ファイルhaku.txtの3行目に0xFFのバイトがあります。ここで入力を終わります。\n"},
+      {"0xFF at the start of a line", "<學。>\n\xFF<不。>", "<|學。|>|$",
+       "白文ファイルhaku.txtの2行目に0xFFのバイトがあります。ここで入力を終わります。\n"},
+      {"character cut off by the end", "<學而。\xE5\xAD", "<|學而。|$",
+       "白文ファイルhaku.txtの1行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    reset_tex_state();
+    write_haku_file_name("haku.txt");
+    const auto run = read_plain_text(c.text);
+    EXPECT_EQ(run.calls, c.calls);
+    EXPECT_TRUE(contains(run.printed, c.message)) << run.printed;
+    EXPECT_EQ(get_file_end_flag(), 1);
+  }
+}
+
+TEST_F(PlainTextReaderTest, AnOverlongSentenceIsCutAndNothingIsLost) {
+  std::string body;
+  for (int i = 0; i < 340; ++i) body += i % 2 == 0 ? "學" : "而";
+  const auto run = read_plain_text("序\n<" + body + "。>");
+  const auto first = run.calls.find('|');
+  const auto second = run.calls.find('|', first + 1);
+  const std::string part1 = run.calls.substr(first + 1, second - first - 1);
+  const std::string rest = run.calls.substr(second + 1);
+  EXPECT_EQ(part1.size(), 1005u) << "335 kanji fit below the limit";
+  EXPECT_EQ(rest, body.substr(1005) + "。|>|$");
+  EXPECT_TRUE(contains(run.printed,
+                       "白文ファイルhaku.txtの2行目: 一文が1007バイトを超えるので、ここで文を区切ります。\n"))
+      << run.printed;
+}
+
+TEST_F(PlainTextReaderTest, ANewFileStartsAfresh) {
+  read_plain_text("<學。\xFF");
+  reset_tex_state();
+  write_file_end_flag(0);
+  write_kan_haku_flag(0);
+  write_haku_file_name("next.txt");
+  const auto run = read_plain_text("\xEF\xBB\xBF\n<而。\xFF");
+  EXPECT_EQ(run.calls, "<|而。|$");
+  EXPECT_EQ(read_haku_line_no(), 2);
+  EXPECT_TRUE(contains(run.printed, "白文ファイルnext.txtの2行目に0xFF")) << run.printed;
+}
+
+struct TrailerCase {
+  const char *name;
+  std::string input;
+  std::size_t room;
+  const char *appended;
+  int next_byte;
+  int file_end;
+};
+
+TEST_F(PlainTextReaderTest, EndingProcessTakesTheSingleByteTrailers) {
+  const TrailerCase cases[] = {
+      {"every trailer, then the next character", " })].,?\\\n\t學", 64, " })].,?\\\n\t", 0xE5, 0},
+      {"end of file", "  ", 64, "  ", EOF, 1},
+      {"carriage returns are dropped", "\r\n\r\n>", 64, "\n\n", '>', 0},
+      {"no trailer", "x", 64, "", 'x', 0},
+      {"room runs out", " \n\n\n\n>", 4, " \n\n", '\n', 0},
+  };
+  for (const TrailerCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    FILE *f = test::stream_from(c.input);
+    char buf[64] = "學。";
+    const std::size_t start = std::string(buf).size();
+    testing::internal::CaptureStdout();
+    const char *end = ending_process(f, buf + start, buf + start + c.room);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string(buf + start), c.appended);
+    EXPECT_EQ(end, buf + std::string(buf).size());
+    EXPECT_EQ(std::fgetc(f), c.next_byte);
+    EXPECT_EQ(get_file_end_flag(), c.file_end);
+    EXPECT_EQ(printed.empty(), c.room > 4);
+    std::fclose(f);
+  }
+}
+
+}  // namespace
+}  // namespace ribaso

@@ -1,0 +1,129 @@
+// The reading-text reader: the normalisation to kanji, katakana and bracketed
+// hiragana, the sentence ends with the quotation rule, and the ends of the
+// input (exhausted, 0xFF, a cut-off character, an over-long sentence).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "sentence/reader_test_support.h"
+
+namespace ribaso {
+namespace {
+
+using test::contains;
+using test::read_reading_text;
+
+class ReadingTextReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_sentence_state();
+    write_kun_file_name("kun.txt");
+  }
+  void TearDown() override { reset_sentence_state(); }
+};
+
+struct ReadingCase {
+  const char *name;
+  const char *text;
+  const char *sentences;
+};
+
+TEST_F(ReadingTextReaderTest, ReadingsAreNormalisedAndCut) {
+  const ReadingCase cases[] = {
+      {"kana become katakana", "学びて時に之を習ふ。", "学ビテ時ニ之ヲ習フ"},
+      {"hiragana reading in parentheses", "学(まな)びて。", "学(まな)ビテ"},
+      {"katakana reading in parentheses", "学(マナ)びて。", "学(まな)ビテ"},
+      {"reading in square brackets", "学[まな]びて。", "学[まな]ビテ"},
+      {"full-width parentheses", "学（マナ）びて。", "学(まな)ビテ"},
+      {"quotation with 。 and 、 inside",
+       "子曰はく、「学びて時に之を習ふ、亦説ばしからずや。」と。",
+       "子曰ハク学ビテ時ニ之ヲ習フ亦説バシカラズヤト"},
+      {"kana after 。 in open quotes begins the next", "「甲なり。乙なり。」と。", "甲ナリ|乙ナリト"},
+      {"kanji after 。 in open quotes begins the next", "「甲。乙。」と。", "甲|乙ト"},
+      {"、 after the closed quote ends it", "「甲なり。」、乙なり。", "甲ナリ|乙ナリ"},
+      {"katakana outside brackets are dropped", "ガクス。", ""},
+      {"blanks, 々, ー and ・ vanish", "学 び\nて々ー・時\t。", "学ビテ時"},
+      {"letters, digits and ideographic space vanish", "学A1　び。", "学ビ"},
+      {"repeat mark stays", "時〻。", "時〻"},
+      {"half-width punctuation", "甲｡乙､丙｡", "甲|乙丙"},
+      {"several sentences, then nothing", "甲なり。乙なり。\n", "甲ナリ|乙ナリ"},
+      {"last sentence without 。", "甲なり。乙なり", "甲ナリ|乙ナリ"},
+      {"nothing at all", "\n\n", ""},
+      {"Windows file", "\xEF\xBB\xBF甲なり。\r\n乙なり。\r\n", "甲ナリ|乙ナリ"},
+  };
+  for (const ReadingCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    EXPECT_EQ(read_reading_text(c.text).sentences, c.sentences);
+  }
+}
+
+TEST_F(ReadingTextReaderTest, AfterTheLastSentenceEveryCallAnswersNull) {
+  FILE *kun = test::stream_from("学ぶ。");
+  EXPECT_STREQ(read_buf_kun(kun), "学ブ");
+  EXPECT_EQ(read_buf_kun(kun), nullptr);
+  EXPECT_EQ(read_buf_kun(kun), nullptr);
+  std::fclose(kun);
+}
+
+TEST_F(ReadingTextReaderTest, TheQuoteDepthRunsOnAcrossSentences) {
+  FILE *kun = test::stream_from("「甲なり。乙なり。」と。");
+  EXPECT_STREQ(read_buf_kun(kun), "甲ナリ");
+  EXPECT_EQ(read_kakko_kun_u(), 1);
+  EXPECT_STREQ(read_buf_kun(kun), "乙ナリト");
+  EXPECT_EQ(read_kakko_kun_u(), 0);
+  std::fclose(kun);
+}
+
+TEST_F(ReadingTextReaderTest, AnOverlongSentenceIsReportedAndItsRestSkipped) {
+  std::string long_sentence;
+  for (int i = 0; i < 700; ++i) long_sentence += "学";
+  const auto run = read_reading_text("甲なり。\n" + long_sentence + "び。乙なり。");
+  EXPECT_EQ(run.sentences, "甲ナリ|" + long_sentence.substr(0, 2046) + "|乙ナリ");
+  EXPECT_TRUE(contains(run.printed, "訓読文ファイルkun.txtの第2文(2行目)が2047バイトを超えるので、"
+                                    "超えた部分を読み飛ばします。\n"))
+      << run.printed;
+}
+
+TEST_F(ReadingTextReaderTest, BrokenBytesEndTheInputWithTheLine) {
+  struct Case {
+    const char *name;
+    std::string text;
+    const char *sentences;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"0xFF", "甲なり。\n乙\xFF丙。", "甲ナリ|乙",
+       "訓読文ファイルkun.txtの2行目に0xFFのバイトがあります。ここで入力を終わります。\n"},
+      {"character cut off", "甲なり。\xE4\xB9", "甲ナリ",
+       "訓読文ファイルkun.txtの1行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    write_kun_file_name("kun.txt");
+    const auto run = read_reading_text(c.text);
+    EXPECT_EQ(run.sentences, c.sentences);
+    EXPECT_EQ(run.printed, c.message);
+  }
+}
+
+TEST_F(ReadingTextReaderTest, NamingAFileStartsItsReadingAfresh) {
+  FILE *first = test::stream_from("「甲なり。乙");
+  testing::internal::CaptureStdout();
+  EXPECT_STREQ(read_buf_kun(first), "甲ナリ");
+  std::fclose(first);
+  write_kun_file_name("second.txt");
+  EXPECT_EQ(read_kakko_kun_u(), 0);
+  FILE *second = test::stream_from("\n丙なり。\xFF");
+  EXPECT_STREQ(read_buf_kun(second), "丙ナリ");
+  EXPECT_EQ(read_buf_kun(second), nullptr);
+  EXPECT_EQ(read_kun_line_no(), 2);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(contains(printed, "訓読文ファイルsecond.txtの2行目に0xFF")) << printed;
+  std::fclose(second);
+}
+
+}  // namespace
+}  // namespace ribaso
