@@ -1,1 +1,4 @@
-int main() { return 0; }
+// Entry point of the ribaso console program.
+#include "driver/run.h"
+
+int main(int argc, char **argv) { return ribaso::ribaso_main(argc, argv); }

@@ -12,11 +12,20 @@ namespace ribaso {
 
 inline constexpr int kPathSize = 128;  // every path and file name, NUL included
 
+// What the three directories and the log add to the working directory.
+inline constexpr const char *kDataDirTail = "/data/";
+inline constexpr const char *kListDirTail = "/data/list/";
+inline constexpr const char *kStyleDirTail = "/data/style/";
+inline constexpr const char *kLogFileName = "ribaso.log";
+
 // Directories, each ending in the separator: data/, data/list/, data/style/.
 const char *exe_root();
 const char *cdir_name();
 const char *style_dir();
-// Fixes the three directories below `cwd`; false when one would not fit kPathSize.
+// The longest working directory below which the directories and the log fit kPathSize.
+int max_working_dir_length();
+// Fixes the three directories below `cwd`; false when `cwd` is longer than
+// max_working_dir_length().
 bool set_run_directories(const char *cwd);
 
 // Log "ribaso.log" in the data directory.

@@ -1,0 +1,94 @@
+// Parses the command line with getopt ("htv:", GNU permutation, so options
+// may stand among the file names), sets the switches of the run state, keeps
+// the first three file names and reports the rest as ignored. Also prints
+// the notices for a command line that names fewer than three files.
+#include "driver/command_line.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "driver/usage.h"
+
+namespace ribaso {
+
+namespace {
+
+void read_verbose_argument(const char *arg) {
+  if (std::strcmp(arg, "all") == 0) {
+    write_verbose(2);
+  } else if (std::strcmp(arg, "partial") == 0) {
+    write_verbose(1);
+  } else if (read_verbose() == 0) {
+    std::printf("Unknown Argument for v %s\n", arg);
+  }
+}
+
+int take_file_name(const char *arg, CommandLine *cl) {
+  if (cl->count == kUsedArguments) {
+    std::printf("余分な引数%sは無視します。\n", arg);
+    return kGoOn;
+  }
+  if (std::strlen(arg) >= static_cast<std::size_t>(kPathSize)) {
+    std::printf("ファイル名%sが長すぎます。%dバイトまでにしてください。\n", arg, kPathSize - 1);
+    return 9;
+  }
+  std::snprintf(cl->names[cl->count], kPathSize, "%s", arg);
+  ++cl->count;
+  return kGoOn;
+}
+
+}  // namespace
+
+int parse_command_line(int argc, char **argv, CommandLine *cl) {
+  *cl = CommandLine{};
+  write_g_test(0);
+  write_verbose(0);
+  optind = 0;  // glibc starts a fresh scan, also when a test parses twice
+  int c = 0;
+  while ((c = getopt(argc, argv, "htv:")) != -1) {
+    switch (c) {
+      case 'h':
+        usage();
+        return 1;
+      case 't':
+        write_g_test(1);
+        break;
+      case 'v':
+        read_verbose_argument(optarg);
+        break;
+      default:
+        std::printf("error! '%c' '%c'\n", c, optopt);
+        return 1;
+    }
+  }
+  for (int i = optind; i < argc; ++i) {
+    int status = take_file_name(argv[i], cl);
+    if (status != kGoOn) return status;
+  }
+  return kGoOn;
+}
+
+int report_missing_arguments(const CommandLine &cl) {
+  if (cl.count == 0) {
+    std::printf("処理対象のファイルがありません。処理対象は、テキスト形式で書かれた\n");
+    std::printf("白文のファイルが必要です。拡張子が書かれていない場合は、txtが拡張\n");
+    std::printf("子と見做します。Windowsのメモ帳などで保存するとtxtファイルになっ\n");
+    std::printf("ているはずです。\n");
+    std::printf("このプログラムは処理対象のファイルがないので用法説明をしてこのまま終了します。\n");
+    usage();
+    return 9;
+  }
+  if (cl.count == 1) {
+    std::printf("書き下し文のファイルの指定がありません。このままでは、漢文の処理ができません。\n");
+    std::printf("漢文の処理をするのであれば、このプログラムは中断します。\n");
+  }
+  if (cl.count < kUsedArguments) {
+    std::printf("TeX用のヘッダファイルが指定されていません。TeX処理をするためには\n");
+    std::printf("自分で書き加えるかやり直してください。\n");
+  }
+  return kGoOn;
+}
+
+}  // namespace ribaso

@@ -1,0 +1,25 @@
+// The command line: options -h, -t, -v all|partial among the file names, and
+// the plain-text, reading-text and style-header names that follow.
+#pragma once
+
+#include "driver/run_state.h"
+
+namespace ribaso {
+
+inline constexpr int kUsedArguments = 3;  // plain text, reading text, style header
+inline constexpr int kGoOn = -1;          // the run continues
+
+struct CommandLine {
+  int count;  // file names given, at most kUsedArguments
+  char names[kUsedArguments][kPathSize];
+};
+
+// Sets g_test and verbose and fills `cl`. Returns kGoOn, or the exit status
+// (1 for -h or a bad option, 9 for a file name that does not fit).
+int parse_command_line(int argc, char **argv, CommandLine *cl);
+
+// Prints what a run with fewer than three names lacks. Returns kGoOn, or 9
+// when there is no name at all.
+int report_missing_arguments(const CommandLine &cl);
+
+}  // namespace ribaso

@@ -1,0 +1,18 @@
+// The analysis report (.org, written only with -t): its header, one block per
+// sentence, and single lines the analysis adds. Every report writer does
+// nothing while the report is not open. Without a report, echo_sentence shows
+// a sentence worth checking on the console and in the log.
+#pragma once
+
+namespace ribaso {
+
+void org_file_usage();
+// Writes sentence `n` and one line per entry of the sentence model. A
+// trailing newline of `plain` is removed in place; `reading` may be NULL.
+void out_put_kan_index(char *plain, const char *reading, int n);
+// Without -t: shows sentence `n` on the console and in the log, so the user
+// can check the readings found for kana-written kanji.
+void echo_sentence(char *plain, const char *reading, int n);
+void org_file_message_with_int(const char *before, int value, const char *after);
+
+}  // namespace ribaso

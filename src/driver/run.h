@@ -1,0 +1,33 @@
+// One run of ribaso from the command line to the last closed file: start-up
+// (directories, log, options, names, tables, files, preamble) and the
+// sentence loop with its closing steps.
+#pragma once
+
+#include <cstdio>
+
+#include "driver/output_names.h"
+
+namespace ribaso {
+
+// getcwd reads into this much, so that a working directory too long for
+// kPathSize can still be named when it is refused.
+inline constexpr int kCwdReadSize = 4096;
+
+struct RunFiles {
+  FILE *haku;  // plain text
+  FILE *kun;   // reading text; NULL when none was named
+  FILE *tex;   // LaTeX output; NULL when it could not be created
+};
+
+// Start-up up to the first sentence. Returns kGoOn with `files` open, or the
+// exit status.
+int start_run(int argc, char **argv, RunFiles *files);
+
+// Reads, analyses and typesets every sentence, then prints the totals and
+// closes the files. Returns the exit status.
+int run_sentences(const RunFiles &files);
+
+// The whole program: returns the exit status of main.
+int ribaso_main(int argc, char **argv);
+
+}  // namespace ribaso

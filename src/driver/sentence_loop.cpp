@@ -1,0 +1,101 @@
+// The sentence loop of a run: takes each marked sentence of the plain text,
+// builds its model, pairs it with the next reading sentence, analyses and
+// typesets it, closes and counts the passages, and at the end prints and logs
+// the totals, writes the document ending and closes the files.
+#include <cstdio>
+
+#include "analysis/analysis.h"
+#include "driver/report.h"
+#include "driver/run.h"
+#include "driver/run_state.h"
+#include "sentence/markup_parser.h"
+#include "sentence/sentence_model.h"
+#include "sentence/text_readers.h"
+#include "tex/tex_command.h"
+
+namespace ribaso {
+
+namespace {
+
+struct LoopCounts {
+  int read;      // sentences read, including one whose analysis stopped the run
+  int sections;  // passages closed
+};
+
+enum class SentenceResult { go_on, stop, no_reading_text };
+
+SentenceResult handle_sentence(const RunFiles &files, char *s, LoopCounts *counts) {
+  if (files.kun == nullptr) return SentenceResult::no_reading_text;
+  write_read_num(++counts->read);
+  set_kanji(s);
+  char *k = read_buf_kun(files.kun);
+  if (process_kan(k) < 0) {
+    closing_kan(files.tex);
+    return SentenceResult::stop;
+  }
+  // A passage whose '>' was the last thing in the file gets no later turn of
+  // the loop, so it is counted and closed with its last sentence.
+  bool close_after_printing = get_kan_haku_flag() == 0 && get_file_end_flag() == 1;
+  if (close_after_printing) ++counts->sections;
+  write_bun_line(bun_line_read() + 1);
+  const char *reading = k != nullptr ? k : "";
+  if (g_test_read() == 1) {
+    out_put_kan_index(s, reading, bun_line_read());
+  } else if (read_non_sai_okiji() != 0) {
+    echo_sentence(s, reading, bun_line_read());
+  }
+  print_ribaso(files.tex);
+  if (close_after_printing) closing_kan(files.tex);
+  return SentenceResult::go_on;
+}
+
+void close_section(const RunFiles &files, LoopCounts *counts) {
+  closing_kan(files.tex);
+  ++counts->sections;
+  log_write("第");
+  log_printf("%d", counts->sections);
+  log_write("節終了\n");
+  std::printf("第%d節終了\n", counts->sections);
+}
+
+void finish_run(const RunFiles &files, const LoopCounts &counts) {
+  log_printf("%d", counts.sections);
+  log_write("節を処理しました\n");
+  std::printf("%d節を処理しました\n", counts.sections);
+  log_printf("%d", bun_line_read());
+  log_write("文を処理しました\n");
+  std::printf("%d 文を処理しました。\n", bun_line_read());
+  std::fclose(files.haku);
+  if (files.kun != nullptr) std::fclose(files.kun);
+  if (out_file() != nullptr) {
+    std::fclose(out_file());
+    set_out_file(nullptr);
+  }
+  tex_ending(files.tex);
+  if (files.tex != nullptr) std::fclose(files.tex);
+}
+
+}  // namespace
+
+int run_sentences(const RunFiles &files) {
+  LoopCounts counts{};
+  while (get_file_end_flag() == 0) {
+    char *s = read_buf_kan(files.haku, files.tex);
+    if (s != nullptr) {
+      SentenceResult result = handle_sentence(files, s, &counts);
+      if (result == SentenceResult::no_reading_text) return 9;
+      if (result == SentenceResult::stop) break;
+    } else if (get_unclosed_passage_end() == 1) {
+      // The plain text ended inside a passage with no sentence left in it:
+      // close it so that the document still compiles.
+      write_unclosed_passage_end(0);
+      closing_kan(files.tex);
+      ++counts.sections;
+    }
+    if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(files, &counts);
+  }
+  finish_run(files, counts);
+  return 0;
+}
+
+}  // namespace ribaso

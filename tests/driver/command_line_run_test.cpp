@@ -1,0 +1,190 @@
+// The ribaso binary as a black box: what it prints and which status it ends
+// with for the different command lines, with and without a data directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "driver/driver_test_support.h"
+
+namespace ribaso::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kNoReadingText[] =
+    "書き下し文のファイルの指定がありません。このままでは、漢文の処理ができません。\n"
+    "漢文の処理をするのであれば、このプログラムは中断します。\n";
+const char kNoStyle[] =
+    "TeX用のヘッダファイルが指定されていません。TeX処理をするためには\n"
+    "自分で書き加えるかやり直してください。\n";
+
+class CommandLineRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.copy_repo_data();
+    dir_.write("haku.txt", fixture("passages.txt"));
+    dir_.write("kun.txt", fixture("passages_kun.txt"));
+    dir_.write("doc.txt", fixture("commands_only.txt"));
+  }
+  TempDir dir_;
+};
+
+TEST(CommandLineRunBare, NoFileNameWithoutDataDirectory) {
+  TempDir dir;
+  RunResult r = run_ribaso(dir.path(), "");
+  EXPECT_EQ(r.status, 9);
+  EXPECT_EQ(r.output, run_head(dir, false) +
+                          "処理対象のファイルがありません。処理対象は、テキスト形式で書かれた\n"
+                          "白文のファイルが必要です。拡張子が書かれていない場合は、txtが拡張\n"
+                          "子と見做します。Windowsのメモ帳などで保存するとtxtファイルになっ\n"
+                          "ているはずです。\n"
+                          "このプログラムは処理対象のファイルがないので用法説明をしてこのまま終了します。\n" +
+                          printed_by(usage));
+}
+
+TEST_F(CommandLineRun, BannerNamesNoPerson) {
+  std::string banner = printed_by(message);
+  EXPECT_TRUE(contains(banner, "Author: the ribaso developers\n"));
+  EXPECT_TRUE(contains(banner, "Report problems: see \"Reporting problems\" in README.md\n"));
+  EXPECT_FALSE(contains(banner + printed_by(usage), "@"));
+}
+
+TEST_F(CommandLineRun, HelpAmongFileNamesEndsBeforeAnythingIsOpened) {
+  RunResult r = run_ribaso(dir_.path(), "haku -h kun style");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output, run_head(dir_, true) + printed_by(usage));
+  EXPECT_FALSE(fs::exists(dir_ / "haku.tex"));
+  EXPECT_TRUE(fs::exists(dir_ / "data" / "ribaso.log"));
+}
+
+TEST_F(CommandLineRun, BadOptionsEndTheRun) {
+  struct Case {
+    const char *args;
+    const char *diagnostic;
+    const char *line;
+  };
+  const Case cases[] = {
+      {"-x haku kun", "invalid option -- 'x'", "error! '?' 'x'\n"},
+      {"haku kun -v", "option requires an argument -- 'v'", "error! '?' 'v'\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.args);
+    RunResult r = run_ribaso(dir_.path(), c.args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(contains(r.output, c.diagnostic)) << r.output;
+    EXPECT_TRUE(contains(r.output, c.line)) << r.output;
+    EXPECT_FALSE(fs::exists(dir_ / "haku.tex"));
+  }
+}
+
+TEST_F(CommandLineRun, UnknownVerboseWordIsReportedOnlyBeforeAGoodOne) {
+  struct Case {
+    const char *args;
+    bool reported;
+  };
+  const Case cases[] = {
+      {"-v foo haku kun", true},
+      {"haku -v foo kun", true},
+      {"-v partial -v foo haku kun", false},
+      {"-v partial -v all -v foo haku kun", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.args);
+    RunResult r = run_ribaso(dir_.path(), c.args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(contains(r.output, "Unknown Argument for v foo\n"), c.reported);
+    EXPECT_TRUE(contains(r.output, "3 文を処理しました。\n"));
+  }
+}
+
+TEST_F(CommandLineRun, OneFileNameConvertsDocumentTextOnly) {
+  RunResult doc = run_ribaso(dir_.path(), "doc");
+  EXPECT_EQ(doc.status, 0) << doc.output;
+  EXPECT_TRUE(contains(doc.output, std::string(kNoReadingText) + kNoStyle));
+  EXPECT_TRUE(contains(doc.output, "0節を処理しました\n0 文を処理しました。\n"));
+  EXPECT_TRUE(contains(read_file(dir_ / "doc.tex"), "\\begin{multicols}{2}\n"));
+
+  RunResult passage = run_ribaso(dir_.path(), "haku");
+  EXPECT_EQ(passage.status, 9);
+  EXPECT_FALSE(contains(passage.output, "文を処理しました"));
+}
+
+TEST_F(CommandLineRun, TwoFileNamesRunWithoutPreamble) {
+  RunResult r = run_ribaso(dir_.path(), "haku kun");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_FALSE(contains(r.output, kNoReadingText));
+  EXPECT_TRUE(contains(r.output, kNoStyle));
+  std::string tex = read_file(dir_ / "haku.tex");
+  EXPECT_FALSE(contains(tex, "\\documentclass"));
+  EXPECT_TRUE(contains(tex, "\\KAN{學}"));
+}
+
+TEST_F(CommandLineRun, ThreeFileNamesRunWithPreamble) {
+  RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_FALSE(contains(r.output, kNoReadingText));
+  EXPECT_FALSE(contains(r.output, kNoStyle));
+  std::string header = read_file(dir_ / "data" / "style" / "minimal.hd");
+  ASSERT_FALSE(header.empty());
+  EXPECT_EQ(read_file(dir_ / "haku.tex").rfind(header, 0), 0u);
+}
+
+TEST_F(CommandLineRun, NamesAfterTheThirdAreIgnored) {
+  RunResult r = run_ribaso(dir_.path(), "haku kun minimal x4 x5 x6");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(contains(
+      r.output, "余分な引数x4は無視します。\n余分な引数x5は無視します。\n余分な引数x6は無視します。\n"));
+  EXPECT_TRUE(fs::exists(dir_ / "haku.tex"));
+  EXPECT_FALSE(fs::exists(dir_ / "x4.tex"));
+}
+
+TEST_F(CommandLineRun, FilesThatCannotBeOpened) {
+  RunResult no_haku = run_ribaso(dir_.path(), "missing kun minimal");
+  EXPECT_EQ(no_haku.status, 9);
+  EXPECT_TRUE(contains(no_haku.output,
+                       "白文ファイルが開けません。正しい白文ファイルを指定して下さい。\n"
+                       "このプログラムの用法を示して、終了します。\n" +
+                           printed_by(usage)));
+  RunResult no_kun = run_ribaso(dir_.path(), "haku missing minimal");
+  EXPECT_EQ(no_kun.status, 9);
+  EXPECT_TRUE(contains(no_kun.output, "書き下し文ファイルが開けません\n"));
+  EXPECT_FALSE(fs::exists(dir_ / "haku.tex"));
+}
+
+TEST_F(CommandLineRun, UnwritableOutputsDoNotStopTheRun) {
+  fs::create_directory(dir_ / "haku.tex");
+  fs::create_directory(dir_ / "haku.org");
+  RunResult r = run_ribaso(dir_.path(), "-t haku kun minimal");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(contains(r.output, "出力ファイルが開けません\n"));
+  EXPECT_TRUE(contains(r.output, "TEXファイルが開けません\n"));
+  EXPECT_TRUE(contains(r.output, "3 文を処理しました。\n"));
+}
+
+TEST_F(CommandLineRun, NamesThatDoNotFitAreRefused) {
+  const std::string too_long(128, 'h');
+  RunResult r = run_ribaso(dir_.path(), too_long + " kun minimal");
+  EXPECT_EQ(r.status, 9);
+  EXPECT_TRUE(contains(r.output, "ファイル名" + too_long + "が長すぎます。127バイトまでにしてください。\n"));
+
+  const std::string no_room(124, 'h');
+  r = run_ribaso(dir_.path(), no_room + " kun minimal");
+  EXPECT_EQ(r.status, 9);
+  EXPECT_TRUE(contains(r.output, "ファイル名" + no_room + "に.txtを付けると127バイトを超えます。"));
+}
+
+TEST(CommandLineRunBare, WorkingDirectoryTooLongIsRefused) {
+  TempDir dir;
+  fs::path deep = fs::canonical(dir.path());
+  while (deep.string().size() <= 120) deep /= "0123456789";
+  fs::create_directories(deep);
+  RunResult r = run_ribaso(deep, "haku kun minimal");
+  EXPECT_EQ(r.status, 9);
+  EXPECT_TRUE(contains(r.output, "作業ディレクトリ" + fs::canonical(deep).string() +
+                                     "が長すぎます。111バイトまでのディレクトリで実行してください。\n"))
+      << r.output;
+}
+
+}  // namespace
+}  // namespace ribaso::test

@@ -1,0 +1,39 @@
+// Helpers for the black-box tests of the ribaso binary: the exact texts the
+// program prints before and around a run, and fixtures copied into a
+// temporary working directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "driver/banner.h"
+#include "driver/usage.h"
+#include "support/test_support.h"
+
+namespace ribaso::test {
+
+inline std::string printed_by(void (*print)()) {
+  testing::internal::CaptureStdout();
+  print();
+  return testing::internal::GetCapturedStdout();
+}
+
+// The lines every run prints before it reads the command line.
+inline std::string run_head(const TempDir &dir, bool with_log) {
+  std::string cwd = std::filesystem::canonical(dir.path()).string();
+  std::string head = printed_by(message) + "Executable Dir = " + cwd + "\n";
+  if (with_log) return head + "ログファイルは" + cwd + "/data/の中にribaso.logという名で保存されます。\n";
+  return head + "ログファイルが作れません。\n";
+}
+
+inline std::string fixture(const std::string &name) {
+  return read_file(std::filesystem::path(RIBASO_FIXTURES) / "driver" / name);
+}
+
+inline bool contains(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace ribaso::test

@@ -1,0 +1,155 @@
+// Whole runs of the ribaso binary on small plain texts: document commands
+// alone, passages with a reading text, passages that end the file, and a
+// passage left open; checks the LaTeX written, the counts printed and logged,
+// and the report of -t.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "driver/driver_test_support.h"
+
+namespace ribaso::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kPassageText[] = "學而時習之、不亦說乎。有朋自遠方來、不亦樂乎。人不知而不慍、不亦君子乎。";
+
+// The character argument of every character macro, in output order.
+std::string typeset_characters(const std::string &tex) {
+  static const std::regex macro(R"(\\[A-Z]*KAN(?:\[[^\]]*\])?\{([^}]*)\})");
+  std::string chars;
+  for (std::sregex_iterator it(tex.begin(), tex.end(), macro), end; it != end; ++it) chars += (*it)[1].str();
+  return chars;
+}
+
+size_t count_of(const std::string &text, const std::string &part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+// Every environment begun in `tex` is ended as often.
+void expect_environments_closed(const std::string &tex) {
+  static const std::regex begin(R"(\\begin\{([^}]*)\})");
+  std::set<std::string> names;
+  for (std::sregex_iterator it(tex.begin(), tex.end(), begin), end; it != end; ++it)
+    names.insert((*it)[1].str());
+  EXPECT_FALSE(names.empty());
+  for (const std::string &name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(count_of(tex, "\\begin{" + name + "}"), count_of(tex, "\\end{" + name + "}"));
+  }
+}
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_.copy_repo_data(); }
+
+  RunResult run(const std::string &haku_fixture, const std::string &kun_fixture,
+                const std::string &options = "") {
+    dir_.write("haku.txt", fixture(haku_fixture));
+    dir_.write("kun.txt", fixture(kun_fixture));
+    return run_ribaso(dir_.path(), options + "haku kun minimal");
+  }
+  std::string tex() const { return read_file(dir_ / "haku.tex"); }
+
+  TempDir dir_;
+};
+
+TEST_F(EndToEnd, DocumentCommandsGiveACompleteDocument) {
+  RunResult r = run("commands_only.txt", "passages_kun.txt");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(contains(r.output, "0節を処理しました\n0 文を処理しました。\n"));
+  std::string out = tex();
+  std::string header = read_file(dir_ / "data" / "style" / "minimal.hd");
+  ASSERT_FALSE(header.empty());
+  EXPECT_EQ(out.rfind(header, 0), 0u);
+  EXPECT_TRUE(contains(out, "\\begin{multicols}{2}\n"));
+  EXPECT_TRUE(contains(out, "\\item 次の文を書き下せ。\n"));
+  expect_environments_closed(out);
+  const std::string last = "\\end{document}\n";
+  ASSERT_GE(out.size(), last.size());
+  EXPECT_EQ(out.substr(out.size() - last.size()), last);
+}
+
+TEST_F(EndToEnd, PassagesGiveOneMacroPerCharacterInTextOrder) {
+  RunResult r = run("passages.txt", "passages_kun.txt");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(contains(r.output, "第1節終了\n"));
+  EXPECT_TRUE(contains(r.output, "第2節終了\n"));
+  EXPECT_TRUE(contains(r.output, "2節を処理しました\n3 文を処理しました。\n"));
+  std::string out = tex();
+  EXPECT_EQ(typeset_characters(out), kPassageText);
+  EXPECT_TRUE(contains(out, "間の行"));
+  EXPECT_EQ(count_of(out, "\\begin{spacing}"), 2u);
+  expect_environments_closed(out);
+  std::string log = read_file(dir_ / "data" / "ribaso.log");
+  EXPECT_TRUE(contains(log, "第1節終了\n第2節終了\n"));
+  EXPECT_TRUE(contains(log, "2節を処理しました\n3文を処理しました\n"));
+}
+
+TEST_F(EndToEnd, PassageClosingTheFileIsCountedWithoutItsOwnLine) {
+  RunResult r = run("last_without_stop.txt", "last_without_stop_kun.txt");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_FALSE(contains(r.output, "第1節終了"));
+  EXPECT_TRUE(contains(r.output, "1節を処理しました\n1 文を処理しました。\n"));
+  EXPECT_EQ(typeset_characters(tex()), "學而時習之");
+  expect_environments_closed(tex());
+}
+
+TEST_F(EndToEnd, PassageLeftOpenIsClosedAndCounted) {
+  for (const char *haku : {"open_passage.txt", "open_passage_tail.txt"}) {
+    SCOPED_TRACE(haku);
+    RunResult r = run(haku, "open_passage_kun.txt");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(contains(r.output, "1節を処理しました\n1 文を処理しました。\n"));
+    std::string out = tex();
+    EXPECT_EQ(typeset_characters(out), "學而時習之。");
+    EXPECT_EQ(count_of(out, "\\end{spacing}"), 1u);
+    expect_environments_closed(out);
+  }
+}
+
+TEST_F(EndToEnd, TestModeWritesTheReport) {
+  RunResult r = run("passages.txt", "passages_kun.txt", "-t ");
+  EXPECT_EQ(r.status, 0) << r.output;
+  std::string org = read_file(dir_ / "haku.org");
+  EXPECT_EQ(org.rfind("このファイルは、訓読文（書き下し文）から", 0), 0u);
+  EXPECT_TRUE(
+      contains(org, "ーーーー解析結果ーーーー\n文番号:1:白文:學而時習之、不亦說乎。\n文番号:1:訓読文:"));
+  EXPECT_TRUE(contains(org, "\n文番号:3:白文:人不知而不慍、不亦君子乎。"));
+  EXPECT_TRUE(contains(org, "\n00:  學:送り仮名:"));
+  EXPECT_FALSE(fs::exists(dir_ / "kun.org"));
+}
+
+TEST_F(EndToEnd, ByteOrderMarkAndWindowsLineEnds) {
+  auto windows = [](std::string text) {
+    std::string out = "\xEF\xBB\xBF";
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+  };
+  dir_.write("haku.txt", windows(fixture("passages.txt")));
+  dir_.write("kun.txt", windows(fixture("passages_kun.txt")));
+  RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(contains(r.output, "2節を処理しました\n3 文を処理しました。\n"));
+  EXPECT_EQ(typeset_characters(tex()), kPassageText);
+}
+
+TEST(EndToEndBare, RunWithoutDataDirectoryStillConverts) {
+  TempDir dir;
+  dir.write("haku.txt", fixture("passages.txt"));
+  dir.write("kun.txt", fixture("passages_kun.txt"));
+  RunResult r = run_ribaso(dir.path(), "haku kun");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.rfind(run_head(dir, false), 0), 0u);
+  EXPECT_TRUE(contains(r.output, "3 文を処理しました。\n"));
+  EXPECT_EQ(typeset_characters(read_file(dir / "haku.tex")), kPassageText);
+}
+
+}  // namespace
+}  // namespace ribaso::test

@@ -1,0 +1,74 @@
+// The run state: directories below the working directory and their limit,
+// the log switch, and the warning line on the console and in the log.
+#include "driver/run_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/test_support.h"
+
+namespace ribaso {
+namespace {
+
+class RunStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_run_state(); }
+  void TearDown() override { reset_run_state(); }
+};
+
+TEST_F(RunStateTest, DirectoriesLieBelowTheWorkingDirectory) {
+  ASSERT_TRUE(set_run_directories("/home/u"));
+  EXPECT_STREQ(exe_root(), "/home/u/data/");
+  EXPECT_STREQ(cdir_name(), "/home/u/data/list/");
+  EXPECT_STREQ(style_dir(), "/home/u/data/style/");
+}
+
+TEST_F(RunStateTest, WorkingDirectoryMustLeaveRoomForTheLog) {
+  const std::string longest(static_cast<std::size_t>(max_working_dir_length()), 'd');
+  ASSERT_TRUE(set_run_directories(longest.c_str()));
+  EXPECT_EQ(std::string(exe_root()).size() + std::string(kLogFileName).size(), std::size_t{kPathSize - 1});
+  EXPECT_FALSE(set_run_directories((longest + "d").c_str()));
+}
+
+TEST_F(RunStateTest, WarningLineGoesToConsoleAndLog) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "data");
+  ASSERT_TRUE(set_run_directories(dir.path().c_str()));
+  ASSERT_TRUE(open_log());
+  EXPECT_EQ(log_on(), 1);
+  write_bun_line(4);
+  testing::internal::CaptureStdout();
+  caution("學而", "の訓読文が見つかりません");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "第5文の學而の訓読文が見つかりません\n");
+  reset_run_state();
+  EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), "第5文の學而の訓読文が見つかりません\n");
+}
+
+TEST_F(RunStateTest, WithoutDataDirectoryNothingIsLogged) {
+  test::TempDir dir;
+  ASSERT_TRUE(set_run_directories(dir.path().c_str()));
+  EXPECT_FALSE(open_log());
+  EXPECT_EQ(log_on(), 0);
+  EXPECT_EQ(log_stream(), nullptr);
+  testing::internal::CaptureStdout();
+  caution("之", "は置字です");
+  log_write("never written");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "第1文の之は置字です\n");
+}
+
+TEST_F(RunStateTest, ResetPutsSwitchesBack) {
+  write_g_test(1);
+  write_verbose(2);
+  write_bun_line(7);
+  write_kuten_error(1);
+  reset_run_state();
+  EXPECT_EQ(g_test_read(), 0);
+  EXPECT_EQ(read_verbose(), 0);
+  EXPECT_EQ(bun_line_read(), 0);
+  EXPECT_EQ(read_kuten_error(), 0);
+  EXPECT_EQ(out_file(), nullptr);
+}
+
+}  // namespace
+}  // namespace ribaso
