@@ -4,17 +4,19 @@
 
 #include <cstdint>
 
+#include "lexicon/kana_abbrev.h"  // the kana rows of the placeholders "$x$"
+
 namespace ribaso {
 
-inline constexpr int kLexKeySize = 8;         // one or two kanji and a NUL
-inline constexpr int kLexReadingSize = 16;    // five kana and a NUL
-inline constexpr int kItaiTextSize = 8;
-inline constexpr int kSaidokuKanjiSize = 7;
-inline constexpr int kSaidokuOkuriSize = 13;
-inline constexpr int kKankunKanjiSize = 12;
-inline constexpr int kYomiRecordYomiSize = 10;
-inline constexpr int kYomiRecordPatternSize = 25;
-inline constexpr int kYomiRecordPreSize = 13;
+inline constexpr int kLexKeySize = 8;              // one or two kanji and a NUL
+inline constexpr int kLexReadingSize = 16;         // five kana and a NUL
+inline constexpr int kItaiTextSize = 8;            // one character of up to four bytes, with room to spare
+inline constexpr int kSaidokuKanjiSize = 7;        // a re-read character or a pair of them
+inline constexpr int kSaidokuOkuriSize = 13;       // four kana of first-reading okurigana
+inline constexpr int kKankunKanjiSize = 12;        // up to three kanji of a kana-written group
+inline constexpr int kYomiRecordYomiSize = 10;     // three kana of a character's own reading
+inline constexpr int kYomiRecordPatternSize = 25;  // prefix, own reading and trailing kana: eight kana
+inline constexpr int kYomiRecordPreSize = 13;      // four kana before the "="
 
 struct lex_reading {
   char text[kLexReadingSize];
@@ -74,6 +76,15 @@ kan_list_entry *read_kan_list(const char *file, const char *description);
 itai_node *readdata_itai();
 saidoku_entry *readdata_sai();
 kankun_entry *readdata_kanakan();
+
+// Release a list returned by a loader, with all its readings.
+void free_lex_entries(lex_entry *list);
+void free_lex_readings(lex_reading *list);
+void free_kan_list(kan_list_entry *list);
+void free_itai_nodes(itai_node *chain);
+void free_yomi_records(yomi_record *list);
+void free_saidoku_entries(saidoku_entry *list);
+void free_kankun_entries(kankun_entry *list);
 
 // Loads all sixteen tables in start-up order into the list heads below.
 void load_lexicon();

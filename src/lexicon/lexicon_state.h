@@ -1,0 +1,32 @@
+// The lexicon's run-wide state in one place: the sixteen list heads, built
+// once by load_lexicon, and the kana buffer that hojo hands out.
+#pragma once
+
+#include "lexicon/kana_abbrev.h"
+#include "lexicon/lexicon.h"
+
+namespace ribaso {
+
+struct LexiconState {
+  kankun_entry *kanakan_moji;
+  saidoku_entry *saidoku_moji;
+  itai_node *root_itai;
+  lex_entry *root_okuri;
+  lex_entry *okikana_root;
+  lex_entry *hendoku_moji;
+  lex_entry *hendoku_moji2;
+  lex_entry *hendoku_moji3;
+  lex_entry *hendoku_moji4;
+  lex_entry *hendoku_moji5;
+  lex_entry *daisi;
+  lex_entry *fukusi;
+  lex_entry *kaisi;
+  kan_list_entry *siyeki;
+  kan_list_entry *hitei_hukusi;
+  lex_entry *no_hendoku;
+  char kana_temp_char[kKanaTempCharSize];
+};
+
+LexiconState &lexicon_state();
+
+}  // namespace ribaso

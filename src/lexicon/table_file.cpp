@@ -1,0 +1,96 @@
+// Opening a lexicon table below cdir_name() and handing it out line by line,
+// so that every loader sees the same line ends, BOM handling and line limits.
+#include "lexicon/table_file.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+
+#include "text/utf_char.h"
+
+namespace ribaso {
+
+bool open_table(TableFile *t, const char *name) {
+  t->stream = nullptr;
+  t->name = name;
+  t->line_no = 0;
+  t->line[0] = '\0';
+  const int n = std::snprintf(t->path, sizeof t->path, "%s%s", cdir_name(), name);
+  if (n < 0 || n >= kPathSize) {
+    std::printf("%s%sのパスが%dバイトを超えます。\n", cdir_name(), name, kPathSize - 1);
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  t->stream = std::fopen(t->path, "r");
+  if (t->stream == nullptr) return false;
+  skip_bom(t->stream);
+  return true;
+}
+
+bool next_table_line(TableFile *t) {
+  for (;;) {
+    int c = std::fgetc(t->stream);
+    if (c == EOF) return false;
+    ++t->line_no;
+    int len = 0;
+    bool too_long = false;
+    for (; c != EOF && c != '\n'; c = std::fgetc(t->stream)) {
+      if (c == '\r') {
+        const int next = std::fgetc(t->stream);
+        if (next == '\n' || next == EOF) break;
+        std::ungetc(next, t->stream);
+      }
+      if (len < kTableLineSize - 1) {
+        t->line[len++] = static_cast<char>(c);
+      } else {
+        too_long = true;
+      }
+    }
+    t->line[len] = '\0';
+    if (!too_long) return true;
+    report_table_line(t, "%dバイトを超える行なので読み飛ばします。", kTableLineSize - 1);
+  }
+}
+
+void close_table(TableFile *t) {
+  if (t->stream != nullptr) std::fclose(t->stream);
+  t->stream = nullptr;
+}
+
+char *split_at(char *s, char c) {
+  char *at = std::strchr(s, c);
+  if (at == nullptr) return nullptr;
+  *at = '\0';
+  return at + 1;
+}
+
+void trim_blanks(char *line) {
+  std::size_t len = std::strlen(line);
+  while (len > 0 && (line[len - 1] == ' ' || line[len - 1] == '\t')) line[--len] = '\0';
+}
+
+bool cut_comment(char *line) {
+  const bool had_percent = split_at(line, '%') != nullptr;
+  trim_blanks(line);
+  return had_percent;
+}
+
+bool fits_field(const char *text, int size) { return std::strlen(text) < static_cast<std::size_t>(size); }
+
+int table_char_len(const char *p) {
+  const int n = one_character(static_cast<unsigned char>(p[0]));
+  int len = 1;
+  while (len < n && p[len] != '\0') ++len;
+  return len;
+}
+
+void report_table_line(const TableFile *t, const char *format, ...) {
+  std::printf("%sの%d行目: ", t->name, t->line_no);
+  va_list args;
+  va_start(args, format);
+  std::vprintf(format, args);
+  va_end(args);
+  std::printf("\n");
+}
+
+}  // namespace ribaso
