@@ -19,8 +19,10 @@ const char *file_name_part(const char *path) {
 // Joins the first `len` bytes of `head` and `tail` into `out`.
 int join(const char *head, std::size_t len, const char *tail, char *out) {
   out[0] = '\0';
-  if (len + std::strlen(tail) >= static_cast<std::size_t>(kPathSize)) return 1;
-  std::snprintf(out, kPathSize, "%.*s%s", static_cast<int>(len), head, tail);
+  const std::size_t tail_len = std::strlen(tail);
+  if (len + tail_len >= static_cast<std::size_t>(kPathSize)) return 1;
+  std::memcpy(out, head, len);
+  std::memcpy(out + len, tail, tail_len + 1);
   return 0;
 }
 

@@ -17,16 +17,12 @@ namespace ribaso {
 
 namespace {
 
-void add_choice(choice_set &set, std::string text, int *dropped) {
-  if (set.count >= kChoiceMax) {
-    ++*dropped;
-    return;
-  }
+void add_choice(choice_set &set, std::string text) {
   if (text.size() > static_cast<std::size_t>(kChoiceTextMax)) {
     document_warn("選択肢「%s」が%dバイトを超えています。切らずにそのまま書き出します。\n",
                   without_line_end(text.c_str()).c_str(), kChoiceTextMax);
   }
-  set.items[set.count++] = choice_item{std::move(text), set.style};
+  set.items.push_back(choice_item{std::move(text), set.style});
 }
 
 }  // namespace
@@ -51,18 +47,17 @@ std::unique_ptr<choice_set> init_enum(int style, const char *text) {
     document_warn("選択肢がありません。選択肢はそれぞれ「&」の後に書いてください。\n");
     return set;
   }
-  int dropped = 0;
   for (const char *p = amp + 1;;) {
     const char *next = std::strchr(p, '&');
     if (!next) {
-      add_choice(*set, p, &dropped);
+      add_choice(*set, p);
       break;
     }
-    add_choice(*set, std::string(p, next), &dropped);
+    add_choice(*set, std::string(p, next));
     p = next + 1;
   }
-  if (dropped > 0) {
-    document_warn("選択肢が%d個を超えています。後の%d個は書き出しません。\n", kChoiceMax, dropped);
+  if (set->items.size() > static_cast<std::size_t>(kChoiceMax)) {
+    document_warn("選択肢が%d個を超えています（%zu個）。すべて書き出します。\n", kChoiceMax, set->items.size());
   }
   return set;
 }
@@ -71,10 +66,10 @@ void choice_quest_tate(FILE *out, std::unique_ptr<choice_set> set) {
   if (!set) return;
   std::string tex = std::string("\n\\begin{") + env_name[kEnvDescription] + "}\n";
   tex += "\\item[\\rm " + set->question + "]";
-  for (int i = 0; i < set->count; ++i) {
+  for (std::size_t i = 0; i < set->items.size(); ++i) {
     const choice_item &item = set->items[i];
     tex += std::string(enum_myitem_label[item.style]) + " " + item.text;
-    tex += i + 1 < set->count ? std::string("\\hskip2") + tex_unit() : std::string("\n");
+    tex += i + 1 < set->items.size() ? std::string("\\hskip2") + tex_unit() : std::string("\n");
   }
   tex += std::string("\n\\setcounter{myitem}{0}\\end{") + env_name[kEnvDescription] + "}";
   put_tex(out, tex);
@@ -85,10 +80,9 @@ void choice_quest_yoko(FILE *out, std::unique_ptr<choice_set> set) {
   const char *unit = tex_unit();
   std::string tex = "\n\\raisebox{" + fixed(raise_value[tex_state().mondai_moji_size], 2) + unit + "}{" +
                     set->question + "}\n";
-  tex += std::string("\\begin{") + env_name[kEnvMinipage] + "}<y>{" + fixed(1.5 * set->count, 1) + unit + "}\n";
+  tex += std::string("\\begin{") + env_name[kEnvMinipage] + "}<y>{" + fixed(1.5 * static_cast<double>(set->items.size()), 1) + unit + "}\n";
   tex += std::string("$\\overbrace{\\begin{") + env_name[kEnvTabular] + "}<t>{l}\n";
-  for (int i = 0; i < set->count; ++i) {
-    const choice_item &item = set->items[i];
+  for (const choice_item &item : set->items) {
     tex += std::string(enum_myitem_label[item.style]) + " " + item.text + "\\\\\n";
   }
   tex += std::string("\\end{") + env_name[kEnvTabular] + "}}$\n\\setcounter{myitem}{0}\\end{" +

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tex/tex_limits.h"
 
@@ -17,9 +18,8 @@ struct choice_item {
 
 struct choice_set {
   std::string question;
-  int count;
   int style;
-  choice_item items[kChoiceMax];
+  std::vector<choice_item> items;
 };
 
 // Parses text (see the top of choice_list.cpp); null when memory runs out.

@@ -24,7 +24,7 @@ inline constexpr int kModeTextMax = 11;
 // short in an exam sheet; longer ones are written whole but reported.
 inline constexpr int kOriLineMax = 4095;
 inline constexpr int kPieceMax = 63;
-// The choice label macros count ten labels (ア…コ, ①…⑩).
+// A choice list of an exam sheet holds at most ten choices; more are written but reported.
 inline constexpr int kChoiceMax = 10;
 inline constexpr int kQuestionMax = 63;
 inline constexpr int kChoiceTextMax = 127;

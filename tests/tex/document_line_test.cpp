@@ -154,17 +154,17 @@ TEST_F(DocumentLimitTest, LongPiecesAreWrittenWholeAndReported) {
   EXPECT_NE(printed.find("表題が63バイト"), std::string::npos) << printed;
 }
 
-TEST_F(DocumentLimitTest, ChoicesBeyondTenAreReportedAndLeftOut) {
+TEST_F(DocumentLimitTest, ChoicesBeyondTenAreReportedAndWritten) {
   std::string input = "#選択縦並び=アイウ";
   std::string expected = "\n\\begin{description}\n\\item[\\rm ]";
   for (int i = 1; i <= 12; ++i) {
     input += "&" + std::to_string(i);
-    if (i <= 10) expected += "\\myitemaiu " + std::to_string(i) + (i < 10 ? "\\hskip2zw" : "\n");
+    expected += "\\myitemaiu " + std::to_string(i) + (i < 12 ? "\\hskip2zw" : "\n\n");
   }
   expected += "\n\\setcounter{myitem}{0}\\end{description}";
   std::string printed;
   EXPECT_EQ(run_document(input + "\n", &printed), expected);
-  EXPECT_NE(printed.find("選択肢が10個を超えています。後の2個は書き出しません。"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("選択肢が10個を超えています（12個）。すべて書き出します。"), std::string::npos) << printed;
 }
 
 TEST_F(DocumentLimitTest, LongQuestionAndChoiceAreWrittenWholeAndReported) {
