@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "driver/banner.h"
@@ -30,6 +31,14 @@ inline std::string run_head(const TempDir &dir, bool with_log) {
 
 inline std::string fixture(const std::string &name) {
   return read_file(std::filesystem::path(RIBASO_FIXTURES) / "driver" / name);
+}
+
+// The character argument of every character macro, in output order.
+inline std::string typeset_characters(const std::string &tex) {
+  static const std::regex macro(R"(\\[A-Z]*KAN(?:\[[^\]]*\])?\{([^}]*)\})");
+  std::string chars;
+  for (std::sregex_iterator it(tex.begin(), tex.end(), macro), end; it != end; ++it) chars += (*it)[1].str();
+  return chars;
 }
 
 inline bool contains(const std::string &text, const std::string &part) {

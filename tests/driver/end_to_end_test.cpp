@@ -18,14 +18,6 @@ namespace fs = std::filesystem;
 
 const char kPassageText[] = "學而時習之、不亦說乎。有朋自遠方來、不亦樂乎。人不知而不慍、不亦君子乎。";
 
-// The character argument of every character macro, in output order.
-std::string typeset_characters(const std::string &tex) {
-  static const std::regex macro(R"(\\[A-Z]*KAN(?:\[[^\]]*\])?\{([^}]*)\})");
-  std::string chars;
-  for (std::sregex_iterator it(tex.begin(), tex.end(), macro), end; it != end; ++it) chars += (*it)[1].str();
-  return chars;
-}
-
 size_t count_of(const std::string &text, const std::string &part) {
   size_t n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
