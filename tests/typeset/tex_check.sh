@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# TeX tests of the macro package: typesets documents in the form ribaso
+# writes with LuaLaTeX or upLaTeX + dvipdfmx and fails on any TeX error,
+# undefined control sequence, missing glyph or overfull box.
+#   usage: tex_check.sh <case> <engine> <repo> <ribaso binary>
+# cases:   handmade  the hand-written page of tex/test/kunten.body
+#          stress    the long page of tex/test/stress.sh
+#          headers   a short page under each header of the engine
+#          examples  ribaso run on examples/exam.txt and typeset
+#          contract  every macro, environment and key the writer's tables
+#                    name is defined once the package is loaded
+# engine:  lualatex or uplatex
+set -euo pipefail
+case_name=$1 engine=$2 repo=$3 ribaso=${4:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export TEXINPUTS="$repo/tex//:"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+case $engine in
+  lualatex) headers="xb4w xb5w xa4h" ;;
+  uplatex)  headers="ub4w ub5w ua4h" ;;
+  *) fail "unknown engine $engine" ;;
+esac
+main_header=${headers%% *}
+
+# The unit ribaso writes for this engine: "\zw" under a LuaLaTeX header.
+to_unit() {
+  if [ "$engine" = lualatex ]; then sed 's/\([0-9]\)zw/\1\\zw/g'; else cat; fi
+}
+
+# Writes <name>.tex in the work folder: header, body from stdin, ending.
+assemble() {
+  { cat "$repo/data/style/$2.hd"; to_unit; printf '\n\\end{document}\n'; } > "$work/$1.tex"
+}
+
+# Typesets <name>.tex and checks its log.
+typeset() {
+  local name=$1 log="$work/$1.log"
+  ( cd "$work"
+    if [ "$engine" = lualatex ]; then
+      lualatex -interaction=nonstopmode -halt-on-error "$name.tex" > /dev/null
+    else
+      uplatex -interaction=nonstopmode -halt-on-error "$name.tex" > /dev/null &&
+        dvipdfmx -q "$name.dvi" 2> "$name.dvipdfmx"
+    fi ) || { grep -A5 '^!' "$log" >&2 || true; fail "$engine stopped on $name.tex"; }
+  [ -s "$work/$name.pdf" ] || fail "$name.pdf not written"
+  local bad
+  bad=$(grep -E '^!|Undefined control sequence|Missing character|Overfull \\[hv]box|LaTeX Error' "$log" || true)
+  if [ -n "$bad" ]; then echo "$bad" >&2; fail "problems in $name.log"; fi
+  if [ -s "$work/$name.dvipdfmx" ]; then cat "$work/$name.dvipdfmx" >&2; fail "dvipdfmx warned on $name"; fi
+}
+
+case $case_name in
+  handmade)
+    assemble handmade "$main_header" < "$repo/tex/test/kunten.body"
+    typeset handmade ;;
+  stress)
+    "$repo/tex/test/stress.sh" | assemble stress "$main_header"
+    typeset stress ;;
+  headers)
+    for h in $headers; do
+      printf '%s\n' '\noindent{\large 表題}' '' '\large' '' '\begin{spacing}{1.5}' \
+        '\KAN{学}{まな}{ビテ}{}{}{}\BBKAN{習}{なら}{フ}{}{}{レ}{\nsujitoi{1}}\BKAN{之}{これ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}\kern0.1zw' \
+        '\end{spacing}' '\normalsize' | assemble "page-$h" "$h"
+      typeset "page-$h"
+    done ;;
+  examples)
+    [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
+    cp -r "$repo/data" "$work/data"
+    cp "$repo/examples/exam.txt" "$repo/examples/exam_kun.txt" "$work/"
+    ( cd "$work" && "$ribaso" exam exam_kun "$main_header" > ribaso.out 2>&1 ) ||
+      { cat "$work/ribaso.out" >&2; fail "ribaso failed on the examples"; }
+    typeset exam ;;
+  contract)
+    # Control sequences in the string literals of the writer's units, the
+    # environments of its table, and the enumerate keys it writes.
+    names=$(perl -ne 'while (/"((?:[^"\\]|\\.)*)"/g) { my $s = $1; $s =~ s/\\(.)/$1 eq "n" ? "\n" : $1/ge;
+                        print "$1\n" while $s =~ /\\([A-Za-z]+)/g }' "$repo"/src/tex/*.cpp | sort -u)
+    envs=$(perl -ne 'if (/env_name\[\d+\]\s*=\s*\{(.*)\}/) { print "$1\n" while /"([a-z]+)"/g }' \
+              "$repo/src/tex/tex_tables.cpp" | sort -u)
+    keys=$(perl -ne 'while (/"\[([a-z]{2})[,\]"]/g) { print "$1\n" } while (/"\[([a-z]{2})"/g) { print "$1\n" }' \
+              "$repo/src/tex/tex_tables.cpp" | sort -u)
+    [ -n "$names" ] && [ -n "$envs" ] && [ -n "$keys" ] || fail "no names found in src/tex"
+    { echo '\makeatletter'
+      for n in $names; do
+        case $engine:$n in uplatex:zw|uplatex:zh) continue ;; esac  # units there, not macros
+        echo "\\ifdefined\\$n\\else\\typeout{UNDEFINED: \\string\\$n}\\fi"
+      done
+      for e in $envs; do
+        echo "\\ifcsname $e\\endcsname\\else\\typeout{UNDEFINED ENVIRONMENT: $e}\\fi"
+      done
+      for k in $keys; do
+        echo "\\begin{enumerate}[$k,itemsep=0pt]\\item 選択肢\\end{enumerate}"
+      done
+      echo '\makeatother'; } | assemble contract "$main_header"
+    typeset contract
+    if grep -q 'UNDEFINED' "$work/contract.log"; then
+      grep 'UNDEFINED' "$work/contract.log" >&2; fail "names the writer uses are not defined"
+    fi
+    echo "checked $(echo "$names" | wc -l) control sequences, $(echo "$envs" | wc -l) environments, $(echo "$keys" | wc -l) keys" ;;
+  *) fail "unknown case $case_name" ;;
+esac
+echo "ok: $case_name with $engine"
