@@ -61,7 +61,10 @@ char *strswp(char *a, char *b) {
   constexpr auto kLimit = static_cast<std::size_t>(kStrswpLimit);
   const std::size_t a_len = bounded_length(a, kLimit);
   const std::size_t b_len = bounded_length(b, kLimit);
-  if (a_len > kLimit || b_len > kLimit) return a;
+  if (a_len > kLimit || b_len > kLimit) {
+    std::printf("%dバイトを超える文字列は入れ替えられません。そのままにします\n", kStrswpLimit);
+    return a;
+  }
   char held[kStrswpLimit + 1];
   std::memcpy(held, a, a_len + 1);
   std::memcpy(a, b, b_len + 1);

@@ -37,7 +37,8 @@ void init_buf(char *buf, std::size_t n);
 // `dst` must have room for the result (a reading-text buffer has); a result
 // over kTempBufKunSize - 1 bytes is refused with a message, `dst` unchanged.
 char *replace_kan(char *dst, const char *from, const char *to);
-// Exchanges two strings; when either is over kStrswpLimit bytes, neither moves.
+// Exchanges two strings; when either is over kStrswpLimit bytes, neither
+// moves and a message says so.
 char *strswp(char *a, char *b);
 // Cuts the first of the n adverbial particles that ends `s`; its byte length, or 0.
 int del_kana_posteria_list(char *s, int n);

@@ -221,7 +221,9 @@ TEST_F(KanaStringTest, StrswpExchangesStringsUpToTheLimit) {
 
   char over[kStrswpLimit + 2];
   std::snprintf(over, sizeof over, "%s", std::string(kStrswpLimit + 1, 'z').c_str());
+  testing::internal::CaptureStdout();
   EXPECT_EQ(strswp(over, b), over);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("111バイト"), std::string::npos);
   EXPECT_EQ(std::string(over), std::string(kStrswpLimit + 1, 'z'));
   EXPECT_EQ(std::string(b), longest);
 }
