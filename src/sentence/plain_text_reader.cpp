@@ -96,11 +96,19 @@ char *open_passage(sentence_state &st, FILE *haku, FILE *tex) {
     const bool quote_counted = is_utf_kakko(st.temp_char_kan) == 2;
     han_yaku_normalize(st.temp_char_kan);
     if (!quote_counted && is_utf_kakko(st.temp_char_kan) == 2) ++st.kakko_u;
+    // A full-width bracket or letter opening the passage is markup like its
+    // ASCII form, so "（ア）" there is a label; "＞" stays as it is to close
+    // an empty passage.
+    if (is_utf_char(st.temp_char_kan) == kClassFullAscii && is_utf_angle(st.temp_char_kan) != 1) {
+      st.temp_char_kan[0] = static_cast<char>(b3_to_ascii(st.temp_char_kan));
+      st.temp_char_kan[1] = '\0';
+    }
     st.cont_flag = static_cast<int>(std::strlen(st.temp_char_kan));
     note_input_char(st.haku, st.temp_char_kan);
   }
   opening_kan(tex);
   if (handed_back < 0) {
+    end_input(st.haku, kHakuKind);
     report_unclosed_passage(st);
     st.unclosed_passage_end = 1;
   }

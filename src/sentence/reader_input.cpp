@@ -24,10 +24,15 @@ char *read_input_char(input_cursor &c, FILE *f, char *buf, const char *kind) {
     note_input_char(c, buf);
     return buf;
   }
+  end_input(c, kind);
+  return nullptr;
+}
+
+void end_input(input_cursor &c, const char *kind) {
   // Whatever follows a broken byte is not read: the input ends for good here.
   c.ended = true;
   const ReadStop why = last_read_stop();
-  if (why != ReadStop::byte_ff && why != ReadStop::truncated) return nullptr;
+  if (why != ReadStop::byte_ff && why != ReadStop::truncated) return;
   note_input_char(c, "");
   if (why == ReadStop::byte_ff) {
     sentence_message("%sファイル%sの%d行目に0xFFのバイトがあります。ここで入力を終わります。\n", kind,
@@ -36,7 +41,6 @@ char *read_input_char(input_cursor &c, FILE *f, char *buf, const char *kind) {
     sentence_message("%sファイル%sの%d行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n",
                      kind, c.file_name, c.line_no);
   }
-  return nullptr;
 }
 
 }  // namespace ribaso

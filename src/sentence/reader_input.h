@@ -17,6 +17,10 @@ inline constexpr const char *kKunKind = "訓読文";
 // input has ended. `kind` names the file in messages.
 char *read_input_char(input_cursor &c, FILE *f, char *buf, const char *kind);
 
+// Ends the input after a read of its file that returned NULL, saying so when a
+// 0xFF byte or a character cut off by the end of the file caused it.
+void end_input(input_cursor &c, const char *kind);
+
 // Counts a character that was read from the file past read_input_char.
 void note_input_char(input_cursor &c, const char *ch);
 

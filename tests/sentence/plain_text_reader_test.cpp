@@ -54,6 +54,8 @@ TEST_F(PlainTextReaderTest, PassagesAreCutIntoSentences) {
       {"々 and the ideographic space vanish", "<學々　而。>", "<|學而。|>|$"},
       {"middle dot and repeat mark stay", "<學・而〻。>", "<|學・而〻。|>|$"},
       {"full-width brackets and letters", "＜學（ア）而ｘ。＞", "<|學(ア)而x。|>|$"},
+      {"full-width label opening a passage", "<（ア）學而。>", "<|(ア)學而。|>|$"},
+      {"full-width group opening a passage", "＜｛ｗ學｝而。＞", "<|{w學}而。|>|$"},
       {"markup characters stay", "<學 而-之\tx{w不}。>", "<|學 而-之\tx{w不}。|>|$"},
       {"trailers belong to the sentence", "<學而。 \n\t})]不。>", "<|學而。 \n\t})]|不。|>|$"},
       {"trailers after > belong to the sentence", "<學而>\n", "<|學而\n"},
@@ -196,6 +198,10 @@ TEST_F(PlainTextReaderTest, BrokenBytesEndTheInputWithTheLine) {
        "白文ファイルhaku.txtの2行目に0xFFのバイトがあります。ここで入力を終わります。\n"},
       {"character cut off by the end", "<學而。\xE5\xAD", "<|學而。|$",
        "白文ファイルhaku.txtの1行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n"},
+      {"0xFF right after <", "前\n<\xFF學。>", "$",
+       "白文ファイルhaku.txtの2行目に0xFFのバイトがあります。ここで入力を終わります。\n"},
+      {"0xFF in a mode block", "<<k\xFF>學。>", "$",
+       "白文ファイルhaku.txtの1行目に0xFFのバイトがあります。ここで入力を終わります。\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
