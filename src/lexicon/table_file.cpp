@@ -47,7 +47,8 @@ bool next_table_line(TableFile *t) {
       }
     }
     t->line[len] = '\0';
-    if (!too_long) return true;
+    // Cut inside a comment, the line has lost nothing that is data.
+    if (!too_long || std::strchr(t->line, '%') != nullptr) return true;
     report_table_line(t, "%dバイトを超える行なので読み飛ばします。", kTableLineSize - 1);
   }
 }

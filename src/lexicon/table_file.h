@@ -24,7 +24,8 @@ struct TableFile {
 // Opens cdir_name() + `name`; false (errno set) when it cannot be opened.
 bool open_table(TableFile *t, const char *name);
 // Reads the next line into t->line without its line end; false at the end of
-// the file. A line that does not fit is reported and skipped.
+// the file. A line that does not fit is reported and skipped, unless the cut
+// falls after a "%": then only comment is lost and the line is handed out.
 bool next_table_line(TableFile *t);
 void close_table(TableFile *t);
 

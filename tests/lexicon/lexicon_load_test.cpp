@@ -1,13 +1,17 @@
 // Loading the whole lexicon: the start-up order and descriptions (seen in
 // the messages for missing tables), each table in its own list head with its
-// own letter set, and the shipped tables loading without a word.
+// own letter set, and the shipped tables loading without a word and in the
+// shape their lookups need.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "lexicon_fixture.h"
+#include "text/kana_string.h"
+#include "text/utf_char.h"
 
 namespace ribaso::test {
 namespace {
@@ -92,6 +96,57 @@ TEST_F(LexiconTest, ShippedTablesLoadWithoutAnyMessage) {
       find_fukusi(),        find_root_kaisi(),    find_no_hendoku(),    find_siyeki(),
       find_hitei_hukusi(),  find_root_itai(),     find_root_saidoku(),  find_root_kanakan()};
   for (const void *head : heads) EXPECT_NE(head, nullptr);
+}
+
+const lex_entry *first_with_kanji(const lex_entry *list, const char *kanji) {
+  for (; list != nullptr; list = list->next) {
+    if (kanji_cmp(list->key, kanji) == 0) return list;
+  }
+  return nullptr;
+}
+
+// A reading without kana of its own makes the kanji unread as soon as some
+// neighbour carries its pattern, so every reading with kana must come first.
+template <typename Entry>
+void expect_unread_readings_last(const Entry *list) {
+  for (const Entry *e = list; e != nullptr; e = e->next) {
+    bool unread_seen = false;
+    for (const yomi_record *r = e->readings; r != nullptr; r = r->next) {
+      if (r->yomi_len == 0) {
+        unread_seen = true;
+      } else {
+        EXPECT_FALSE(unread_seen) << e->kanji << " " << r->pattern;
+      }
+    }
+  }
+}
+
+TEST_F(LexiconTest, ShippedTablesAgreeWithTheirLookups) {
+  dir_.copy_repo_data("list");
+  printed(load_lexicon);
+  expect_unread_readings_last(find_root_kanakan());
+  expect_unread_readings_last(find_root_saidoku());
+
+  // A not-return-reading ending counts only when no return reading of the
+  // kanji opens the okurigana.
+  const lex_entry *hendoku[] = {find_hendoku_moji(), find_hendoku_moji2(), find_hendoku_moji3(),
+                                find_hendoku_moji4(), find_hendoku_moji5()};
+  for (const lex_entry *n = find_no_hendoku(); n != nullptr; n = n->next) {
+    for (const lex_entry *list : hendoku) {
+      const lex_entry *h = first_with_kanji(list, n->key);
+      if (h == nullptr) continue;
+      for (const lex_reading *ending = n->readings; ending != nullptr; ending = ending->next) {
+        for (const lex_reading *r = h->readings; r != nullptr; r = r->next) {
+          EXPECT_NE(b3_strlcmp(ending->text, r->text), 0) << n->key << " " << ending->text << " " << r->text;
+        }
+      }
+    }
+  }
+
+  // A special okurigana is looked up by the kanji that carries it.
+  for (const lex_entry *e = find_root_okuri(); e != nullptr; e = e->next) {
+    EXPECT_EQ(is_utf_kanji(e->key), static_cast<int>(std::strlen(e->key))) << e->key;
+  }
 }
 
 }  // namespace

@@ -191,6 +191,20 @@ TEST_F(OkuriTablesTest, LinesOutsideTheFormatAreReportedWithTheirNumbers) {
   EXPECT_EQ(texts(list->next->next->next->next->next->readings), (Strings{"ア"}));
 }
 
+TEST_F(OkuriTablesTest, ALongCommentIsNoLongLine) {
+  const std::string note(600, 'x');
+  const std::string body = "%" + note + "\n有!ア %" + note + "\n無!ウ\n";
+  std::string out;
+  LexList long_list = long_table(body, "", &out);
+  EXPECT_EQ(keys(long_list.get()), (Strings{"無"}));
+  EXPECT_EQ(out, "");
+
+  LexList short_list = short_table(body, "", &out);
+  EXPECT_EQ(keys(short_list.get()), (Strings{"無", "有"}));
+  EXPECT_EQ(texts(short_list->next->readings), (Strings{"ア"}));
+  EXPECT_EQ(out, "");
+}
+
 TEST_F(OkuriTablesTest, AMissingTableIsReportedWithItsDescription) {
   lex_entry *list = nullptr;
   std::string out = printed([&] {
