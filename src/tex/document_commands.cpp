@@ -109,7 +109,7 @@ int choice_brace(const command_line &c) {
 int columns(const command_line &c) {
   int n = 0;
   int result = 0;
-  if (read_eq_int(c.eq, &n) != 0 || n < 1) {
+  if (read_eq_int(c.eq, &n) != 0) {
     document_warn("段組の段数がありません。「#段組=2」のように書いてください。2段で組みます。\n");
     n = 2;
     result = 9;

@@ -88,6 +88,7 @@ const Case kCases[] = {
     {"columns closed by /", "#段組=2\n本文\n/\n", "\\begin{multicols}{2}\n本文\n\n\\end{multicols}\n", nullptr},
     {"columns without a number", "#段組\n", "\\begin{multicols}{2}\n", "段組の段数がありません", 9},
     {"columns with = but no number", "#段組=\n", "\\begin{multicols}{2}\n", "段組の段数がありません", 9},
+    {"columns as read, even zero", "#段組=0\n", "\\begin{multicols}{0}\n", nullptr},
     {"line spacing", "#改行幅全体=1.5\n", "\\begin{spacing}{1.5}\n", nullptr},
     {"line spacing without a number", "#改行幅全体\n", "\\begin{spacing}{1.0}\n", "改行幅の値がありません", 9},
     {"vertical space", "#改行幅一行=2\n", "\\vskip2.0zw\n", nullptr},

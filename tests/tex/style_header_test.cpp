@@ -79,6 +79,35 @@ TEST_P(StyleHeaderTest, CopiesAndCloses) {
 INSTANTIATE_TEST_SUITE_P(Headers, StyleHeaderTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case> &p) { return test_name(p.param.name); });
 
+using ShippedHeaderTest = TexTest;
+
+// Each header in data/style loads the macro package and opens the document,
+// and LuaLaTeX headers choose the unit "\zw".
+TEST_F(ShippedHeaderTest, LoadThePackageOpenTheDocumentAndChooseTheUnit) {
+  const struct {
+    const char *name;
+    int unit_index;
+  } headers[] = {{"minimal", 1}, {"xb4w", 1}, {"xb5w", 1}, {"xa4h", 1}, {"ub4w", 0}, {"ub5w", 0}, {"ua4h", 0}};
+  for (const auto &h : headers) {
+    SCOPED_TRACE(h.name);
+    reset_tex_state();
+    const std::string path = (repo_root() / "data" / "style" / (std::string(h.name) + ".hd")).string();
+    std::string output;
+    const std::string printed = stdout_of([&] {
+      output = capture_stream([&](FILE *out) {
+        EXPECT_EQ(tex_header(out, path.c_str()), 0);
+        tex_ending(out);
+      });
+    });
+    EXPECT_EQ(printed, "");
+    EXPECT_NE(output.find("\\usepackage{ribaso}\n"), std::string::npos);
+    EXPECT_EQ(tex_state().unit_index, h.unit_index);
+    const std::string last = "\n\\end{document}\n";
+    ASSERT_GE(output.size(), last.size());
+    EXPECT_EQ(output.substr(output.size() - last.size()), last);
+  }
+}
+
 using EnvStackTest = TexTest;
 
 TEST_F(EnvStackTest, MissingHeaderOrOutput) {
