@@ -32,25 +32,13 @@ struct document_line {
 
 enum class next_step { go_on, finish, finish_bare, give_back_bare };
 
-void carry(sentence_state &st, const char *ch) {
-  const auto n = std::strlen(ch);
-  std::memcpy(st.temp_char_kan, ch, n + 1);
-  st.cont_flag = static_cast<int>(n);
-}
+void carry(sentence_state &st, const char *ch) { carry_char(st.temp_char_kan, &st.cont_flag, ch); }
 
 // Starts the sentence with the character the previous call carried over.
 void begin_sentence(sentence_state &st, plain_sentence &s) {
-  s.buf[0] = '\0';
-  if (st.cont_flag > 0) {
-    const auto n = static_cast<std::size_t>(st.cont_flag < kCharBufSize ? st.cont_flag : kCharBufSize - 1);
-    std::memcpy(s.buf, st.temp_char_kan, n);
-    s.buf[n] = '\0';
-    s.pos = n;
-    if (s.buf[0] == '(') s.in_paren = true;
-    if (is_utf_kanji(s.buf) != 0) ++s.kanji_count;
-    st.cont_flag = 0;
-  }
-  st.temp_char_kan[0] = '\0';
+  s.pos = take_carried_char(st.temp_char_kan, &st.cont_flag, s.buf);
+  if (s.buf[0] == '(') s.in_paren = true;
+  if (is_utf_kanji(s.buf) != 0) ++s.kanji_count;
 }
 
 void hand_to_document(FILE *tex, document_line &doc, char *ch) {

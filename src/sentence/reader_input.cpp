@@ -2,6 +2,8 @@
 // the input ended when it was not the plain end of the file.
 #include "sentence/reader_input.h"
 
+#include <cstring>
+
 #include "sentence/sentence_messages.h"
 
 namespace ribaso {
@@ -41,6 +43,24 @@ void end_input(input_cursor &c, const char *kind) {
     sentence_message("%sファイル%sの%d行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n",
                      kind, c.file_name, c.line_no);
   }
+}
+
+void carry_char(char *carried, int *carried_len, const char *ch) {
+  const std::size_t n = std::strlen(ch);
+  std::memcpy(carried, ch, n + 1);
+  *carried_len = static_cast<int>(n);
+}
+
+std::size_t take_carried_char(char *carried, int *carried_len, char *buf) {
+  std::size_t n = 0;
+  if (*carried_len > 0) {
+    n = static_cast<std::size_t>(*carried_len < kCharBufSize ? *carried_len : kCharBufSize - 1);
+    std::memcpy(buf, carried, n);
+    *carried_len = 0;
+  }
+  buf[n] = '\0';
+  carried[0] = '\0';
+  return n;
 }
 
 }  // namespace ribaso

@@ -4,6 +4,7 @@
 // by the end of the file also bring about, each with a message.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "sentence/sentence_state.h"
@@ -23,5 +24,12 @@ void end_input(input_cursor &c, const char *kind);
 
 // Counts a character that was read from the file past read_input_char.
 void note_input_char(input_cursor &c, const char *ch);
+
+// A character read past the end of a sentence is kept (`carried`, with its
+// byte length in `carried_len`) and begins the next sentence.
+void carry_char(char *carried, int *carried_len, const char *ch);
+// Moves a kept character to the start of `buf` and returns its byte length
+// (0 when none was kept); `carried` is empty afterwards.
+std::size_t take_carried_char(char *carried, int *carried_len, char *buf);
 
 }  // namespace ribaso

@@ -48,9 +48,7 @@ char *return_sentence(sentence_state &st, reading_sentence &s) {
 // next sentence.
 bool begins_next_sentence(sentence_state &st, const reading_sentence &s, const char *ch) {
   if (!s.full_stop || s.quote_closed) return false;
-  const auto n = std::strlen(ch);
-  std::memcpy(st.temp_char_kun, ch, n + 1);
-  st.cont_kun_flag = static_cast<int>(n);
+  carry_char(st.temp_char_kun, &st.cont_kun_flag, ch);
   return true;
 }
 
@@ -128,15 +126,7 @@ bool on_reading_char(sentence_state &st, reading_sentence &s, char *ch) {
 char *read_buf_kun(FILE *kun) {
   sentence_state &st = sentence_globals();
   reading_sentence s{st.input_buf_kun, 0, false, false, false, false, false};
-  s.buf[0] = '\0';
-  if (st.cont_kun_flag > 0) {
-    const auto n = static_cast<std::size_t>(st.cont_kun_flag < kCharBufSize ? st.cont_kun_flag : kCharBufSize - 1);
-    std::memcpy(s.buf, st.temp_char_kun, n);
-    s.buf[n] = '\0';
-    s.pos = n;
-    st.cont_kun_flag = 0;
-  }
-  st.temp_char_kun[0] = '\0';
+  s.pos = take_carried_char(st.temp_char_kun, &st.cont_kun_flag, s.buf);
   char ch[kCharBufSize];
   for (;;) {
     if (read_input_char(st.kun, kun, ch, kKunKind) == nullptr) {
