@@ -3,12 +3,14 @@ BUILD      ?= build
 BUILD_SAN  ?= build-san
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+# Our own targets treat warnings as errors; a plain cmake build does not.
+STRICT      = -DRIBASO_WERROR=ON
 
 DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev \
                texlive-luatex texlive-lang-japanese texlive-latex-extra \
                poppler-utils clang-format
 
-.PHONY: all deps build test demo format clean
+.PHONY: all deps build test release demo format clean
 
 all: build
 
@@ -24,14 +26,21 @@ deps:
 	DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq --no-install-recommends $$missing
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DRIBASO_SANITIZE=ON -DRIBASO_FRONTEND=OFF $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DRIBASO_SANITIZE=ON -DRIBASO_FRONTEND=OFF $(STRICT) $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS) -LE tex
+
+# A packager's build: Release with the tests, warnings not fatal, as a user gets it.
+BUILD_REL ?= build-release
+release:
+	cmake -S . -B $(BUILD_REL) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+	cmake --build $(BUILD_REL) -j $(JOBS)
+	cd $(BUILD_REL) && ctest --output-on-failure -j $(JOBS) -LE tex
 
 demo: deps build
 	./scripts/demo.sh $(BUILD)
@@ -40,4 +49,4 @@ format:
 	find src tests frontend -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) demo-out
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_REL) demo-out

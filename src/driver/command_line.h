@@ -2,7 +2,7 @@
 // the plain-text, reading-text and style-header names that follow.
 #pragma once
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 
 namespace ribaso {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "driver/command_line.h"
-#include "driver/run_state.h"
+#include "base/run_state.h"
 
 namespace ribaso {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "sentence/sentence_model.h"
 
 namespace ribaso {

@@ -10,7 +10,7 @@
 #include "driver/command_line.h"
 #include "driver/report.h"
 #include "driver/run.h"
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "driver/usage.h"
 #include "lexicon/lexicon.h"
 #include "sentence/sentence_model.h"

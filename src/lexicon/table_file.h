@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 
 namespace ribaso {
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
 #include "tex/tex_command.h"

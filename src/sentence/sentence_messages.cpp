@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 
 namespace ribaso {
 

@@ -5,7 +5,7 @@
 // goes through the accessors of sentence_model.h and text_readers.h.
 #pragma once
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "text/utf_char.h"
 

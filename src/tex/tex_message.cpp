@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "sentence/sentence_model.h"
 
 namespace ribaso {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "support/test_support.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "driver/report.h"
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/text_readers.h"

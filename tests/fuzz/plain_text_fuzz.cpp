@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "fuzz/fuzz_support.h"
 #include "lexicon/lexicon.h"
 

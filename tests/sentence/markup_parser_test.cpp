@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_state.h"
+#include "base/run_state.h"
 #include "lexicon/lexicon.h"
 #include "sentence/sentence_model.h"
 #include "support/test_support.h"

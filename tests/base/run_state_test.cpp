@@ -1,6 +1,6 @@
 // The run state: directories below the working directory and their limit,
 // the log switch, and the warning line on the console and in the log.
-#include "driver/run_state.h"
+#include "base/run_state.h"
 
 #include <gtest/gtest.h>
 

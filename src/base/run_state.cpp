@@ -4,7 +4,7 @@
 //
 // Writes the log file "ribaso.log" in the data directory and the warning
 // lines of `caution` to standard output and the log.
-#include "driver/run_state.h"
+#include "base/run_state.h"
 
 #include <cstdarg>
 #include <cstring>
