@@ -1,0 +1,30 @@
+// The one place where the order check keeps its tables. Only the units of
+// this folder reach the struct; everything else goes through kunjun_check.h.
+#pragma once
+
+#include "order/kunjun_check.h"
+
+namespace ribaso {
+
+struct kunjun_state {
+  list_jun_entry list_jun[kListJunSize];
+  int list_length;
+  int max_kunjun;
+
+  each_kaeri_pair each_kaeri_pairs[kMaxEntries];
+  kaeri_pair kaeri_pairs[kMaxKaeriPairs];
+  int num_of_kaeri_in_sentence;
+  bool kaeri_overflow;
+  int overflow_reported_line;  // sentence whose overflow was last reported; -1 for none
+
+  kaeri_pair virtual_kaeri_pair[kVirtualKaeriSlots];
+  int jun_strata;
+
+  kaeri_pair dubious_kaeri;
+  int dubious_kaeri_num;
+  int swap_pair[2];
+};
+
+kunjun_state &kunjun_globals();
+
+}  // namespace ribaso
