@@ -1,5 +1,6 @@
 // A sentence model built directly from orders and codes, for the order
-// arithmetic tests: every test starts and ends with an empty model.
+// arithmetic tests: every test starts and ends with an empty model, empty
+// order-check tables and the run's switches at their start values.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/run_state.h"
+#include "order/kunjun_check.h"
 #include "sentence/sentence_model.h"
 
 namespace ribaso::test {
@@ -20,8 +23,8 @@ struct EntryValues {
 
 class OrderTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_sentence_state(); }
-  void TearDown() override { reset_sentence_state(); }
+  void SetUp() override { reset_all(); }
+  void TearDown() override { reset_all(); }
 
   static void build(std::initializer_list<EntryValues> entries) {
     index_free();
@@ -37,6 +40,12 @@ class OrderTest : public ::testing::Test {
   }
 
  private:
+  static void reset_all() {
+    reset_sentence_state();
+    reset_kunjun_state();
+    reset_run_state();
+  }
+
   static void add(const EntryValues &s) {
     kan_entry *kan = new_kan_entry();
     kaeri_entry *kaeri = new_kaeri_entry();
