@@ -1,18 +1,169 @@
-// Runs the analysis of one sentence: it reads the sentence model built by the
-// markup parser and the reading sentence, and leaves the reading orders, the
-// okurigana and the return marks in the model for the typesetter.
-//
-// The reading-order assignment, the alignment of the reading text and the
-// return marks are added here; for now the sentence goes through with only
-// the clean-up of temporary reading orders.
+// The analysis of one sentence: walks over the reading text in courses of
+// attempts until the reading order settles, changing the assumptions about
+// repeated kanji between attempts, and then runs the finishing steps. Reads
+// the sentence model and the reading sentence; leaves the orders, okurigana
+// and readings in the model for the typesetter; reports on the console, in
+// the log and in the analysis report.
+#include <cstdio>
+
 #include "analysis/analysis.h"
+#include "analysis/analysis_state.h"
+#include "analysis/grammar.h"
+#include "analysis/reading_order_walk.h"
+#include "base/run_state.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sentence_report.h"
+#include "text/kana_string.h"
 
 namespace ribaso {
+namespace {
 
-int process_kan(char * /*kun*/) {
+constexpr int kRunawayLimit = 10000;     // walk failures after which the whole run stops
+constexpr int kLastOrdinaryCourse = 3;   // later courses force the kanji that keeps failing
+constexpr int kLastCourse = 19;          // a sentence still failing after course 20 is given up
+constexpr int kGaveUpOnCourse = 100;     // a walk result that ends the course at once
+constexpr std::int32_t kTudukiForced = 1;
+
+void both(const char *text) {
+  log_write(text);
+  std::fputs(text, stdout);
+}
+
+int report_mismatch(int r) {
+  const char *rest = read_temp_error_kun();
+  if (r < -1) {
+    caution(kanindex_to_str(0, 0),
+            "\nという白文に対する訓読文の句点が一致していないか\n訓読文と白文で違う漢字が使われている可能性があります\n"
+            "確認してい下さい");
+    log_write("訓読文は以下の通りです\n");
+    log_printf("%s", rest);
+    log_write("\n");
+    std::printf("訓読文は以下の通りです。\n%s\n", rest);
+  } else {
+    caution(read_unread_tail(),
+            "\nという白文に句点が一致していないか\n訓読文と白文で違う漢字が使われている可能性があります\n");
+    log_write("対応する訓読文は次のものです\n");
+    log_printf("%s", rest);
+    log_write("\n確認してみてください\n");
+    std::printf("対応する訓読文は以下のものです。\n%s\n", rest);
+  }
+  both("ここで処理を中断します\n");
+  return r;
+}
+
+// Forcing: the kanji that failed last is taken where it stands in the next course.
+void force_failing_kanji() {
+  AnalysisState &st = analysis_state();
+  if (get_kan_index(st.temp_error_point) == nullptr) return;
+  std::printf("次の漢字が最終的にはまりませんでした: %s \n", get_kan_index(st.temp_error_point)->kanji);
+  st.temp_error_point = is_kore_joji_simple(st.temp_error_point);
+  get_kan_index(st.temp_error_point)->tuduki = kTudukiForced;
+}
+
+void report_success() {
+  const AnalysisState &st = analysis_state();
+  if (st.err_count > 0) {
+    log_printf("%d", st.err_count);
+    log_write("回目に成功しました\n");
+    std::printf("%d回目に成功しました\n", st.err_count);
+  }
+  if (st.non_done > kLastOrdinaryCourse) {
+    // Positions are shown counting from 1, as a user counts the characters.
+    log_printf("%d", st.temp_error_point + 1);
+    log_write("番目の漢字<<");
+    std::printf("%d番目の漢字<<", st.temp_error_point + 1);
+    if (const kan_entry *e = get_kan_index(st.temp_error_point)) {
+      log_printf("%s", e->kanji);
+      std::printf("%s", e->kanji);
+    }
+    both(">>を当てはめました\n");
+  }
+}
+
+void clear_attempt() {
+  clear_set_kanji();
+  kunjun_clear();
+}
+
+void finish_sentence() {
   kunjun_setup();
-  return 0;
+  apply_test_verdicts();
+}
+
+enum class CourseEnd { success, failed, next_course, stop };
+
+// One course of attempts under one set of assumptions about repeated kanji.
+CourseEnd run_course(char *kun, int *r) {
+  AnalysisState &st = analysis_state();
+  st.err_count = 0;
+  *r = 0;
+  const int attempts = attempts_per_course(read_chofuku_n());
+  while (st.err_count < attempts) {
+    if (st.basic_error > kRunawayLimit) {
+      both("問題が生じていてこのプログラムは中止します\n");
+      *r = -1;
+      return CourseEnd::stop;
+    }
+    *r = assign_kan_index(kun);
+    if (*r < 0) {
+      report_mismatch(*r);
+      return CourseEnd::stop;
+    }
+    if (*r == kGaveUpOnCourse) break;
+    if (*r == 0) {
+      report_success();
+      return CourseEnd::success;
+    }
+    if (st.non_done > kLastOrdinaryCourse) {
+      force_failing_kanji();
+      caution(kanindex_to_str(0, 0), "\nという白文の訓点が解析できませんでした。\n");
+      return st.non_done > kLastCourse ? CourseEnd::failed : CourseEnd::next_course;
+    }
+    ++st.err_count;
+    clear_set_kanji();
+    st.err_count = force_swapping(read_chofuku_n(), st.err_count, *r);
+  }
+  if (st.non_done > kLastOrdinaryCourse) {
+    both("訓点が妥当ではないかもしれません\n");
+    return CourseEnd::failed;
+  }
+  if (st.non_done == 0) {
+    org_file_message_with_int("temp_error_point = ", st.temp_error_point, "");
+    char *whole = const_cast<char *>(kanindex_to_str(0, 0));  // the report trims a newline it never has
+    out_put_kan_index(whole, kun, bun_line_read() + 1);
+  }
+  st.error_count = 0;
+  st.temp_error_point = -1;
+  return CourseEnd::next_course;
+}
+
+}  // namespace
+
+int process_kan(char *kun) {
+  begin_sentence_analysis(kun);
+  write_non_sai_okiji(0);
+  if (kun == nullptr) {
+    caution(kanindex_to_str(0, 0), "\nという白文に対応する訓読文がありません。訓点をつけずに出力します\n");
+    finish_sentence();
+    return 0;
+  }
+  AnalysisState &st = analysis_state();
+  for (;;) {
+    int r = 0;
+    switch (run_course(kun, &r)) {
+      case CourseEnd::stop:
+        finish_sentence();
+        return r;
+      case CourseEnd::success:
+      case CourseEnd::failed:
+        finish_sentence();
+        return r;
+      case CourseEnd::next_course:
+        ++st.non_done;
+        clear_attempt();
+        break;
+    }
+  }
 }
 
 }  // namespace ribaso

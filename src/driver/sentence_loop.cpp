@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "analysis/analysis.h"
-#include "driver/report.h"
+#include "sentence/sentence_report.h"
 #include "driver/run.h"
 #include "base/run_state.h"
 #include "sentence/markup_parser.h"

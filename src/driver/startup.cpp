@@ -8,7 +8,7 @@
 
 #include "driver/banner.h"
 #include "driver/command_line.h"
-#include "driver/report.h"
+#include "sentence/sentence_report.h"
 #include "driver/run.h"
 #include "base/run_state.h"
 #include "driver/usage.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "driver/report.h"
+#include "sentence/sentence_report.h"
 #include "base/run_state.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"

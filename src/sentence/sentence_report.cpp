@@ -4,7 +4,7 @@
 // connection verdict, so a user can judge how the reading text was understood.
 // Without a report, a sentence worth checking is echoed to the console and
 // the log instead.
-#include "driver/report.h"
+#include "sentence/sentence_report.h"
 
 #include <cstdio>
 #include <cstring>

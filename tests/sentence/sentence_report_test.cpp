@@ -1,6 +1,6 @@
 // The analysis report: the line of each kan_entry byte for byte, the
 // sentence lines, and silence while no report is open.
-#include "driver/report.h"
+#include "sentence/sentence_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,34 @@
+// The one instance of the analysis state.
+#include "analysis/analysis_state.h"
+
+#include <cstring>
+
+namespace ribaso {
+namespace {
+AnalysisState g_analysis;
+}  // namespace
+
+AnalysisState &analysis_state() { return g_analysis; }
+
+void reset_analysis_state() { g_analysis = AnalysisState{}; }
+
+void begin_sentence_analysis(char *kun) {
+  AnalysisState fresh;
+  std::memcpy(fresh.unread_tail, g_analysis.unread_tail, sizeof fresh.unread_tail);
+  g_analysis = fresh;
+  if (kun != nullptr) set_reading_buffer(kun, kun == input_buf_kun() ? kInputBufKunSize : std::strlen(kun) + 1);
+}
+
+void keep_unread_tail(const char *text) {
+  std::strncpy(g_analysis.unread_tail, text, sizeof g_analysis.unread_tail - 1);
+  g_analysis.unread_tail[sizeof g_analysis.unread_tail - 1] = '\0';
+}
+
+const char *read_unread_tail() { return g_analysis.unread_tail; }
+
+void set_reading_buffer(char *start, std::size_t size) {
+  g_analysis.kun_start = start;
+  g_analysis.kun_size = size;
+}
+
+}  // namespace ribaso

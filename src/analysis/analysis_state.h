@@ -1,0 +1,60 @@
+// State of the reading analysis of one sentence: the retry counters that the
+// sentence driver and the walk share, the preposition count of the current
+// walk, the verdicts kept for the analysis report, and the bounds of the
+// reading buffer that variant rewriting may grow into.
+//
+// Everything lives in one struct reached through analysis_state(); tests put
+// it back with reset_analysis_state().
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "sentence/sentence_model.h"
+
+namespace ribaso {
+
+inline constexpr int kKaisiKinds = 16;  // distinct prepositions counted in one walk
+
+inline constexpr int kUnreadTailSize = kMaxEntries * 4 + 1;  // every character of a sentence
+
+struct KaisiCount {
+  char kanji[kKanjiSize];
+  int left;
+};
+
+struct AnalysisState {
+  int non_done = 0;           // retry course of the sentence, 0 on the first
+  int err_count = 0;          // forced duplicate swaps made in the current course
+  int basic_error = 0;        // failures recorded by the walks of the sentence
+  int error_count = 0;        // consecutive failures at temp_error_point
+  int temp_error_point = -1;  // position that failed last, -1 for none
+  // Prepositions left to bind in this walk, counted once per kanji.
+  int kaisi_kinds = 0;
+  KaisiCount num_of_kaisi[kKaisiKinds] = {};
+  // Verdicts for the report in test mode. They are kept apart from `tuduki`
+  // so that a report never steers the walks; written into `tuduki` once the
+  // sentence is finished.
+  std::int32_t test_verdict[kMaxEntries] = {};
+  bool has_test_verdict[kMaxEntries] = {};
+  // The reading buffer of the sentence being walked, so that a variant
+  // rewritten into a longer form never runs past its end.
+  char *kun_start = nullptr;
+  std::size_t kun_size = 0;
+  bool okuri_cut_reported = false;  // one message per sentence for over-long kana runs
+  // The unread tail of the last walk's plain text, for the message of the
+  // next sentence; it outlives the sentence that left it.
+  char unread_tail[kUnreadTailSize] = {};
+};
+
+AnalysisState &analysis_state();
+void reset_analysis_state();
+// Puts the counters back for a new sentence; the unread tail stays.
+void begin_sentence_analysis(char *kun);
+void keep_unread_tail(const char *text);
+const char *read_unread_tail();
+
+// The reading buffer that find_kan may rewrite; set once per walk.
+void set_reading_buffer(char *start, std::size_t size);
+
+}  // namespace ribaso

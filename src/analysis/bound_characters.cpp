@@ -1,0 +1,145 @@
+// Characters that the reading absorbs instead of reading them: a preposition
+// whose particle the okurigana of a later kanji carries, a causative used
+// with ヲシテ, and a particle character between two runs of the reading.
+// Binding one writes a temporary order below -1 into its entry, which keeps
+// it out of the walk until the sentence is finished.
+#include <cstring>
+
+#include "analysis/analysis_state.h"
+#include "analysis/grammar.h"
+#include "lexicon/lexicon.h"
+#include "order/my_math.h"
+#include "sentence/sentence_model.h"
+#include "text/kana_string.h"
+
+namespace ribaso {
+namespace {
+
+constexpr std::int32_t kAbsorbed = -2;
+
+std::int32_t bound_mark(int owner) { return -2 - owner; }
+
+bool free_or_bound_to(const kan_entry *e, int owner) { return e->kunjun == 0 || e->kunjun == bound_mark(owner); }
+
+int count_in_sentence(const char *kanji) {
+  int n = 0;
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    if (std::strcmp(e->kanji, kanji) == 0) ++n;
+  }
+  return n;
+}
+
+int count_in_text(const char *kanji, const char *text) {
+  const std::size_t len = std::strlen(kanji);
+  if (text == nullptr || len == 0) return 0;
+  int n = 0;
+  for (const char *at = mb_strstr(text, kanji); at != nullptr; at = mb_strstr(at + len, kanji)) ++n;
+  return n;
+}
+
+KaisiCount *cached_kaisi(const char *kanji) {
+  AnalysisState &st = analysis_state();
+  for (int i = 0; i < st.kaisi_kinds; ++i) {
+    if (std::strcmp(st.num_of_kaisi[i].kanji, kanji) == 0) return &st.num_of_kaisi[i];
+  }
+  return nullptr;
+}
+
+// The ending of `str` once an adverbial particle (ハ, ノミ, モ) is cut off.
+int code_without_hukujosi(int pos, const char *str) {
+  char copy[kKanokuriOkuriSize];
+  std::strncpy(copy, str, sizeof copy - 1);
+  copy[sizeof copy - 1] = '\0';
+  const std::size_t len = std::strlen(copy);
+  for (int i = 0; get_huku_josi(i)[0] != '\0'; ++i) {
+    const char *josi = get_huku_josi(i);
+    const std::size_t j_len = std::strlen(josi);
+    if (j_len < len && b3_strrcmp(copy, josi) == 0) {
+      copy[len - j_len] = '\0';
+      break;
+    }
+  }
+  return hogo_property(pos, copy, 2);
+}
+
+}  // namespace
+
+int tuduki_kaisi(const char *kanji, const char *text) {
+  if (const KaisiCount *c = cached_kaisi(kanji)) return c->left;
+  const int left = count_in_sentence(kanji) - count_in_text(kanji, text);
+  AnalysisState &st = analysis_state();
+  if (st.kaisi_kinds < kKaisiKinds && std::strlen(kanji) < kKanjiSize) {
+    KaisiCount &slot = st.num_of_kaisi[st.kaisi_kinds++];
+    std::strcpy(slot.kanji, kanji);
+    slot.left = left;
+  }
+  return left;
+}
+
+int double_kaisi_identify(int from, int code, int owner) {
+  if (code == 0) return 1;
+  for (int j = from - 1; j >= 0; --j) {
+    const kan_entry *e = get_kan_index(j);
+    if (has_property(j, kPropKaisi) && free_or_bound_to(e, owner) && e->kaisi_node != nullptr &&
+        e->kaisi_node->attr % code == 0) {
+      return 0;
+    }
+  }
+  return 1;
+}
+
+int kaisi_identify(int pos, const char *str, char *text) {
+  if (get_kan_index(pos) == nullptr || str == nullptr) return kCodeNone;
+  int code = hogo_property(pos, str, 2);
+  if (code == kCodeNone) code = code_without_hukujosi(pos, str);
+  for (int j = pos - 1; j >= 0; --j) {
+    kan_entry *e = get_kan_index(j);
+    if (!has_property(j, kPropKaisi) || !free_or_bound_to(e, pos)) continue;
+    const bool takes = e->kaisi_node != nullptr && e->kaisi_node->attr % code == 0;
+    if (!takes || double_kaisi_identify(j, code, j) != 1) return code;
+    // Counted for the preposition itself: how many of its occurrences the
+    // reading text leaves unread from here on.
+    if (tuduki_kaisi(e->kanji, text) <= 0) return code;
+    e->kunjun = bound_mark(pos);
+    if (KaisiCount *c = cached_kaisi(e->kanji)) --c->left;
+    return 0;
+  }
+  return code;
+}
+
+int is_siyeki_on(int pos, const char *str) {
+  kan_entry *e = get_kan_index(pos);
+  if (e == nullptr || !has_property(pos, kPropSiyeki) || b3_strrcmp(str, "ヲシテ") != 0) return 0;
+  for (int j = pos - 1; j >= 0; --j) {
+    if (!has_property(j, kPropSiyeki)) continue;
+    if (e->dup > 1 && find_double_kanji(pos, 1) >= 0) e->kunjun = kAbsorbed;
+    return 0;
+  }
+  return 1;
+}
+
+int is_kore_joji(int pos, const kanokuri * /*k*/, int /*order*/) {
+  kan_entry *e = get_kan_index(pos);
+  if (e == nullptr || !has_property(pos, kPropOkikana)) return 1;
+  if (e->kunjun == kAbsorbed) return 0;
+  const int b = immediate_kun(pos, -1);
+  const int c = immediate_kun(pos, 1);
+  if (b == 0 || c == 0 || c < b) return 1;
+  const int l = kunjun_around_index(pos, c, -1);
+  const int r = kunjun_around_index(pos, b, 1);
+  const kan_entry *left = get_kan_index(l);
+  const kan_entry *right = get_kan_index(r);
+  if (left == nullptr || right == nullptr || right->kunjun != left->kunjun + 1) return 1;
+  const lex_entry *joji = identify_kanlist(e->kanji, find_root_okikana());
+  if (joji == nullptr || kanlist_confirm(joji, left->okuri, 3) != 0) return 1;
+  e->kunjun = kAbsorbed;
+  return 0;
+}
+
+int is_kore_joji_simple(int pos) {
+  if (!has_property(pos, kPropOkikana)) return pos;
+  const int later = find_double_kanji(pos, 1);
+  return later >= 0 ? later : pos;
+}
+
+}  // namespace ribaso

@@ -1,0 +1,99 @@
+// Compound tests on the sentence model and the reading text. Reads kan_index
+// and the variant table; find_kan may rewrite variants in the reading text.
+#include "analysis/compound_words.h"
+
+#include <cstring>
+
+#include "lexicon/lexicon.h"
+#include "order/my_math.h"
+#include "sentence/sentence_model.h"
+#include "text/kana_string.h"
+#include "text/utf_char.h"
+
+namespace ribaso {
+namespace {
+
+constexpr std::int64_t kJukuBase = 101;
+// Past this a further place would overflow 64 bits; callers read only
+// whether there is a place and the last one, so the code restarts there.
+constexpr std::int64_t kJukuCodeLimit = INT64_MAX / kJukuBase - kJukuBase;
+
+int count_pair(const char *text, const char *a, const char *b) {
+  char pair[2 * kKanjiSize];
+  std::strcpy(pair, a);
+  std::strcat(pair, b);
+  const std::size_t len = std::strlen(pair);
+  int count = 0;
+  for (const char *at = mb_strstr(text, pair); at != nullptr; at = mb_strstr(at + len, pair)) ++count;
+  return count;
+}
+
+}  // namespace
+
+bool trace_juku(int pos, char *text, juku_trace *out) {
+  bool made = false;
+  while (text != nullptr && *text != '\0' && get_kan_index(pos) != nullptr) {
+    if (!make_kanokuri(text, &out->tail)) break;
+    made = true;
+    if (out->tail.okuri[0] != '\0') break;
+    const char *next = next_kanji(del_kanji(text));
+    if (next == nullptr) break;
+    text = const_cast<char *>(next);
+    ++pos;
+    const kan_entry *e = get_kan_index(pos);
+    if (e == nullptr || itai_kanji_comp(e->kanji, mb_strn(text)) != 0) break;
+  }
+  out->pos = pos;
+  return made;
+}
+
+int find_jukugo(int pos, const char *text) {
+  const kan_entry *self = get_kan_index(pos);
+  if (self == nullptr || text == nullptr) return 0;
+  const char *after = text + is_utf_kanji(text);
+  int sum = 0;
+  if (const kan_entry *before = get_kan_index(pos - 1)) sum += 100 * count_pair(after, before->kanji, self->kanji);
+  if (const kan_entry *next = get_kan_index(pos + 1)) sum += count_pair(after, self->kanji, next->kanji);
+  return sum;
+}
+
+std::int64_t exist_juku(const char *first, const char *second, int form) {
+  std::int64_t code = 1;
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    const kan_entry *next = get_kan_index(i + 1);
+    if (next == nullptr || next->kunjun != 0 || itai_kanji_comp(e->kanji, first) != 0) continue;
+    if (itai_kanji_comp(next->kanji, second) != 0) continue;
+    int place;
+    if (form == 0 && e->kunjun == 0) {
+      place = i;
+    } else if (form == 1 && e->kunjun > 0 && e->okuri_len == 0) {
+      place = i + 1;
+    } else {
+      continue;
+    }
+    code = code > kJukuCodeLimit ? kJukuBase + place : code * kJukuBase + place;
+  }
+  return code == 1 ? -1 : code;
+}
+
+int juku_before_identify(int pos, const kanokuri *k, char *text) {
+  if (k->okuri[0] != '\0') return -1;
+  kanokuri k2;
+  if (!succeeding_kan(text, &k2)) return -9;
+  int b = find_kan(k2.at);
+  if (b == pos) b = find_double_kanji(pos, 1);
+  if (b < 0) return -9;
+  if (exist_juku(k->kan, k2.kan, 0) < 0) return -1;
+  return b == pos + 1 ? 1 : -2;
+}
+
+int juku_after_identify(int pos, int order, const kanokuri *k, char * /*text*/) {
+  const int b = preceeding_kan(order, 1);
+  if (b < 0) return -9;
+  const kan_entry *before = get_kan_index(b);
+  if (before->okuri_len != 0) return -1;
+  if (exist_juku(before->kanji, k->kan, 1) < 0) return -1;
+  return pos == b + 1 ? 1 : -2;
+}
+
+}  // namespace ribaso

@@ -1,0 +1,65 @@
+// Grammar classifiers: the particle code of an okurigana, the acceptance
+// product of a kanji (the particles with which it may be read back to), and
+// the narrower tests on adverbs, pronouns, prepositions, causatives and
+// particle characters that the connection rules ask.
+//
+// Classes are primes and sets of classes products of primes, so membership
+// is divisibility. Acceptance products are 64-bit: the attributes of five
+// tables are combined as a least common multiple, which keeps membership and
+// cannot overflow.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/reading_lookup.h"
+
+namespace ribaso {
+
+struct lex_entry;
+
+using accept_t = std::int64_t;
+
+// Particle codes.
+inline constexpr int kCodeNone = 2;
+inline constexpr int kCodeRentai = 3;
+inline constexpr int kCodeKoto = 5;
+inline constexpr int kCodeNo = 7;
+inline constexpr int kCodeRentaiGa = 11;
+inline constexpr int kCodeIERow = 13;
+inline constexpr int kCodeRentaiHa = 17;
+inline constexpr int kCodeNi = 23;
+inline constexpr int kCodeTo = 29;
+inline constexpr int kCodeYori = 31;
+inline constexpr int kCodeWo = 37;
+inline constexpr int kCodeHe = 41;
+inline constexpr int kCodeAdverbial = 109;
+// Acceptance products with a fixed meaning.
+inline constexpr accept_t kAcceptEveryCase = 1160579333;  // 23·29·31·37²·41
+inline constexpr accept_t kAcceptNothing = 199;
+inline constexpr accept_t kAcceptTokoro = 3;  // 所 and 可
+
+int mode_judge(accept_t a);
+int hogo_property(int pos, const char *str, accept_t a);
+int is_non_hendoku(int pos, const char *str);
+int is_dosi_conj(const char *str);
+int is_conj_josi(int pos, const char *particle, const char *str, int kind);
+
+int kanlist_confirm(const lex_entry *e, const char *str, int type);
+const lex_entry *identify_kanlist(const char *kanji, const lex_entry *list);
+int is_tokoro(int pos);
+accept_t hendoku_property_identify(int pos, const char *str, char *text);
+int hukusi_property_identify(int pos, const char *str);
+int daisi_identify(int pos);
+int hendoku_point_identify(int left, int right, char *text);
+
+int kaisi_identify(int pos, const char *str, char *text);
+int double_kaisi_identify(int from, int code, int owner);
+int tuduki_kaisi(const char *kanji, const char *text);
+int is_siyeki_on(int pos, const char *str);
+int is_kore_joji(int pos, const kanokuri *k, int order);
+int is_kore_joji_simple(int pos);
+
+// True when the entry at `pos` carries property bit `bit`.
+bool has_property(int pos, int bit);
+
+}  // namespace ribaso

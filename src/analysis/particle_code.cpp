@@ -1,0 +1,167 @@
+// The particle code of an okurigana and the predicate tests behind it: which
+// particle an okurigana ends with, in the family that the acceptance product
+// of the kanji read next asks for, and whether it is a verb form before a
+// conjunctive particle. Reads the kana tables below and `is_dosi`.
+#include <cstring>
+
+#include "analysis/analysis_state.h"
+#include "analysis/grammar.h"
+#include "lexicon/kana_abbrev.h"
+#include "order/my_math.h"
+#include "sentence/sentence_model.h"
+#include "text/kana_string.h"
+
+namespace ribaso {
+namespace {
+
+constexpr const char *hogo_josi[] = {"ヲ", "ニ", "ヘ", "ト", "ヨリ"};
+constexpr const char *te_odan_josi[] = {"テモ", "テゾ"};
+constexpr const char *odan_josi_rentai[] = {"コトヲ", "モノヲ", "コト", "モノ", "トモ", "ト", "ゾ", "モ", "ヲ", "ノ"};
+constexpr const char *odan_josi_izen[] = {"ドモ", "ド", "ト"};
+constexpr const char *u_dan_ss[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "シ", "ヅ", "ヌ", "フ", "ブ",
+                                    "ム", "キ", "リ", "ン", "ユ", "ウ", "ヨ", "ヤ", "カ", "ナ"};
+constexpr const char *e_dan_s[] = {"ケ", "ゲ", "セ", "ゼ", "テ", "デ", "ネ", "メ", "カ", "ヱ", "ベ", "エ", "レ", "ヘ"};
+constexpr const char *rentai[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "ヅ", "ヌ", "フ", "ブ", "ム", "ウ", "キ", "シ"};
+constexpr const char *to_sahen[] = {"トセ", "トシ", "トス"};
+constexpr const char *non_hendoku_suffix[] = {"ア", "オ", "コ", "ゴ", "ソ", "ゾ", "ト", "ド", "ノ", "ホ", "モ", "ロ", "ヲ"};
+constexpr const char *bare_particles[] = {"ガ", "ノ", "ハ", "ヲ", "ニ", "ト", "ヘ", "ヨリ"};
+// kind 2 compares with as many u-row endings as there are attributive ones.
+constexpr int kUdanForKind2 = sizeof rentai / sizeof rentai[0];
+
+bool ends_with(const char *s, const char *tail) { return b3_strrcmp(s, tail) == 0; }
+bool equals(const char *s, const char *t) { return std::strcmp(s, t) == 0; }
+bool ends_in_row(const char *s, char row, const char *then) { return abb_included_cmp(s, "", row, then, 3) == 0; }
+
+template <std::size_t N>
+bool in_table(const char *kana, const char *const (&table)[N], std::size_t count = N) {
+  for (std::size_t i = 0; i < count && i < N; ++i) {
+    if (equals(kana, table[i])) return true;
+  }
+  return false;
+}
+
+// The three-byte kana that stands just before the last `tail_len` bytes of
+// `s`, or an empty string when there is none.
+void kana_before(const char *s, std::size_t tail_len, char out[4]) {
+  const std::size_t len = std::strlen(s);
+  out[0] = '\0';
+  if (len < tail_len + 3) return;
+  std::memcpy(out, s + len - tail_len - 3, 3);
+  out[3] = '\0';
+}
+
+int entry_is_dosi(int pos) {
+  const kan_entry *e = get_kan_index(pos);
+  return e == nullptr ? 0 : e->is_dosi;
+}
+
+int case_particle_code(int pos, const char *str) {
+  const int course = analysis_state().non_done;
+  for (const char *josi : hogo_josi) {
+    if (!ends_with(str, josi)) continue;
+    if (equals(josi, "ヲ")) return course == 2 && is_conj_josi(pos, josi, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
+    if (equals(josi, "ニ")) return course == 1 && is_conj_josi(pos, josi, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
+    if (equals(josi, "ヘ")) return entry_is_dosi(pos) > 0 ? kCodeAdverbial : kCodeHe;
+    if (equals(josi, "ト")) return course == 3 && is_conj_josi(pos, josi, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
+    return kCodeYori;
+  }
+  return 0;
+}
+
+int mode5_code(const char *str) {
+  return ends_in_row(str, 'i', "") || ends_in_row(str, 'e', "") ? kCodeIERow : kCodeNone;
+}
+
+int mode3_code(const char *str, accept_t a) {
+  if (str[0] == '\0') return kCodeNone;
+  if (ends_in_row(str, 'm', "")) return kCodeRentai;
+  if (ends_with(str, "コト") || ends_with(str, "モノ")) return kCodeKoto;
+  if (equals(str, "クノ") || equals(str, "ノ") || equals(str, "ガ")) return kCodeNo;
+  if (ends_in_row(str, 'm', "ガ") || ends_in_row(str, 'q', "ガ")) return kCodeRentaiGa;
+  if (ends_in_row(str, 'm', "ハ") || ends_in_row(str, 'm', "モ")) return kCodeRentaiHa;
+  if (a % 5 != 0) return kCodeNone;
+  return mode5_code(str);
+}
+
+int mode2_code(int pos, const char *str, accept_t a) {
+  if (pos >= 0 && hukusi_property_identify(pos, str) > 0) return kCodeAdverbial;
+  if (ends_with(str, "コト")) return kCodeKoto;
+  if (const int code = case_particle_code(pos, str); code != 0) return code;
+  if (a % 3 != 0 && a % 5 != 0) return kCodeNone;
+  return mode3_code(str, a);
+}
+
+}  // namespace
+
+int mode_judge(accept_t a) {
+  if (a <= 5) return static_cast<int>(a);
+  if (a == kAcceptNothing) return 19;
+  if (a % 13 == 0) return 5;
+  int largest = 1;
+  for (int i = 1;; ++i) {
+    const int prime = prime_num(i, 42, 0);
+    if (prime == 1) break;
+    if (a % prime == 0) largest = prime;
+  }
+  return largest >= 23 ? 2 : 3;
+}
+
+int hogo_property(int pos, const char *str, accept_t a) {
+  if (str == nullptr) return kCodeNone;
+  switch (mode_judge(a)) {
+    case 2:
+      return mode2_code(pos, str, a);
+    case 3:
+      return mode3_code(str, a);
+    case 5:
+      return mode5_code(str);
+    default:
+      return kCodeNone;
+  }
+}
+
+int is_dosi_conj(const char *str) {
+  if (str == nullptr) return 1;
+  for (const char *te : te_odan_josi) {
+    if (ends_with(str, te)) return 0;
+  }
+  char before[4];
+  for (const char *josi : odan_josi_rentai) {
+    if (!ends_with(str, josi)) continue;
+    kana_before(str, std::strlen(josi), before);
+    if (before[0] != '\0' && in_table(before, u_dan_ss)) return 0;
+  }
+  for (const char *josi : odan_josi_izen) {
+    if (!ends_with(str, josi)) continue;
+    kana_before(str, std::strlen(josi), before);
+    if (before[0] != '\0' && in_table(before, e_dan_s)) return 0;
+  }
+  return 1;
+}
+
+int is_non_hendoku(int /*pos*/, const char *str) {
+  if (str == nullptr) return 1;
+  if (in_table(str, bare_particles)) return 0;
+  if (ends_with(str, "ヲシテ")) return 0;
+  for (const char *sahen : to_sahen) {
+    if (std::strncmp(str, sahen, 6) == 0) return 1;
+  }
+  if (is_dosi_conj(str) == 0) return 1;
+  for (const char *suffix : non_hendoku_suffix) {
+    if (ends_with(str, suffix)) return 0;
+  }
+  return 1;
+}
+
+int is_conj_josi(int pos, const char *particle, const char *str, int kind) {
+  const std::size_t p_len = std::strlen(particle);
+  if (std::strlen(str) == p_len) return 1;
+  if (entry_is_dosi(pos) >= 1) return 0;
+  char before[4];
+  kana_before(str, p_len, before);
+  if (before[0] == '\0') return 1;
+  const bool found = kind == 2 ? in_table(before, u_dan_ss, kUdanForKind2) : in_table(before, rentai);
+  return found ? 0 : 1;
+}
+
+}  // namespace ribaso

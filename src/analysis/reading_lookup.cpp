@@ -1,0 +1,123 @@
+// The entry a reading-text kanji stands for, with the variant fall-back that
+// rewrites the rest of the reading text, and the kanokuri records. Reads the
+// sentence model and the variant table; find_kan may rewrite the reading text.
+#include "analysis/reading_lookup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "analysis/analysis_state.h"
+#include "lexicon/lexicon.h"
+#include "sentence/sentence_model.h"
+#include "text/kana_string.h"
+#include "text/utf_char.h"
+
+namespace ribaso {
+namespace {
+
+bool kanji_at(const char *p, char *out) {
+  if (p == nullptr || is_utf_kanji(p) == 0) return false;
+  std::strcpy(out, mb_strn(p));
+  return true;
+}
+
+int first_entry_with(const char *kanji, bool marked) {
+  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+    const bool free = marked ? e->kunjun < -1 : e->kunjun == 0;
+    if (free && kanji_cmp(e->kanji, kanji) == 0) return i;
+  }
+  return -1;
+}
+
+// Bytes the reading text from `p` grows by when `from` becomes `to`.
+std::size_t growth_of(const char *p, const char *from, const char *to) {
+  const std::size_t from_len = std::strlen(from);
+  const std::size_t to_len = std::strlen(to);
+  if (to_len <= from_len) return 0;
+  std::size_t count = 0;
+  for (const char *at = std::strstr(p, from); at != nullptr; at = std::strstr(at + from_len, from)) ++count;
+  return count * (to_len - from_len);
+}
+
+// Rewrites `from` into `to` from `p` on, when the reading buffer has room.
+void rewrite_variant(char *p, const char *from, const char *to) {
+  const AnalysisState &st = analysis_state();
+  if (st.kun_start != nullptr && p >= st.kun_start && p < st.kun_start + st.kun_size) {
+    const std::size_t used = static_cast<std::size_t>(p - st.kun_start) + std::strlen(p) + 1;
+    if (used + growth_of(p, from, to) > st.kun_size) {
+      std::printf("異体字 %s を %s に置き換えると訓読文が長くなりすぎるため、置き換えません\n", from, to);
+      return;
+    }
+  }
+  replace_kan(p, from, to);
+}
+
+int find_in_variants(char *p, const char *kanji, bool marked) {
+  const itai_node *self = find_itai(kanji);
+  if (self == nullptr) return -1;
+  for (const itai_node *n = self->ring; n != nullptr && n != self; n = n->ring) {
+    const int pos = first_entry_with(n->text, marked);
+    if (pos < 0) continue;
+    char plain_form[kKanjiSize];
+    std::strcpy(plain_form, get_kan_index(pos)->kanji);
+    rewrite_variant(p, kanji, plain_form);
+    return pos;
+  }
+  return -1;
+}
+
+int find_entry(char *p, bool marked) {
+  char kanji[kTempCharSize];
+  if (!kanji_at(p, kanji)) return -1;
+  const int pos = first_entry_with(kanji, marked);
+  return pos >= 0 ? pos : find_in_variants(p, kanji, marked);
+}
+
+}  // namespace
+
+int find_kan(char *p) { return find_entry(p, false); }
+
+int find_kan_marked(char *p) {
+  const int pos = find_entry(p, true);
+  if (pos >= 0) get_kan_index(pos)->kunjun = 0;
+  return pos;
+}
+
+int preceeding_kan(int order, int back) {
+  if (back >= order) return -1;
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    if (e->kunjun == order - back) return i;
+  }
+  return -1;
+}
+
+const char *skip_kana(const char *str) {
+  const char *at = str;
+  while (*at != '\0' && (is_utf_kata(at) != 0 || is_utf_hira(at) != 0)) at += 3;
+  return at;
+}
+
+bool make_kanokuri(char *text, kanokuri *out) {
+  if (text == nullptr || *text == '\0') return false;
+  const int len = is_utf_kanji(text);
+  if (len == 0) return false;
+  std::memcpy(out->kan, text, static_cast<std::size_t>(len));
+  out->kan[len] = '\0';
+  out->at = text;
+  const char *from = skip_yomi(text + len);
+  const char *to = skip_kana(from);
+  auto n = static_cast<std::size_t>(to - from);
+  if (n > kKanokuriOkuriSize - 1) n = (kKanokuriOkuriSize - 1) / 3 * 3;  // kana are three bytes
+  std::memcpy(out->okuri, from, n);
+  out->okuri[n] = '\0';
+  return true;
+}
+
+bool succeeding_kan(char *text, kanokuri *out) {
+  if (text == nullptr) return false;
+  const char *next = next_kanji(del_kanji(text));
+  if (next == nullptr) return false;
+  return make_kanokuri(const_cast<char *>(next), out);  // next points into the caller's writable text
+}
+
+}  // namespace ribaso

@@ -1,0 +1,33 @@
+// The walk over the reading text of one sentence: it meets the kanji of the
+// reading in the order a Japanese reader takes them, finds the plain-text
+// entry each one stands for, numbers those entries 1, 2, 3 … (the reading
+// order) and copies the okurigana and bracketed readings after each kanji.
+// Where a kanji recurs in the plain text the connection rules choose the
+// occurrence; a finished order of such a sentence is validated and repaired.
+#pragma once
+
+namespace ribaso {
+
+// Results of assign_kan_index besides the failure count.
+inline constexpr int kWalkMismatch = -9;    // a reading kanji has no place left in the plain text
+inline constexpr int kWalkUnreadTail = -1;  // the same, after a walk that left an unread tail
+inline constexpr int kWalkRunaway = 1;      // the same position failed five times in a row
+
+// Verdicts kept for the analysis report in test mode.
+inline constexpr int kTestFits = 444;
+inline constexpr int kTestUndecided = 999;
+
+int assign_kan_index(char *kun);
+char *kun_kana(char *p, int pos);
+int duplicate_case(int pos, int order, char *p);
+int is_exhausted_dup_kan(int pos);
+int swap_kan_index(int a, int b);
+int haku_kuten_error();
+int force_swapping(int groups, int tries, int result);
+// Attempts of one retry course: (m - 1)! with m the repeat count capped at 4.
+int attempts_per_course(int chofuku_n);
+// Writes the verdicts that test mode kept into `tuduki`, once the sentence
+// is finished; an entry marked by the user keeps its mark.
+void apply_test_verdicts();
+
+}  // namespace ribaso
