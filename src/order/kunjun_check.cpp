@@ -11,8 +11,6 @@ namespace ribaso {
 
 namespace {
 
-constexpr kaeri_pair kNoPair{-1, -1};
-
 int lower_end(kaeri_pair p) { return p.pre < p.post ? p.pre : p.post; }
 int upper_end(kaeri_pair p) { return p.pre < p.post ? p.post : p.pre; }
 
@@ -57,7 +55,7 @@ int check_kunjun() {
   s.kaeri_overflow = false;
   for (each_kaeri_pair &p : s.each_kaeri_pairs) p = {-1, -1, 0};
   for (kaeri_pair &p : s.kaeri_pairs) p = kNoPair;
-  bool fits = record_pairs(s);
+  const bool fits = record_pairs(s);
   if (read_verbose() > 1) print_list_jun();
 
   int first = 0;

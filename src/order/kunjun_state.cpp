@@ -5,8 +5,6 @@ namespace ribaso {
 
 namespace {
 
-constexpr kaeri_pair kNoPair{-1, -1};
-
 kunjun_state fresh_state() {
   kunjun_state s{};
   for (each_kaeri_pair &p : s.each_kaeri_pairs) p = {-1, -1, 0};
