@@ -19,7 +19,8 @@ void report_overflow(kunjun_state &s) {
   if (s.overflow_reported_line == bun_line_read()) return;
   s.overflow_reported_line = bun_line_read();
   char message[128];
-  std::snprintf(message, sizeof message, "が%dか所を超えるので、返り点が打てるかを確かめません。", kMaxKaeriPairs);
+  std::snprintf(message, sizeof message, "が%dか所を超えるので、返り点が打てるかを確かめません。",
+                kMaxKaeriPairs);
   caution("返読", message);
 }
 

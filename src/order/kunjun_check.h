@@ -71,10 +71,9 @@ kaeri_pair read_dubious_kaeri();
 int read_dubious_kaeri_num();
 int read_num_of_kaeri_in_sentence();
 bool kaeri_pairs_overflowed();
-int read_list_length();
-const list_jun_entry *get_list_jun(int i);  // NULL outside 0 … list_length
+const list_jun_entry *get_list_jun(int i);          // NULL outside 0 … list_length
 const each_kaeri_pair *get_each_kaeri_pair(int i);  // NULL outside 0 … kMaxEntries - 1
-const kaeri_pair *get_kaeri_pair(int i);  // NULL outside 0 … kMaxKaeriPairs - 1
+const kaeri_pair *get_kaeri_pair(int i);            // NULL outside 0 … kMaxKaeriPairs - 1
 
 // Puts every table and value of the order check back to its start. For tests.
 void reset_kunjun_state();

@@ -34,7 +34,8 @@ struct Step {
 // The reader's steps between consecutive orders of a permutation of 1 … n.
 std::vector<Step> steps_of(const std::vector<int> &orders) {
   std::vector<int> at(orders.size() + 1);
-  for (std::size_t i = 0; i < orders.size(); ++i) at[static_cast<std::size_t>(orders[i])] = static_cast<int>(i);
+  for (std::size_t i = 0; i < orders.size(); ++i)
+    at[static_cast<std::size_t>(orders[i])] = static_cast<int>(i);
   std::vector<Step> steps;
   for (std::size_t k = 1; k < orders.size(); ++k) steps.push_back({at[k], at[k + 1]});
   return steps;
@@ -56,7 +57,8 @@ bool nests_or_follows(const std::vector<int> &orders) {
 // From `from`, the following orders stay within [from, to] until they reach `to`.
 bool runs_on(const std::vector<int> &orders, int from, int to) {
   const std::vector<Step> steps = steps_of(orders);
-  for (std::size_t k = static_cast<std::size_t>(orders[static_cast<std::size_t>(from)]) - 1; k < steps.size(); ++k) {
+  for (std::size_t k = static_cast<std::size_t>(orders[static_cast<std::size_t>(from)]) - 1; k < steps.size();
+       ++k) {
     const int next = steps[k].to;
     if (next == to) return true;
     if (next < from || next > to) return false;
@@ -113,7 +115,7 @@ TEST_F(KunjunExhaustive, KnownDeparturesFromTheReference) {
     bool reference, checked;
   };
   const Case cases[] = {
-      {{4, 2, 3, 1}, false, true},    {{1, 5, 3, 4, 2}, false, true},       {{4, 2, 5, 3, 1}, false, true},
+      {{4, 2, 3, 1}, false, true},    {{1, 5, 3, 4, 2}, false, true},    {{4, 2, 5, 3, 1}, false, true},
       {{1, 4, 2, 5, 3}, true, false}, {{1, 2, 5, 3, 6, 4}, true, false},
   };
   for (const Case &c : cases) {
