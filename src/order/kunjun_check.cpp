@@ -1,6 +1,6 @@
 // The two tests of whether a sentence's reading order can carry return marks.
-// The first keeps a stack of the return spans open at each backward jump and
-// rejects a jump whose span interleaves with the open one; the second looks
+// The first keeps the return spans still open at each backward jump and
+// rejects a jump whose span interleaves with one of them; the second looks
 // for two forward steps that interleave. Reads and writes kunjun_state.
 #include <cstdio>
 
@@ -11,8 +11,6 @@ namespace ribaso {
 
 namespace {
 
-constexpr kaeri_pair kNoPair{-1, -1};
-
 int lower_end(kaeri_pair p) { return p.pre < p.post ? p.pre : p.post; }
 int upper_end(kaeri_pair p) { return p.pre < p.post ? p.post : p.pre; }
 
@@ -21,7 +19,8 @@ void report_overflow(kunjun_state &s) {
   if (s.overflow_reported_line == bun_line_read()) return;
   s.overflow_reported_line = bun_line_read();
   char message[128];
-  std::snprintf(message, sizeof message, "が%dか所を超えるので、返り点が打てるかを確かめません。", kMaxKaeriPairs);
+  std::snprintf(message, sizeof message, "が%dか所を超えるので、返り点が打てるかを確かめません。",
+                kMaxKaeriPairs);
   caution("返読", message);
 }
 
@@ -57,7 +56,7 @@ int check_kunjun() {
   s.kaeri_overflow = false;
   for (each_kaeri_pair &p : s.each_kaeri_pairs) p = {-1, -1, 0};
   for (kaeri_pair &p : s.kaeri_pairs) p = kNoPair;
-  bool fits = record_pairs(s);
+  const bool fits = record_pairs(s);
   if (read_verbose() > 1) print_list_jun();
 
   int first = 0;
@@ -94,32 +93,32 @@ int is_between_pair(kaeri_pair a, kaeri_pair b) {
   return b2 >= a1 ? 6 : 4;
 }
 
-// The stack holds the spans still open, each enclosing the one above it; it
-// lives for one check_kunjun, so a span is compared with every span it meets.
+// The stack holds the spans still open where p starts. It lives for one
+// check_kunjun, so p meets every earlier span it reaches into, not only the
+// last one: each must enclose p, or be read on continuously from p's start.
 int judge_kunjun(kaeri_pair p) {
   kunjun_state &s = kunjun_globals();
-  while (s.jun_strata > 0) {
-    kaeri_pair &top = s.virtual_kaeri_pair[s.jun_strata - 1];
-    switch (is_between_pair(top, p)) {
-      case 0:
-        // Deeper nesting than the stack holds is more than return marks can express.
-        if (s.jun_strata == kVirtualKaeriSlots) return reject(s, p);
-        s.virtual_kaeri_pair[s.jun_strata++] = p;
-        return 0;
+  int kept = 0;
+  for (int k = 0; k < s.jun_strata; ++k) {
+    const kaeri_pair open = s.virtual_kaeri_pair[k];
+    switch (is_between_pair(open, p)) {
       case 3:
-        // The top span is closed before p starts; p may still lie inside the one below.
-        --s.jun_strata;
-        continue;
+        continue;  // closed before p starts
+      case 0:
+        break;
       case 5:
         // Overlapping spans are still expressible when the reading runs on
-        // from p's start to the top's end without leaving that stretch.
-        if (jun_sequence(p.post, top.pre) != 0) return reject(s, p);
-        top.post = p.post;
-        return 0;
+        // from p's start to the open span's end without leaving that stretch.
+        if (jun_sequence(p.post, open.pre) != 0) return reject(s, p);
+        break;
       default:
         return reject(s, p);
     }
+    s.virtual_kaeri_pair[kept++] = open;
   }
+  s.jun_strata = kept;
+  // More spans open at once than the stack holds is more than return marks can express.
+  if (s.jun_strata == kVirtualKaeriSlots) return reject(s, p);
   s.virtual_kaeri_pair[s.jun_strata++] = p;
   return 0;
 }

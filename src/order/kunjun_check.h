@@ -23,7 +23,7 @@ namespace ribaso {
 inline constexpr int kListJunSize = kMaxEntries + 1;  // every entry and the closing sentinel
 inline constexpr int kListJunSentinelJun = 100;       // above any order a sentence can reach
 inline constexpr int kMaxKaeriPairs = 30;             // return pairs recorded per sentence
-inline constexpr int kVirtualKaeriSlots = 8;          // return spans open inside one another
+inline constexpr int kVirtualKaeriSlots = 8;          // return spans open at one position
 
 struct list_jun_entry {
   std::int32_t no;
@@ -47,6 +47,8 @@ struct each_kaeri_pair {
   std::int32_t dist;
 };
 
+// 0 when the order can carry return marks; else 1 (a return span interleaves,
+// or too many jumps), plus 2 when two forward steps interleave.
 int check_kunjun();
 int init_list_jun();
 int judge_kunjun(kaeri_pair p);
@@ -69,10 +71,9 @@ kaeri_pair read_dubious_kaeri();
 int read_dubious_kaeri_num();
 int read_num_of_kaeri_in_sentence();
 bool kaeri_pairs_overflowed();
-int read_list_length();
-const list_jun_entry *get_list_jun(int i);  // NULL outside 0 … list_length
+const list_jun_entry *get_list_jun(int i);          // NULL outside 0 … list_length
 const each_kaeri_pair *get_each_kaeri_pair(int i);  // NULL outside 0 … kMaxEntries - 1
-const kaeri_pair *get_kaeri_pair(int i);  // NULL outside 0 … kMaxKaeriPairs - 1
+const kaeri_pair *get_kaeri_pair(int i);            // NULL outside 0 … kMaxKaeriPairs - 1
 
 // Puts every table and value of the order check back to its start. For tests.
 void reset_kunjun_state();

@@ -5,8 +5,6 @@ namespace ribaso {
 
 namespace {
 
-constexpr kaeri_pair kNoPair{-1, -1};
-
 kunjun_state fresh_state() {
   kunjun_state s{};
   for (each_kaeri_pair &p : s.each_kaeri_pairs) p = {-1, -1, 0};
@@ -33,7 +31,6 @@ kaeri_pair read_dubious_kaeri() { return g_kunjun.dubious_kaeri; }
 int read_dubious_kaeri_num() { return g_kunjun.dubious_kaeri_num; }
 int read_num_of_kaeri_in_sentence() { return g_kunjun.num_of_kaeri_in_sentence; }
 bool kaeri_pairs_overflowed() { return g_kunjun.kaeri_overflow; }
-int read_list_length() { return g_kunjun.list_length; }
 int *swap_pair_return() { return g_kunjun.swap_pair; }
 
 const list_jun_entry *get_list_jun(int i) {

@@ -6,6 +6,8 @@
 
 namespace ribaso {
 
+inline constexpr kaeri_pair kNoPair{-1, -1};
+
 struct kunjun_state {
   list_jun_entry list_jun[kListJunSize];
   int list_length;

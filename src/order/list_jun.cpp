@@ -69,7 +69,8 @@ void print_list_jun() {
     const list_jun_entry &x = s.list_jun[i];
     const kan_entry *e = get_kan_index(i);
     std::printf("No. %02d:%s: jun = %02d, pair = (%02d : %2d), kaeri_num= %d jufuku = %09ld \n", x.no,
-                e != nullptr ? e->kanji : "???", x.jun, x.pre, x.post, x.kaeri_num, static_cast<long>(x.jufuku));
+                e != nullptr ? e->kanji : "???", x.jun, x.pre, x.post, x.kaeri_num,
+                static_cast<long>(x.jufuku));
   }
 }
 

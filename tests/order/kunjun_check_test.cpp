@@ -89,7 +89,8 @@ TEST_F(KunjunCheck, SpanRelations) {
       {{5, 3}, {1, 0}, 4, -1},  // b wholly before a
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << "(" << c.a.pre << "," << c.a.post << ") (" << c.b.pre << "," << c.b.post << ")");
+    SCOPED_TRACE(testing::Message() << "(" << c.a.pre << "," << c.a.post << ") (" << c.b.pre << ","
+                                    << c.b.post << ")");
     EXPECT_EQ(is_between_pair(c.a, c.b), c.relation);
     EXPECT_EQ(over_lapping_area(c.a, c.b), c.overlap);
   }
@@ -106,13 +107,14 @@ TEST_F(KunjunCheck, ReadingRunsOnWithinASpan) {
   };
   const Case cases[] = {
       {{1, 2, 3, 4}, 0, 3, 0}, {{1, 3, 2, 4}, 0, 1, 1},  // neighbours read one after the other, or not
-      {{1, 4, 2, 3}, 0, 3, 0},                            // may skip what is read later
-      {{1, 3, 4, 2}, 0, 2, 1},                            // leaves the span
-      {{1, 3, 4}, 0, 2, 1},                               // an order no entry bears
-      {{1, 2, 3}, 0, 5, 1},    {{1, 2, 3}, -1, 1, 1},     // positions outside the sentence
+      {{1, 4, 2, 3}, 0, 3, 0},                           // may skip what is read later
+      {{1, 3, 4, 2}, 0, 2, 1},                           // leaves the span
+      {{1, 3, 4}, 0, 2, 1},                              // an order no entry bears
+      {{1, 2, 3}, 0, 5, 1},    {{1, 2, 3}, -1, 1, 1},    // positions outside the sentence
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << "case from " << c.from << " to " << c.to << " on " << testing::PrintToString(c.orders));
+    SCOPED_TRACE(testing::Message() << "case from " << c.from << " to " << c.to << " on "
+                                    << testing::PrintToString(c.orders));
     build_orders(c.orders);
     init_list_jun();
     EXPECT_EQ(jun_sequence(c.from, c.to), c.result);
@@ -212,7 +214,8 @@ TEST_F(KunjunCheck, MoreReturnPairsThanTheTableHoldsAreNotChecked) {
   testing::internal::CaptureStdout();
   check_kunjun();
   const std::string listing = testing::internal::GetCapturedStdout();
-  EXPECT_NE(listing.find("No. 99:之: jun = 99, pair = (96 : 99), kaeri_num= 0 jufuku = 000000000 \n"), std::string::npos);
+  EXPECT_NE(listing.find("No. 99:之: jun = 99, pair = (96 : 99), kaeri_num= 0 jufuku = 000000000 \n"),
+            std::string::npos);
   EXPECT_NE(listing.find("judge_kunjun = 1; judge_kunjun_2nd = 0\n"), std::string::npos);
 
   orders.resize(2 * std::size_t{kMaxKaeriPairs});  // exactly as many as fit
