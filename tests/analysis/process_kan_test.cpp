@@ -1,0 +1,105 @@
+// The analysis of one sentence: courses of walks until the order settles,
+// the reports when the texts do not match, the missing reading text, the
+// bound on a sentence whose walks keep failing, and that test mode leaves
+// the analysis as it is.
+#include "analysis/analysis.h"
+
+#include <string>
+
+#include "analysis/analysis_fixture.h"
+#include "analysis/reading_order_walk.h"
+
+namespace ribaso::test {
+namespace {
+
+class ProcessKan : public AnalysisTest {
+ protected:
+  int analyse(const std::string &kun) {
+    char *buf = reading(kun);
+    int r = 0;
+    output_ = printed([&] { r = process_kan(buf); });
+    return r;
+  }
+  std::string output_;
+};
+
+TEST_F(ProcessKan, SentenceWithoutRepeatsNeedsOneWalk) {
+  sentence("王欲観察之。");
+  EXPECT_EQ(analyse("王之ヲ観察セント欲ス"), 0);
+  EXPECT_EQ(orders(), (std::vector<int>{1, 5, 3, 4, 2, -1}));
+  EXPECT_EQ(output_, "");
+}
+
+TEST_F(ProcessKan, TemporaryMarksAreClearedWhenTheSentenceIsDone) {
+  lexicon({{"kaisi.tbl", "於?G!ヨリ\n"}});
+  sentence("学於師。");
+  EXPECT_EQ(analyse("師ヨリ学ブ"), 0);
+  EXPECT_EQ(orders(), (std::vector<int>{2, 0, 1, -1}));
+}
+
+TEST_F(ProcessKan, KanjiMissingFromThePlainTextStopsTheRun) {
+  sentence("学。");
+  EXPECT_EQ(analyse("学ビ山ヲ見ル"), -9);
+  EXPECT_TRUE(contains(output_, "第1文の学。\nという白文に対する訓読文の句点が一致していないか")) << output_;
+  EXPECT_TRUE(contains(output_, "確認してい下さい")) << output_;
+  EXPECT_TRUE(contains(output_, "訓読文は以下の通りです。\n山ヲ見ル\n")) << output_;
+  EXPECT_TRUE(contains(output_, "ここで処理を中断します\n")) << output_;
+}
+
+TEST_F(ProcessKan, ReadingThatRunsIntoAnUnreadTailNamesTheTail) {
+  sentence("甲乙丙丁戊。");
+  EXPECT_EQ(analyse("甲"), 0);
+  sentence("己。");
+  EXPECT_EQ(analyse("乙丙丁戊己"), -1);
+  EXPECT_TRUE(contains(output_, "の甲乙丙丁戊。\nという白文に句点が一致していないか")) << output_;
+  EXPECT_TRUE(contains(output_, "対応する訓読文は以下のものです。\n乙丙丁戊己\n")) << output_;
+}
+
+TEST_F(ProcessKan, MissingReadingTextIsReportedAndTheSentenceKeptBare) {
+  sentence("学而時習之。");
+  int r = 1;
+  const std::string out = printed([&] { r = process_kan(nullptr); });
+  EXPECT_EQ(r, 0);
+  EXPECT_TRUE(contains(out, "対応する訓読文がありません")) << out;
+  EXPECT_EQ(orders(), (std::vector<int>{0, 0, 0, 0, 0, -1}));
+}
+
+TEST_F(ProcessKan, SentenceWhoseWalksKeepFailingEndsByForcing) {
+  sentence("有人有。");
+  EXPECT_EQ(analyse("人有リ有リ"), 0);
+  EXPECT_EQ(orders(), (std::vector<int>{2, 1, 3, -1}));
+  EXPECT_TRUE(contains(output_, "次の漢字が最終的にはまりませんでした: 有")) << output_;
+  EXPECT_TRUE(contains(output_, "1番目の漢字<<有>>を当てはめました")) << output_;
+}
+
+TEST_F(ProcessKan, OrderThatStaysInexpressibleEndsWithinTheCourses) {
+  sentence("甲乙丙丁人人。");
+  const int r = analyse("丙甲丁乙人人");
+  EXPECT_GT(r, 0);
+  // One caution for each forced course, then the sentence is given up.
+  std::size_t cautions = 0;
+  for (std::size_t at = output_.find("解析できませんでした"); at != std::string::npos;
+       at = output_.find("解析できませんでした", at + 1)) {
+    ++cautions;
+  }
+  EXPECT_EQ(cautions, 17U);
+  EXPECT_EQ(orders(), (std::vector<int>{2, 4, 1, 3, 5, 6, -1}));
+}
+
+TEST_F(ProcessKan, TestModeDoesNotChangeTheAnalysis) {
+  lexicon({{"kaisi.tbl", "於?G!ヨリ\n"}, {"hendoku.tbl", "有?W!リ\n"}, {"daisi.tbl", "吾?D!ガ|ニ\n"}});
+  const char *plain = "吾所以有大患者、為吾有身、学於師而学於書。";
+  const char *kun = "吾ニ大患有ル所以ノ者ハ吾ガ身有ルガ為ナリ師ヨリ学ビテ書ヨリ学ブ";
+  sentence(plain);
+  analyse(kun);
+  const std::vector<int> plain_run = orders();
+  const std::string plain_out = output_;
+  sentence(plain);
+  write_g_test(1);
+  analyse(kun);
+  EXPECT_EQ(orders(), plain_run);
+  EXPECT_EQ(output_, plain_out);
+}
+
+}  // namespace
+}  // namespace ribaso::test
