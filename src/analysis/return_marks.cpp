@@ -82,21 +82,19 @@ void close_stratum(int j, int s) {
   g_marks.count_n[s] = 0;
 }
 
-// A one-stratum 一二 whose closing kanji follows punctuation and whose
-// opening kanji stands just before it: the pair is a re mark over the
-// punctuation. Answers true when that is so and the re mark is set.
-bool re_across_punctuation(int c, int s, bool *unmarkable) {
-  if (c <= 1 || kunjun_at(c - 1) != -1) return false;
+enum class punctuation_pair { none, re_mark, nothing_before };
+
+// A 一二 whose closing kanji follows punctuation and whose opening kanji
+// stands just before that punctuation is a re mark over the punctuation.
+punctuation_pair re_across_punctuation(int c, int s) {
+  if (c <= 1 || kunjun_at(c - 1) != -1) return punctuation_pair::none;
   int q = c - 2;
   while (q >= 0 && kunjun_at(q) == -1) --q;
-  if (q < 0) {
-    *unmarkable = true;
-    return false;
-  }
-  if (kaeri_at(q).level[s] == 0) return false;
+  if (q < 0) return punctuation_pair::nothing_before;
+  if (kaeri_at(q).level[s] == 0) return punctuation_pair::none;
   kaeri_at(c).level[s] = 0;
   kaeri_at(q).re = 1;
-  return true;
+  return punctuation_pair::re_mark;
 }
 
 }  // namespace
@@ -147,12 +145,9 @@ int utu_kaeri(int c, int s, int n, int strata, int add) {
     return result;
   }
   if (series == &ichini) {
-    bool unmarkable = false;
-    if (re_across_punctuation(c, s, &unmarkable)) return result;
-    if (unmarkable) {
-      report_unmarkable();
-      return result;
-    }
+    const punctuation_pair pair = re_across_punctuation(c, s);
+    if (pair == punctuation_pair::nothing_before) report_unmarkable();
+    if (pair != punctuation_pair::none) return result;
   }
 
   kaeri_entry &closing = kaeri_at(c);
