@@ -1,0 +1,39 @@
+// The return marks of one sentence: from the final reading orders (kunjun)
+// of the sentence model, prepear_code writes each kanji's mark into kaeri,
+// and the re flag, the stratum levels and the compound links (juku) into
+// its kaeri_entry, for the typesetter.
+//
+// A stratum is one chain of marks of one series, read against the text;
+// strata nest, and the nesting decides the series (一二, 上下, 甲乙, 天地).
+#pragma once
+
+#include "sentence/sentence_model.h"
+
+namespace ribaso {
+
+// Strata 1 … 6 have a slot in kaeri_entry::level; slot 0 stands for none open.
+inline constexpr int kMaxStrata = 6;
+static_assert(sizeof(kaeri_entry::level) / sizeof(kaeri_entry::level[0]) == kMaxStrata + 1);
+
+inline constexpr const char *kUnmarkableMessage = "返り点が打てません\n";
+
+struct return_mark_state {
+  int start[kMaxStrata + 1];    // order of the kanji that opened or last continued each stratum
+  int count_n[kMaxStrata + 1];  // kanji entered in each open stratum
+  int strata;                   // one more than the deepest stratum opened; 1 when none
+  int add;                      // 1 once a second stratum needed 甲乙: later strata move out
+  bool unmarkable_reported;     // the sentence has had its one "cannot mark" message
+};
+
+return_mark_state &return_mark_globals();
+void reset_return_mark_state();
+
+void prepear_code();
+void init_code();
+int f_or_b(int a, int b);
+int joji_injuku(int m);
+int utu_kaeri(int c, int s, int n, int strata, int add);
+void reten();
+void kaeri_print();
+
+}  // namespace ribaso
