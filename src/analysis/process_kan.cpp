@@ -10,6 +10,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/grammar.h"
 #include "analysis/reading_order_walk.h"
+#include "analysis/return_marks.h"
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
@@ -86,7 +87,9 @@ void clear_attempt() {
 }
 
 void finish_sentence() {
+  if (read_verbose() > 0) kaeri_print();
   kunjun_setup();
+  prepear_code();
   apply_test_verdicts();
 }
 
