@@ -18,6 +18,23 @@ constexpr std::int64_t kJukuBase = 101;
 // whether there is a place and the last one, so the code restarts there.
 constexpr std::int64_t kJukuCodeLimit = INT64_MAX / kJukuBase - kJukuBase;
 
+// A kanji with its variant ring, looked up once for a scan of the sentence.
+struct VariantSet {
+  const char *kanji;
+  const itai_node *ring;
+};
+
+VariantSet variants_of(const char *kanji) { return {kanji, find_itai(kanji)}; }
+
+bool matches(const VariantSet &v, const char *candidate) {
+  if (kanji_cmp(candidate, v.kanji) == 0) return true;
+  if (v.ring == nullptr) return false;
+  for (const itai_node *n = v.ring->ring; n != nullptr && n != v.ring; n = n->ring) {
+    if (kanji_cmp(candidate, n->text) == 0) return true;
+  }
+  return false;
+}
+
 int count_pair(const char *text, const char *a, const char *b) {
   char pair[2 * kKanjiSize];
   std::strcpy(pair, a);
@@ -58,11 +75,13 @@ int find_jukugo(int pos, const char *text) {
 }
 
 std::int64_t exist_juku(const char *first, const char *second, int form) {
+  const VariantSet first_set = variants_of(first);
+  const VariantSet second_set = variants_of(second);
   std::int64_t code = 1;
   for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
     const kan_entry *next = get_kan_index(i + 1);
-    if (next == nullptr || next->kunjun != 0 || itai_kanji_comp(e->kanji, first) != 0) continue;
-    if (itai_kanji_comp(next->kanji, second) != 0) continue;
+    if (next == nullptr || next->kunjun != 0 || !matches(first_set, e->kanji)) continue;
+    if (!matches(second_set, next->kanji)) continue;
     int place;
     if (form == 0 && e->kunjun == 0) {
       place = i;

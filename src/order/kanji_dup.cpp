@@ -11,6 +11,9 @@ int find_double_kanji(int pos, int step) {
   // A missing entry counts as code 0, whose prime 3 no repeated kanji carries.
   int code = origin == nullptr ? 0 : origin->dup;
   int prime = prime_num(prime_simple_factorization(code, 2, kDupPrimeLimit), kDupPrimeLimit, 1);
+  // Code 1 (a repeat past the prime table or past 32 bits) names no kanji:
+  // it would match every repeated kanji of the sentence.
+  if (prime == 1) return -1;
   int move = step == 0 ? 1 : step;
   for (int i = step == 0 ? 0 : pos + step; i >= 0; i += move) {
     const kan_entry *e = get_kan_index(i);

@@ -113,6 +113,13 @@ TEST_F(Walk, CodeOneOccurrencesAreTakenInTextOrder) {
   EXPECT_EQ(orders(), (std::vector<int>{1, 2, 3, -1}));
 }
 
+TEST_F(Walk, KanjiMarkedAsNotReadIsStillFoundWhenTheReadingReadsIt) {
+  sentence("学於師。");
+  entry(1).kunjun = -4;  // bound to 師 by an earlier judgement
+  EXPECT_EQ(walk("師ニ於イテ学ブ"), 0);
+  EXPECT_EQ(orders(), (std::vector<int>{3, 2, 1, -1}));
+}
+
 TEST_F(Walk, SecondReadingsDoNotPileUpOverWalks) {
   sentence("知。");
   for (int i = 0; i < 5; ++i) {

@@ -50,13 +50,15 @@ TEST_F(FindDoubleKanji, SkipsReadAndRejectedOccurrences) {
 }
 
 TEST_F(OrderTest, FindDoubleKanjiForCodesZeroAndOne) {
-  // A kanji that does not recur (0) finds nothing; a code of 1 (no prime was
-  // left for it) finds every unassigned repeated kanji, but never another 1.
+  // A kanji that does not recur (0) finds nothing, and neither does a code
+  // of 1 (no prime was left for it): it names no kanji, so it must not lead
+  // to an occurrence of another one.
   build({{0, 0, 0, "學"}, {0, 1, 0, "而"}, {0, 5, 0, "人"}, {0, 1, 0, "而"}, {0, 25, 0, "人"}});
   EXPECT_EQ(find_double_kanji(0, 1), -1);
-  EXPECT_EQ(find_double_kanji(1, 1), 2);
-  EXPECT_EQ(find_double_kanji(3, -1), 2);
-  EXPECT_EQ(find_double_kanji(3, 1), 4);
+  EXPECT_EQ(find_double_kanji(1, 1), -1);
+  EXPECT_EQ(find_double_kanji(3, -1), -1);
+  EXPECT_EQ(find_double_kanji(3, 0), -1);
+  EXPECT_EQ(find_double_kanji(2, 1), 4);
 }
 
 TEST_F(OrderTest, SwapExchangesCodesAndRefusesMissingEntries) {
