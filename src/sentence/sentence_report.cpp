@@ -16,9 +16,11 @@ namespace ribaso {
 
 namespace {
 
-void chop_newline(char *s) {
+// Bytes of `s` without a trailing newline, for "%.*s".
+int without_newline(const char *s) {
   std::size_t len = std::strlen(s);
-  if (len > 0 && s[len - 1] == '\n') s[len - 1] = '\0';
+  if (len > 0 && s[len - 1] == '\n') --len;
+  return static_cast<int>(len);
 }
 
 void write_entry(FILE *out, int i, const kan_entry *e) {
@@ -62,33 +64,33 @@ void org_file_usage() {
   for (const char *line : kHeaderLines) std::fputs(line, out);
 }
 
-void out_put_kan_index(char *plain, const char *reading, int n) {
+void out_put_kan_index(const char *plain, const char *reading, int n) {
   FILE *out = out_file();
   if (out == nullptr) return;
   const char *kun = reading != nullptr ? reading : "";
-  chop_newline(plain);
-  std::fprintf(out, "文番号:%d:白文:%s\n", n, plain);
+  const int len = without_newline(plain);
+  std::fprintf(out, "文番号:%d:白文:%.*s\n", n, len, plain);
   std::fprintf(out, "文番号:%d:訓読文:%s\n", n, kun);
   if (read_non_sai_okiji() != 0) {
-    std::printf("文番号:%d:白文:%s\n", n, plain);
+    std::printf("文番号:%d:白文:%.*s\n", n, len, plain);
     std::printf("文番号:%d:訓読文:%s\n", n, kun);
   }
   for (int i = 0; get_kan_index(i) != nullptr; ++i) write_entry(out, i, get_kan_index(i));
 }
 
-void echo_sentence(char *plain, const char *reading, int n) {
-  chop_newline(plain);
+void echo_sentence(const char *plain, const char *reading, int n) {
+  const int len = without_newline(plain);
   log_write("文番号:");
   log_printf("%d", n);
   log_write(":白 文:");
-  log_printf("%s", plain);
+  log_printf("%.*s", len, plain);
   log_write("\n");
   log_write("文番号:");
   log_printf("%d", n);
   log_write(":訓読文:");
   log_printf("%s", reading);
   log_write("\n");
-  std::printf("文番号:%d:白　文:%s\n", n, plain);
+  std::printf("文番号:%d:白　文:%.*s\n", n, len, plain);
   std::printf("文番号:%d:訓読文:%s\n", n, reading);
 }
 

@@ -8,11 +8,11 @@ namespace ribaso {
 
 void org_file_usage();
 // Writes sentence `n` and one line per entry of the sentence model. A
-// trailing newline of `plain` is removed in place; `reading` may be NULL.
-void out_put_kan_index(char *plain, const char *reading, int n);
+// trailing newline of `plain` is not written; `reading` may be NULL.
+void out_put_kan_index(const char *plain, const char *reading, int n);
 // Without -t: shows sentence `n` on the console and in the log, so the user
 // can check the readings found for kana-written kanji.
-void echo_sentence(char *plain, const char *reading, int n);
+void echo_sentence(const char *plain, const char *reading, int n);
 void org_file_message_with_int(const char *before, int value, const char *after);
 
 }  // namespace ribaso
