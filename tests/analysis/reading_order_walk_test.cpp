@@ -30,7 +30,7 @@ TEST_F(Walk, SentenceWithoutRepeatsIsNumberedInReadingOrder) {
   EXPECT_STREQ(entry(0).okuri, "ビテ");
   EXPECT_EQ(entry(0).okuri_len, 6);
   EXPECT_STREQ(entry(4).okuri, "ヲ");
-  EXPECT_EQ(read_list_length(), 0);  // no validation without repeated kanji
+  EXPECT_EQ(get_list_jun(1), nullptr);  // no validation without repeated kanji
   EXPECT_EQ(output_, "");
 }
 
