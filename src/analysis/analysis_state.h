@@ -32,7 +32,7 @@ struct AlignmentMarks {
   bool resolved[kMaxEntries];     // given its reading here; written as property 1 at the end
   bool visited[kMaxEntries];      // handled by the forward pass, so it is never handled twice
   bool redirected[kMaxEntries];   // its negation redirect was tried
-  bool reported[kMaxEntries];     // warned as unread, so it is warned once
+  bool reported[kMaxEntries];     // presumed unread; warned once, after both passes
 };
 
 struct AnalysisState {

@@ -2,7 +2,7 @@
 // gives re-read characters their second reading and kana-written kanji
 // their kana from later okurigana, and a backward pass for the kanji whose
 // kana stand in an earlier okurigana. Every position is handled at most once
-// in each pass and warned about at most once.
+// in each pass; a kanji still unread at the end is warned about once.
 #include <cstring>
 
 #include "analysis/analysis_state.h"
@@ -38,11 +38,19 @@ void mark(bool *flags, int k, int n) {
   for (int j = k; j < k + n; ++j) flags[j] = true;
 }
 
-void report_unread(int r, int *warnings) {
-  if (marks().reported[r]) return;
-  marks().reported[r] = true;
-  caution(get_kan_index(r)->kanji, "は置字だと思います");
-  ++*warnings;
+// A kanji the forward pass finds no entry for may still be the second of a
+// group the backward pass resolves, so the warnings wait until both passes
+// are done, and come in text order.
+void report_unread(int r) { marks().reported[r] = true; }
+
+int warn_unread() {
+  int warnings = 0;
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    if (!marks().reported[i] || e->kunjun != 0) continue;
+    caution(e->kanji, "は置字だと思います");
+    ++warnings;
+  }
+  return warnings;
 }
 
 // A rejected re-read character gets back what the reading text gave it.
@@ -69,7 +77,7 @@ int handle_saidoku(int r, int *warnings) {
   return n;
 }
 
-int handle_kana(int r, const kankun_entry *list, int *warnings) {
+int handle_kana(int r, const kankun_entry *list) {
   marks().visited[r] = true;
   char cand[kCandidateSize];
   candidate(r, 1, cand);
@@ -93,7 +101,7 @@ int handle_kana(int r, const kankun_entry *list, int *warnings) {
   for (const kankun_entry *k = list; k != nullptr; k = k->next) {
     if (k->mode >= -1 && b3_strlcmp(cand, k->kanji) == 0) return 1;  // the backward pass decides
   }
-  report_unread(r, warnings);
+  report_unread(r);
   return 1;
 }
 
@@ -104,7 +112,7 @@ bool forward_due(int i) {
 }
 
 int handle(int r, const kankun_entry *list, int *warnings) {
-  return get_kan_index(r)->saidoku == 1 ? handle_saidoku(r, warnings) : handle_kana(r, list, warnings);
+  return get_kan_index(r)->saidoku == 1 ? handle_saidoku(r, warnings) : handle_kana(r, list);
 }
 
 void forward_pass(const kankun_entry *list, int *warnings) {
@@ -123,12 +131,12 @@ void forward_pass(const kankun_entry *list, int *warnings) {
     }
     // The unread kanji after a re-read character may hold the kana the
     // re-read character's second reading is searched behind.
-    if (get_kan_index(r)->saidoku == 1 && unread(r + 1) && !marks().visited[r + 1]) handle_kana(r + 1, list, warnings);
+    if (get_kan_index(r)->saidoku == 1 && unread(r + 1) && !marks().visited[r + 1]) handle_kana(r + 1, list);
     r += handle(r, list, warnings);
   }
 }
 
-void backward_pass(const kankun_entry *list, int *warnings) {
+void backward_pass(const kankun_entry *list) {
   for (int r = read_kan_length(); r >= 0;) {
     int s = 0;
     if (unread(r)) {
@@ -144,7 +152,7 @@ void backward_pass(const kankun_entry *list, int *warnings) {
         mark(marks().resolved, r + s, n);
         found = true;
       }
-      if (!found) report_unread(r, warnings);
+      if (!found) report_unread(r);
     }
     r = r - 1 + s;
   }
@@ -160,7 +168,8 @@ int kanakan_identify(const kankun_entry *list) {
   }
   int warnings = 0;
   forward_pass(list, &warnings);
-  backward_pass(list, &warnings);
+  backward_pass(list);
+  warnings += warn_unread();
   for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
     if (marks().resolved[i]) e->property = kResolved;
   }
