@@ -8,7 +8,7 @@ STRICT      = -DRIBASO_WERROR=ON
 
 DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev \
                texlive-luatex texlive-lang-japanese texlive-latex-extra \
-               poppler-utils clang-format
+               poppler-utils clang-format python3 unicode-data
 
 .PHONY: all deps build test release demo format clean
 
