@@ -119,7 +119,7 @@ std::string slurp(const fs::path &p) {
 }
 
 // The re-read characters of the tables the run uses: a wrong mark on one of
-// them, or on the kanji it returns to, is a fault of the re-read analysis.
+// them points at the re-read analysis.
 std::vector<std::string> saidoku_keys(const fs::path &data) {
   std::vector<std::string> keys;
   std::ifstream in(data / "list" / "saidoku.tbl");
@@ -155,15 +155,14 @@ std::string failure_cause(const Row &row, std::size_t first_wrong, bool only_hyp
     return "the analysis gave up";
   if (only_hyphens) return "hyphens only";
   const std::vector<std::string> plain = characters(row.plain), reading = characters(row.reading);
-  for (std::size_t i = 0; i < plain.size(); ++i)
-    if (contains(saidoku, plain[i]) && count_in(reading, plain[i]) > 0) return "re-read character";
+  if (log.find("再読文字ではない") != std::string::npos) return "a re-read character rejected";
+  if (first_wrong < plain.size() && contains(saidoku, plain[first_wrong])) return "mark on a re-read character";
   auto kana_written = [&](std::size_t i) {
     return i < plain.size() && plain[i].size() == 3 && count_in(reading, plain[i]) < count_in(plain, plain[i]);
   };
   if (kana_written(first_wrong)) return "mark on a kana-written or unread character";
   if ((first_wrong > 0 && kana_written(first_wrong - 1)) || kana_written(first_wrong + 1))
     return "beside a kana-written or unread character";
-  if (log.find("第1文の") != std::string::npos) return "a warning of the run";
   return "reading order of the kanji";
 }
 
