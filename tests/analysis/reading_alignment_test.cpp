@@ -54,6 +54,7 @@ TEST_F(Align, KanaWrittenKanjiAndReReadCharactersGetTheirReadings) {
       {"negation found in a later okurigana", "不?R!ズ|ザ-$r$\n", "", "不知。", "知ラズ", "不(ず):2 知()ラ:1"},
       {"causative with trailing okurigana", "使?R!シ-ム|シ-メ\n", "", "使人読書。", "人ヲシテ書ヲ読マシム",
        "使(し)ム:4 人()ヲシテ:1 読()マ:3 書()ヲ:2"},
+      {"own reading closing the okurigana", "也?E!ナリ-\n", "", "善也。", "善ナリ", "善():1 也(なり):2"},
       {"two kanji, one kana each", "而已?E!ノミ\n", "", "学而已。", "学ブノミ", "学()ブ:1 而(の):2 已(み):3"},
       {"re-read character keeps both readings", "", "未?ダ!ズ|ザ-ル\n", "未知。", "未ダ知ラズ",
        "未()ダ[ず,]:2 知()ラ:1"},
@@ -173,6 +174,12 @@ TEST_F(Align, UnresolvedNeighboursEndTheForwardPassAndAreWarnedOnce) {
     EXPECT_EQ(read_non_sai_okiji(), c.count);
   }
   EXPECT_STREQ(entry(0).yomi2, "ず");
+}
+
+TEST_F(Align, PatternWithoutOwnReadingLeavesTheKanjiUnread) {
+  lexicon({{"kankun.tbl", "於?R!-ニ-|-ヲ-\n"}});
+  EXPECT_EQ(run("学於師。", "師ニ学ブ"), "学()ブ:2 於():0 師()ニ:1");
+  EXPECT_EQ(warnings("第1文の於は置字だと思います"), 1);
 }
 
 TEST_F(Align, EmptyTablesMakeEveryUnreadKanjiAPresumedUnreadCharacter) {
