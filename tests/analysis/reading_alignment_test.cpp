@@ -95,6 +95,14 @@ TEST_F(Align, AcceptedReReadCharacterHasMatchingLengths) {
 TEST_F(Align, SpecialOkuriganaIsSkippedWhenSearching) {
   lexicon({{"kankun.tbl", "不?R!ズ\n"}, {"okuri.tbl", "知!ズ\n"}});
   EXPECT_EQ(run("不知。", "知ズラズ"), "不(ず):2 知()ズラ:1");
+  EXPECT_EQ(entry(1).okuri_cut, 3);  // what was cut, so the neighbour is not cut again
+}
+
+TEST_F(Align, ReadingThatMustOpenTheOkuriganaIsFoundOnlyThere) {
+  lexicon({{"kankun.tbl", "之?E!=ノ\n"}});
+  EXPECT_EQ(run("学之道。", "学ノ道"), "学():1 之(の):2 道():3");
+  EXPECT_EQ(run("学之道。", "学ブノ道"), "学()ブノ:1 之():0 道():2");
+  EXPECT_EQ(warnings("第1文の之は置字だと思います"), 1);
 }
 
 TEST_F(Align, RepeatMarkGivesTheSecondKanjiTheOkuriganaAfterIt) {
