@@ -50,8 +50,10 @@ struct Case {
 
 TEST_F(Align, KanaWrittenKanjiAndReReadCharactersGetTheirReadings) {
   const Case cases[] = {
-      {"particle found behind the kanji before it", "之?E!ノ\n", "", "学之道。", "学ノ道", "学():1 之(の):2 道():3"},
-      {"negation found in a later okurigana", "不?R!ズ|ザ-$r$\n", "", "不知。", "知ラズ", "不(ず):2 知()ラ:1"},
+      {"particle found behind the kanji before it", "之?E!ノ\n", "", "学之道。", "学ノ道",
+       "学():1 之(の):2 道():3"},
+      {"negation found in a later okurigana", "不?R!ズ|ザ-$r$\n", "", "不知。", "知ラズ",
+       "不(ず):2 知()ラ:1"},
       {"causative with trailing okurigana", "使?R!シ-ム|シ-メ\n", "", "使人読書。", "人ヲシテ書ヲ読マシム",
        "使(し)ム:4 人()ヲシテ:1 読()マ:3 書()ヲ:2"},
       {"own reading closing the okurigana", "也?E!ナリ-\n", "", "善也。", "善ナリ", "善():1 也(なり):2"},
@@ -168,7 +170,8 @@ TEST_F(Align, UnresolvedNeighboursEndTheForwardPassAndAreWarnedOnce) {
     int count;
   };
   const Loop loops[] = {
-      {"negation redirect to a kanji without an entry", "", "", "不不知。", "知ラザルニアラズ", "第1文の不は置字だと思います", 2},
+      {"negation redirect to a kanji without an entry", "", "", "不不知。", "知ラザルニアラズ",
+       "第1文の不は置字だと思います", 2},
       {"negation redirect to a kanji whose kana do not fit", "不?E!ヤ\n", "", "不不知。", "知ラザルニアラズ",
        "第1文の不は置字だと思います", 2},
       {"unread neighbour of a re-read character", "", "未?ダ!ズ\n", "未而知。", "未ダ知ラズ",
