@@ -52,6 +52,8 @@ TEST_F(Align, KanaWrittenKanjiAndReReadCharactersGetTheirReadings) {
   const Case cases[] = {
       {"particle found behind the kanji before it", "之?E!ノ\n", "", "学之道。", "学ノ道",
        "学():1 之(の):2 道():3"},
+      {"particle searched first behind the kanji before it", "之?L!ノ\n", "", "学之道。", "学ノ道",
+       "学():1 之(の):2 道():3"},
       {"negation found in a later okurigana", "不?R!ズ|ザ-$r$\n", "", "不知。", "知ラズ",
        "不(ず):2 知()ラ:1"},
       {"causative with trailing okurigana", "使?R!シ-ム|シ-メ\n", "", "使人読書。", "人ヲシテ書ヲ読マシム",
@@ -191,6 +193,13 @@ TEST_F(Align, PatternWithoutOwnReadingLeavesTheKanjiUnread) {
   lexicon({{"kankun.tbl", "於?R!-ニ-|-ヲ-\n"}});
   EXPECT_EQ(run("学於師。", "師ニ学ブ"), "学()ブ:2 於():0 師()ニ:1");
   EXPECT_EQ(warnings("第1文の於は置字だと思います"), 1);
+}
+
+TEST_F(Align, FailedLongerKeyLeavesTheKanjiBeforeItToBeExamined) {
+  lexicon({{"kankun.tbl", "而?E!テ\n而已?E!ノミ\n"}});
+  EXPECT_EQ(run("学而已。", "学ビテ"), "学()ビ:1 而(て):2 已():0");
+  EXPECT_EQ(warnings("は置字だと思います"), 1);
+  EXPECT_EQ(warnings("第1文の已は置字だと思います"), 1);
 }
 
 TEST_F(Align, EmptyTablesMakeEveryUnreadKanjiAPresumedUnreadCharacter) {
