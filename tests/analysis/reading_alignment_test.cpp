@@ -146,6 +146,12 @@ TEST_F(Align, PairKeyThatDoesNotFitKeepsTheHeadsOkurigana) {
   EXPECT_EQ(output_, "");
 }
 
+TEST_F(Align, PairWithoutItsSecondReadingGetsBothCharactersBack) {
+  lexicon({{"saidoku.tbl", "未知?ラ!ズ\n"}});
+  EXPECT_EQ(run("未知。", "未ダ知ラズ"), "未()ダ:1 知()ラズ:2");
+  EXPECT_EQ(warnings("第1文の未は再読文字ではないようです"), 1);
+}
+
 TEST_F(Align, LongOkuriganaIsCutAtAKanaWhenTheReadingsAreExchanged) {
   lexicon({{"saidoku.tbl", "未?ダ!ズ\n"}});
   run("未知。", "未ダ知ラズシテハナラザルナリ");
