@@ -45,7 +45,8 @@ int special_okuri_len(int i, const lex_entry *list) {
   for (const lex_entry *l = list; l != nullptr; l = l->next) {
     if (kanji_cmp(l->key, e->kanji) != 0) continue;
     for (const lex_reading *r = l->readings; r != nullptr; r = r->next) {
-      if (r->len > 0 && r->len <= e->okuri_len && std::strncmp(e->okuri, r->text, static_cast<std::size_t>(r->len)) == 0) {
+      if (r->len > 0 && r->len <= e->okuri_len &&
+          std::strncmp(e->okuri, r->text, static_cast<std::size_t>(r->len)) == 0) {
         return r->len;
       }
     }

@@ -29,8 +29,8 @@ int put_kana(const kan_entry &e, char *field, std::size_t size, const char *src,
   return static_cast<int>(n);
 }
 
-void swap_kana(const kan_entry &e, char *a, std::size_t a_size, std::int32_t *a_len, char *b, std::size_t b_size,
-               std::int32_t *b_len) {
+void swap_kana(const kan_entry &e, char *a, std::size_t a_size, std::int32_t *a_len, char *b,
+               std::size_t b_size, std::int32_t *b_len) {
   char held[kOkuriSize];
   const int held_len = put_kana(e, held, sizeof held, a, std::strlen(a));
   const int new_a = put_kana(e, a, a_size, b, std::strlen(b));

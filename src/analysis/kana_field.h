@@ -15,7 +15,7 @@ int characters_in(const char *s);
 // `e`; returns the byte length written.
 int put_kana(const kan_entry &e, char *field, std::size_t size, const char *src, std::size_t len);
 // Exchanges two fields of `e` of different sizes; the lengths that now hold.
-void swap_kana(const kan_entry &e, char *a, std::size_t a_size, std::int32_t *a_len, char *b, std::size_t b_size,
-               std::int32_t *b_len);
+void swap_kana(const kan_entry &e, char *a, std::size_t a_size, std::int32_t *a_len, char *b,
+               std::size_t b_size, std::int32_t *b_len);
 
 }  // namespace ribaso

@@ -71,7 +71,8 @@ bool apply_reading(const yomi_record &r, int k, int n, int p, int skip, int occ)
   const int keep = skip + occ + pre;
   const int after = keep + r.yomi_len;
   distribute_yomi_in_jukugo(k, n, hira);
-  last.okuri_len = put_kana(last, last.okuri, kOkuriSize, nb.okuri + after, static_cast<std::size_t>(old_len - after));
+  last.okuri_len =
+      put_kana(last, last.okuri, kOkuriSize, nb.okuri + after, static_cast<std::size_t>(old_len - after));
   nb.okuri[keep] = '\0';
   nb.okuri_len = keep;
   nb.okuri_cut = old_len - keep;
@@ -82,7 +83,8 @@ bool apply_reading(const yomi_record &r, int k, int n, int p, int skip, int occ)
 }  // namespace
 
 int kana_to_kan(const yomi_record *readings, int k, int n, int mode) {
-  if (readings == nullptr || n < 1 || get_kan_index(k) == nullptr || get_kan_index(k + n - 1) == nullptr) return -1;
+  if (readings == nullptr || n < 1 || get_kan_index(k) == nullptr || get_kan_index(k + n - 1) == nullptr)
+    return -1;
   const int d = mode == kSearchForward ? 1 : -1;
   const int q = mode == kSearchBack ? post_joji(k) : -1;
   const AlignmentMarks &marks = analysis_state().alignment;
@@ -147,7 +149,8 @@ int okiji_identify(const yomi_record *r, int k, int mode) {
     const kan_entry *e = get_kan_index(p);
     if (e == nullptr) break;
     if (e->okuri_len < r->pattern_len) continue;
-    if ((r->tail == -1 && b3_strrcmp(e->okuri, r->pattern) == 0) || b3_strlcmp(e->okuri, r->pattern) == 0) return 0;
+    if ((r->tail == -1 && b3_strrcmp(e->okuri, r->pattern) == 0) || b3_strlcmp(e->okuri, r->pattern) == 0)
+      return 0;
   }
   return 1;
 }

@@ -3,11 +3,12 @@
 // their kana from later okurigana, and a backward pass for the kanji whose
 // kana stand in an earlier okurigana. Every position is handled at most once
 // in each pass; a kanji still unread at the end is warned about once.
+#include "analysis/reading_alignment.h"
+
 #include <cstring>
 
 #include "analysis/analysis_state.h"
 #include "analysis/kana_field.h"
-#include "analysis/reading_alignment.h"
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
@@ -15,9 +16,9 @@
 namespace ribaso {
 namespace {
 
-constexpr int kGroupMax = 3;                   // kanji of one kankun.tbl key
+constexpr int kGroupMax = 3;                       // kanji of one kankun.tbl key
 constexpr int kCandidateSize = kGroupMax * 4 + 1;  // three kanji of up to four bytes and a NUL
-constexpr std::int32_t kResolved = 1;          // property of a kanji this pass gave its reading
+constexpr std::int32_t kResolved = 1;              // property of a kanji this pass gave its reading
 
 AlignmentMarks &marks() { return analysis_state().alignment; }
 

@@ -36,7 +36,8 @@ void saidoku_identify(const saidoku_entry *list) {
         if (b3_strlcmp(s->kanji, head->kanji) != 0) continue;
         int i = a;
         kan_entry *second = get_kan_index(a + 1);
-        if (characters_in(s->kanji) > 1 && second != nullptr && b3_strrcmp(s->kanji, second->kanji) == 0) i = a + 1;
+        if (characters_in(s->kanji) > 1 && second != nullptr && b3_strrcmp(s->kanji, second->kanji) == 0)
+          i = a + 1;
         kan_entry &last = *get_kan_index(i);
         // The pair's head is marked only once the line fits, so a line that
         // does not fit leaves both characters as they were.

@@ -50,10 +50,15 @@ struct Case {
 
 TEST_F(Align, KanaWrittenKanjiAndReReadCharactersGetTheirReadings) {
   const Case cases[] = {
-      {"particle found behind the kanji before it", "之?E!ノ\n", "", "学之道。", "学ノ道", "学():1 之(の):2 道():3"},
-      {"negation found in a later okurigana", "不?R!ズ|ザ-$r$\n", "", "不知。", "知ラズ", "不(ず):2 知()ラ:1"},
+      {"particle found behind the kanji before it", "之?E!ノ\n", "", "学之道。", "学ノ道",
+       "学():1 之(の):2 道():3"},
+      {"particle searched first behind the kanji before it", "之?L!ノ\n", "", "学之道。", "学ノ道",
+       "学():1 之(の):2 道():3"},
+      {"negation found in a later okurigana", "不?R!ズ|ザ-$r$\n", "", "不知。", "知ラズ",
+       "不(ず):2 知()ラ:1"},
       {"causative with trailing okurigana", "使?R!シ-ム|シ-メ\n", "", "使人読書。", "人ヲシテ書ヲ読マシム",
        "使(し)ム:4 人()ヲシテ:1 読()マ:3 書()ヲ:2"},
+      {"own reading closing the okurigana", "也?E!ナリ-\n", "", "善也。", "善ナリ", "善():1 也(なり):2"},
       {"two kanji, one kana each", "而已?E!ノミ\n", "", "学而已。", "学ブノミ", "学()ブ:1 而(の):2 已(み):3"},
       {"re-read character keeps both readings", "", "未?ダ!ズ|ザ-ル\n", "未知。", "未ダ知ラズ",
        "未()ダ[ず,]:2 知()ラ:1"},
@@ -94,6 +99,14 @@ TEST_F(Align, AcceptedReReadCharacterHasMatchingLengths) {
 TEST_F(Align, SpecialOkuriganaIsSkippedWhenSearching) {
   lexicon({{"kankun.tbl", "不?R!ズ\n"}, {"okuri.tbl", "知!ズ\n"}});
   EXPECT_EQ(run("不知。", "知ズラズ"), "不(ず):2 知()ズラ:1");
+  EXPECT_EQ(entry(1).okuri_cut, 3);  // what was cut, so the neighbour is not cut again
+}
+
+TEST_F(Align, ReadingThatMustOpenTheOkuriganaIsFoundOnlyThere) {
+  lexicon({{"kankun.tbl", "之?E!=ノ\n"}});
+  EXPECT_EQ(run("学之道。", "学ノ道"), "学():1 之(の):2 道():3");
+  EXPECT_EQ(run("学之道。", "学ブノ道"), "学()ブノ:1 之():0 道():2");
+  EXPECT_EQ(warnings("第1文の之は置字だと思います"), 1);
 }
 
 TEST_F(Align, RepeatMarkGivesTheSecondKanjiTheOkuriganaAfterIt) {
@@ -133,6 +146,12 @@ TEST_F(Align, PairKeyThatDoesNotFitKeepsTheHeadsOkurigana) {
   EXPECT_EQ(output_, "");
 }
 
+TEST_F(Align, PairWithoutItsSecondReadingGetsBothCharactersBack) {
+  lexicon({{"saidoku.tbl", "未知?ラ!ズ\n"}});
+  EXPECT_EQ(run("未知。", "未ダ知ラズ"), "未()ダ:1 知()ラズ:2");
+  EXPECT_EQ(warnings("第1文の未は再読文字ではないようです"), 1);
+}
+
 TEST_F(Align, LongOkuriganaIsCutAtAKanaWhenTheReadingsAreExchanged) {
   lexicon({{"saidoku.tbl", "未?ダ!ズ\n"}});
   run("未知。", "未ダ知ラズシテハナラザルナリ");
@@ -159,7 +178,8 @@ TEST_F(Align, UnresolvedNeighboursEndTheForwardPassAndAreWarnedOnce) {
     int count;
   };
   const Loop loops[] = {
-      {"negation redirect to a kanji without an entry", "", "", "不不知。", "知ラザルニアラズ", "第1文の不は置字だと思います", 2},
+      {"negation redirect to a kanji without an entry", "", "", "不不知。", "知ラザルニアラズ",
+       "第1文の不は置字だと思います", 2},
       {"negation redirect to a kanji whose kana do not fit", "不?E!ヤ\n", "", "不不知。", "知ラザルニアラズ",
        "第1文の不は置字だと思います", 2},
       {"unread neighbour of a re-read character", "", "未?ダ!ズ\n", "未而知。", "未ダ知ラズ",
@@ -173,6 +193,19 @@ TEST_F(Align, UnresolvedNeighboursEndTheForwardPassAndAreWarnedOnce) {
     EXPECT_EQ(read_non_sai_okiji(), c.count);
   }
   EXPECT_STREQ(entry(0).yomi2, "ず");
+}
+
+TEST_F(Align, PatternWithoutOwnReadingLeavesTheKanjiUnread) {
+  lexicon({{"kankun.tbl", "於?R!-ニ-|-ヲ-\n"}});
+  EXPECT_EQ(run("学於師。", "師ニ学ブ"), "学()ブ:2 於():0 師()ニ:1");
+  EXPECT_EQ(warnings("第1文の於は置字だと思います"), 1);
+}
+
+TEST_F(Align, FailedLongerKeyLeavesTheKanjiBeforeItToBeExamined) {
+  lexicon({{"kankun.tbl", "而?E!テ\n而已?E!ノミ\n"}});
+  EXPECT_EQ(run("学而已。", "学ビテ"), "学()ビ:1 而(て):2 已():0");
+  EXPECT_EQ(warnings("は置字だと思います"), 1);
+  EXPECT_EQ(warnings("第1文の已は置字だと思います"), 1);
 }
 
 TEST_F(Align, EmptyTablesMakeEveryUnreadKanjiAPresumedUnreadCharacter) {
