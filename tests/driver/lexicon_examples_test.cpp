@@ -1,5 +1,5 @@
 // Whole runs of ribaso with the shipped lexicon on classical sentences read
-// as school editions read them, in historical kana: every row of
+// as school editions read them, in historical kana (a few in modern kana): every row of
 // fixtures/lexicon/school_readings.tsv must come out with its return marks,
 // hyphens, readings of kana-written and re-read characters, and okurigana.
 // A wrong or missing table entry shows here as the sentence it breaks.
