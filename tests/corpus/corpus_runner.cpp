@@ -97,7 +97,8 @@ std::string to_hiragana(const std::string &kata) {
     // Katakana ァ…ヶ sit 0x60 code points above their hiragana.
     if (c.size() == 3 && static_cast<unsigned char>(c[0]) == 0xE3) {
       const unsigned code = ((static_cast<unsigned char>(c[0]) & 0x0Fu) << 12) |
-                            ((static_cast<unsigned char>(c[1]) & 0x3Fu) << 6) | (static_cast<unsigned char>(c[2]) & 0x3Fu);
+                            ((static_cast<unsigned char>(c[1]) & 0x3Fu) << 6) |
+                            (static_cast<unsigned char>(c[2]) & 0x3Fu);
       if (code >= 0x30A1 && code <= 0x30F6) {
         const unsigned h = code - 0x60;
         out += static_cast<char>(0xE0 | (h >> 12));
@@ -148,17 +149,20 @@ long count_in(const std::vector<std::string> &chars, const std::string &c) {
 
 // A likely cause of a sentence with other marks, read off the characters
 // around the first wrong one and the messages of the run.
-std::string failure_cause(const Row &row, std::size_t first_wrong, bool only_hyphens,
-                          const std::string &log, const std::vector<std::string> &saidoku) {
+std::string failure_cause(const Row &row, std::size_t first_wrong, bool only_hyphens, const std::string &log,
+                          const std::vector<std::string> &saidoku) {
   if (log.find("処理を中断") != std::string::npos) return "the texts stopped matching";
-  if (log.find("解析できませんでした") != std::string::npos || log.find("返点で表せない") != std::string::npos)
+  if (log.find("解析できませんでした") != std::string::npos ||
+      log.find("返点で表せない") != std::string::npos)
     return "the analysis gave up";
   if (only_hyphens) return "hyphens only";
   const std::vector<std::string> plain = characters(row.plain), reading = characters(row.reading);
   if (log.find("再読文字ではない") != std::string::npos) return "a re-read character rejected";
-  if (first_wrong < plain.size() && contains(saidoku, plain[first_wrong])) return "mark on a re-read character";
+  if (first_wrong < plain.size() && contains(saidoku, plain[first_wrong]))
+    return "mark on a re-read character";
   auto kana_written = [&](std::size_t i) {
-    return i < plain.size() && plain[i].size() == 3 && count_in(reading, plain[i]) < count_in(plain, plain[i]);
+    return i < plain.size() && plain[i].size() == 3 &&
+           count_in(reading, plain[i]) < count_in(plain, plain[i]);
   };
   if (kana_written(first_wrong)) return "mark on a kana-written or unread character";
   if ((first_wrong > 0 && kana_written(first_wrong - 1)) || kana_written(first_wrong + 1))
@@ -185,7 +189,9 @@ struct Tally {
   std::map<std::string, std::vector<std::string>> failures;  // cause -> lines
 };
 
-double share(long part, long whole) { return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole); }
+double share(long part, long whole) {
+  return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
 
 }  // namespace
 
@@ -209,7 +215,8 @@ int main(int argc, char **argv) {
     const std::string command =
         "cd '" + work.string() + "' && timeout 30 '" + ribaso.string() + "' h k minimal > run.log 2>&1";
     const int status = std::system(command.c_str());
-    const std::vector<Typeset> got = typeset_characters(fs::exists(work / "h.tex") ? slurp(work / "h.tex") : "");
+    const std::vector<Typeset> got =
+        typeset_characters(fs::exists(work / "h.tex") ? slurp(work / "h.tex") : "");
     std::string text;
     for (const Typeset &c : got) text += c.kanji;
     if (status != 0 || text != row.plain) {
@@ -252,10 +259,12 @@ int main(int argc, char **argv) {
     }
   }
   std::printf("rows %d, broken %d\n", t.rows, t.broken);
-  std::printf("sentences with exactly the printed marks: %d of %d (%.1f%%)\n", t.exact, t.scored, share(t.exact, t.scored));
+  std::printf("sentences with exactly the printed marks: %d of %d (%.1f%%)\n", t.exact, t.scored,
+              share(t.exact, t.scored));
   std::printf("characters with the right mark: %.1f%%, with the right hyphen: %.1f%%\n",
               share(t.marks_right, t.marks_total), share(t.hyphens_right, t.marks_total));
-  std::printf("characters with the right okurigana (okuri_check=ok rows): %.1f%%\n", share(t.okuri_right, t.okuri_total));
+  std::printf("characters with the right okurigana (okuri_check=ok rows): %.1f%%\n",
+              share(t.okuri_right, t.okuri_total));
   for (const auto &[cause, lines] : t.failures) {
     std::printf("\n%zu sentences with other marks: %s\n", lines.size(), cause.c_str());
     for (const std::string &line : lines) std::printf("  %s\n", line.c_str());

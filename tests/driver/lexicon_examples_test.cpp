@@ -58,7 +58,8 @@ std::string as_written(const std::string &tex) {
   std::string out;
   for (std::sregex_iterator it(tex.begin(), tex.end(), macro), end; it != end; ++it) {
     const std::smatch &m = *it;
-    const std::string yomi = hiragana(m[2]), yomi2 = hiragana(m[4]), okuri = hiragana(m[3].str() + m[5].str());
+    const std::string yomi = hiragana(m[2]), yomi2 = hiragana(m[4]),
+                      okuri = hiragana(m[3].str() + m[5].str());
     out += m[1].str();
     if (!yomi.empty() || !yomi2.empty()) out += "{" + yomi + (yomi2.empty() ? "" : "/" + yomi2) + "}";
     if (!okuri.empty()) out += "(" + okuri + ")";
