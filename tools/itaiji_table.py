@@ -88,7 +88,8 @@ def pairs(standard, jis, old_forms, variants, kun):
     # A standard form that the jinmeiyō list pairs with an old form stays the
     # only standard form of that old form.
     named = {old: new for new, olds in old_forms.items() for old in olds}
-    return {(new, old) for new, old in out if named.get(old, new) == new}
+    # The lexicon stores a character in three bytes of UTF-8: the BMP only.
+    return {(new, old) for new, old in out if named.get(old, new) == new and max(ord(new), ord(old)) <= 0xFFFF}
 
 
 def groups(found):
