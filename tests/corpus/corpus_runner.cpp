@@ -266,7 +266,7 @@ int main(int argc, char **argv) {
   std::printf("characters with the right okurigana (okuri_check=ok rows): %.1f%%\n",
               share(t.okuri_right, t.okuri_total));
   for (const auto &[cause, lines] : t.failures) {
-    std::printf("\n%zu sentences with other marks: %s\n", lines.size(), cause.c_str());
+    std::printf("\nother marks, %s: %zu\n", cause.c_str(), lines.size());
     for (const std::string &line : lines) std::printf("  %s\n", line.c_str());
   }
   fs::remove_all(work);
