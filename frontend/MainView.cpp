@@ -91,6 +91,7 @@ void MainView::buildLayout() {
                        "luatex\"と打てばパスが表示されます")}) {
     auto *label = new QLabel(line, form);
     label->setAlignment(Qt::AlignCenter);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column->addWidget(label);
   }
 
@@ -163,7 +164,10 @@ void MainView::buildLayout() {
 
   m_log = new LogView(form);
   m_log->setObjectName(QStringLiteral("log"));
-  column->addWidget(m_log, 1);
+  column->addWidget(m_log, 10);
+  // The log stops growing at its maximum height; the form stays centred.
+  column->insertStretch(0, 1);
+  column->addStretch(1);
 
   m_preview = new PdfPreview(this);
   m_preview->setObjectName(QStringLiteral("pdfPreview"));
