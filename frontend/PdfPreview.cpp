@@ -1,12 +1,14 @@
 #include "PdfPreview.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -38,10 +40,19 @@ PdfPreview::PdfPreview(QWidget *parent)
 bool PdfPreview::showPdf(const QString &path) {
   m_document->close();
   m_path.clear();
-  if (m_document->load(path) != QPdfDocument::Error::None) {
+  // The view reads its file lazily, and the next TeX run rewrites the PDF in
+  // place: so it reads a copy of its own.
+  auto *copy = new QTemporaryFile(this);
+  QFile original(path);
+  const bool copied = copy->open() && original.open(QIODevice::ReadOnly) &&
+                      copy->write(original.readAll()) == original.size() && copy->flush();
+  if (!copied || m_document->load(copy->fileName()) != QPdfDocument::Error::None) {
+    delete copy;
     hide();
     return false;
   }
+  delete m_copy;
+  m_copy = copy;
   m_path = path;
   m_name->setText(QFileInfo(path).fileName());
   show();

@@ -8,6 +8,7 @@ class QLabel;
 class QPdfDocument;
 class QPdfView;
 class QPushButton;
+class QTemporaryFile;
 
 class PdfPreview : public QWidget {
   Q_OBJECT
@@ -26,4 +27,5 @@ class PdfPreview : public QWidget {
   QLabel *m_name;
   QPushButton *m_openButton;
   QString m_path;
+  QTemporaryFile *m_copy = nullptr;
 };

@@ -269,6 +269,22 @@ class MainViewTest : public QObject {
              package + QStringLiteral("//:"));
   }
 
+  void previewRefusesWhatIsNoPdf() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    view.show();
+    const QString fake = m_dir.filePath(QStringLiteral("fake.pdf"));
+    QFile file(fake);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a pdf");
+    file.close();
+    for (const QString &path : {fake, m_dir.filePath(QStringLiteral("missing.pdf"))}) {
+      QVERIFY(!view.preview()->showPdf(path));
+      QVERIFY(!view.preview()->isVisible());
+      QCOMPARE(view.preview()->pdfPath(), QString());
+    }
+  }
+
   void redEscapesBecomeRedText() {
     using Segments = QList<LogSegment>;
     QCOMPARE(logSegments(QStringLiteral("第1文の\x1b[31m學\x1b[0mが\n")),
