@@ -173,7 +173,7 @@ class MainViewTest : public QObject {
         QStringLiteral(
             "trap 'kill $!; sleep 0.5; printf late; exit 3' TERM; printf 'first\\n'; sleep 30 & wait"));
     const QString second =
-        writeScript(m_dir, QStringLiteral("second"), QStringLiteral("sleep 1.5; printf second"));
+        writeScript(m_dir, QStringLiteral("second"), QStringLiteral("sleep 3; printf second"));
     setPaths(view, lingering, second);
     QSignalSpy finished(&view, &MainView::runFinished);
     view.startRibaso();
@@ -252,6 +252,13 @@ class MainViewTest : public QObject {
     QFETCH(QString, directory);
     QCOMPARE(plainTextBase(chosen), base);
     QCOMPARE(fullpathtoURL(base), directory);
+  }
+
+  void emptyFieldsUseTheRibasoBesideUs() {
+    QTemporaryDir bin;
+    QVERIFY(defaultRibasoPath(bin.path()) != bin.filePath(QStringLiteral("ribaso")));
+    const QString ribaso = writeScript(bin, QStringLiteral("ribaso"), QStringLiteral("exit 0"));
+    QCOMPARE(defaultRibasoPath(bin.path()), ribaso);
   }
 
   void texRunFindsTheInstalledPackage() {
