@@ -12,7 +12,12 @@ namespace fs = std::filesystem;
 std::vector<DataDirCandidate> data_dir_candidates(const std::string &cwd, const char *variable,
                                                   const std::string &exe_path) {
   // The variable overrides: a user who sets it wants exactly that folder.
-  if (variable != nullptr && variable[0] != '\0') return {{variable, DataDirSource::kEnvironment}};
+  if (variable != nullptr && variable[0] != '\0') {
+    std::string named = variable;
+    // The directories add their own separators.
+    while (named.size() > 1 && named.back() == '/') named.pop_back();
+    return {{named, DataDirSource::kEnvironment}};
+  }
   std::vector<DataDirCandidate> places{{cwd + "/data", DataDirSource::kWorkingDir}};
   if (!exe_path.empty()) {
     fs::path installed = (fs::path(exe_path).parent_path() / kInstalledDataDir).lexically_normal();

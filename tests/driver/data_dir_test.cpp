@@ -31,6 +31,8 @@ TEST(DataDirCandidates, VariableOverridesBoth) {
   ASSERT_EQ(places.size(), 1u);
   EXPECT_EQ(places[0].path, "/srv/tables");
   EXPECT_EQ(places[0].source, DataDirSource::kEnvironment);
+  EXPECT_EQ(data_dir_candidates("/home/u", "/srv/tables//", "")[0].path, "/srv/tables");
+  EXPECT_EQ(data_dir_candidates("/home/u", "/", "")[0].path, "/");
 }
 
 TEST(IsDataDir, NeedsSomethingOfTheDataInIt) {
