@@ -1,18 +1,19 @@
-// Start-up of a run: banner, the data folder with its directories, the log, the command line, the derived
-// names, the control-sequence tables and the lexicon, then the input files, the report and the LaTeX output
-// with its preamble, and the reset of the per-run input state.
+// Start-up of a run: banner, the data folder with its directories, the log,
+// the command line, the derived names, the control-sequence tables and the
+// lexicon, then the input files, the report and the LaTeX output with its
+// preamble, and the reset of the per-run input state.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "base/run_state.h"
 #include "driver/banner.h"
 #include "driver/command_line.h"
 #include "driver/data_dir.h"
 #include "driver/report.h"
 #include "driver/run.h"
+#include "base/run_state.h"
 #include "driver/usage.h"
 #include "lexicon/lexicon.h"
 #include "sentence/sentence_model.h"
