@@ -58,6 +58,13 @@ export TEXMFHOME=$prefix/share/texmf
 lualatex -interaction=nonstopmode -halt-on-error exam.tex > tex.out 2>&1 || { tail -30 tex.out; fail "lualatex"; }
 [ -s exam.pdf ] || fail "no PDF"
 
+# The installed window starts and keeps running until it is stopped.
+if [ ${#frontend[@]} -gt 0 ]; then
+  status=0
+  QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/ribasoUI" > ui.out 2>&1 || status=$?
+  [ "$status" = 124 ] || { cat ui.out; fail "the installed ribasoUI ended with status $status"; }
+fi
+
 mkdir "$tmp/empty"
 status=0
 RIBASO_DATA=$tmp/empty "$prefix/bin/ribaso" exam exam_kun xb4w > empty.out 2>&1 || status=$?
