@@ -1,13 +1,16 @@
-// Start-up of a run: banner, the directories below the working directory,
-// the log, the command line, the derived names, the control-sequence tables
-// and the lexicon, then the input files, the report and the LaTeX output with
-// its preamble, and the reset of the per-run input state.
+// Start-up of a run: banner, the data folder with its directories, the log,
+// the command line, the derived names, the control-sequence tables and the
+// lexicon, then the input files, the report and the LaTeX output with its
+// preamble, and the reset of the per-run input state.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "driver/banner.h"
 #include "driver/command_line.h"
+#include "driver/data_dir.h"
 #include "sentence/sentence_report.h"
 #include "driver/run.h"
 #include "base/run_state.h"
@@ -21,20 +24,49 @@ namespace ribaso {
 
 namespace {
 
-int fix_directories() {
+// Takes the first data folder of `places`; `*found` stays false when there is none.
+int fix_data_directory(const std::vector<DataDirCandidate> &places, const char *cwd, bool *found) {
+  for (const DataDirCandidate &place : places) {
+    if (!is_data_dir(place.path)) continue;
+    if (!set_data_directory(place.path.c_str())) {
+      if (place.source == DataDirSource::kWorkingDir) {
+        std::printf("作業ディレクトリ%sが長すぎます。%dバイトまでのディレクトリで実行してください。\n", cwd,
+                    max_working_dir_length());
+      } else {
+        std::printf("データフォルダ%sが長すぎます。%dバイトまでにしてください。\n", place.path.c_str(),
+                    max_data_dir_length());
+      }
+      return 9;
+    }
+    std::printf("Data Dir = %s (%s)\n", place.path.c_str(), data_dir_source_name(place.source));
+    *found = true;
+    return kGoOn;
+  }
+  return kGoOn;
+}
+
+int fix_directories(std::vector<DataDirCandidate> *places, bool *found) {
   char cwd[kCwdReadSize];
   if (getcwd(cwd, sizeof cwd) == nullptr) {
     std::printf("作業ディレクトリが読めません。%dバイトまでのディレクトリで実行してください。\n",
                 max_working_dir_length());
     return 9;
   }
-  if (!set_run_directories(cwd)) {
-    std::printf("作業ディレクトリ%sが長すぎます。%dバイトまでのディレクトリで実行してください。\n", cwd,
-                max_working_dir_length());
-    return 9;
-  }
   std::printf("Executable Dir = %s\n", cwd);
-  return kGoOn;
+  *places = data_dir_candidates(cwd, std::getenv(kDataDirVariable), running_executable());
+  return fix_data_directory(*places, cwd, found);
+}
+
+// Without the tables a run would write a document without preamble and
+// report success, so it stops and says where it looked.
+void report_no_data_directory(const std::vector<DataDirCandidate> &places) {
+  std::printf("データフォルダが見つかりません。探した場所:\n");
+  for (const DataDirCandidate &place : places) {
+    std::printf("  %s (%s)\n", place.path.c_str(), data_dir_source_name(place.source));
+  }
+  if (places.front().source != DataDirSource::kEnvironment) {
+    std::printf("データフォルダの場所は環境変数%sで指定できます。\n", kDataDirVariable);
+  }
 }
 
 void start_log() {
@@ -103,12 +135,19 @@ void reset_input_state() {
 int start_run(int argc, char **argv, RunFiles *files) {
   *files = RunFiles{};
   message();
-  int status = fix_directories();
+  std::vector<DataDirCandidate> places;
+  bool data_found = false;
+  int status = fix_directories(&places, &data_found);
   if (status != kGoOn) return status;
-  start_log();
+  if (data_found) start_log();
   CommandLine cl;
   status = parse_command_line(argc, argv, &cl);
   if (status == kGoOn) status = report_missing_arguments(cl);
+  // -h and the missing-argument help still work in a folder without data.
+  if (status == kGoOn && !data_found) {
+    report_no_data_directory(places);
+    status = 9;
+  }
   FileNames names;
   if (status == kGoOn) status = derive_file_names(cl, style_dir(), &names);
   if (status != kGoOn) return status;

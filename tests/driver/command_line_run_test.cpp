@@ -178,7 +178,7 @@ TEST(CommandLineRunBare, WorkingDirectoryTooLongIsRefused) {
   TempDir dir;
   fs::path deep = fs::canonical(dir.path());
   while (deep.string().size() <= 120) deep /= "0123456789";
-  fs::create_directories(deep);
+  fs::create_directories(deep / "data" / "list");
   RunResult r = run_ribaso(deep, "haku kun minimal");
   EXPECT_EQ(r.status, 9);
   EXPECT_TRUE(contains(r.output, "作業ディレクトリ" + fs::canonical(deep).string() +

@@ -132,15 +132,20 @@ TEST_F(EndToEnd, ByteOrderMarkAndWindowsLineEnds) {
   EXPECT_EQ(typeset_characters(tex()), kPassageText);
 }
 
-TEST(EndToEndBare, RunWithoutDataDirectoryStillConverts) {
+TEST(EndToEndBare, RunWithoutDataFolderStopsAndNamesThePlaces) {
   TempDir dir;
   dir.write("haku.txt", fixture("passages.txt"));
   dir.write("kun.txt", fixture("passages_kun.txt"));
   RunResult r = run_ribaso(dir.path(), "haku kun");
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.status, 9) << r.output;
+  const std::string cwd = std::filesystem::canonical(dir.path()).string();
   EXPECT_EQ(r.output.rfind(run_head(dir, false), 0), 0u);
-  EXPECT_TRUE(contains(r.output, "3 文を処理しました。\n"));
-  EXPECT_EQ(typeset_characters(read_file(dir / "haku.tex")), kPassageText);
+  EXPECT_TRUE(contains(
+      r.output, "データフォルダが見つかりません。探した場所:\n  " + cwd + "/data (working directory)\n"))
+      << r.output;
+  EXPECT_TRUE(contains(r.output, "/share/ribaso/data (installation)\n"));
+  EXPECT_FALSE(contains(r.output, "開けません"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "haku.tex"));
 }
 
 }  // namespace
