@@ -26,6 +26,8 @@ void keep_unread_tail(const char *text) {
 
 const char *read_unread_tail() { return g_analysis.unread_tail; }
 
+void reset_alignment_marks() { g_analysis.alignment = AlignmentMarks{}; }
+
 void set_reading_buffer(char *start, std::size_t size) {
   g_analysis.kun_start = start;
   g_analysis.kun_size = size;

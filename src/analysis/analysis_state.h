@@ -1,7 +1,8 @@
 // State of the reading analysis of one sentence: the retry counters that the
 // sentence driver and the walk share, the preposition count of the current
-// walk, the verdicts kept for the analysis report, and the bounds of the
-// reading buffer that variant rewriting may grow into.
+// walk, the verdicts kept for the analysis report, the bounds of the
+// reading buffer that variant rewriting may grow into, and the per-position
+// marks of the reading alignment.
 //
 // Everything lives in one struct reached through analysis_state(); tests put
 // it back with reset_analysis_state().
@@ -23,6 +24,17 @@ struct KaisiCount {
   int left;
 };
 
+// What the reading alignment learns per position during one sentence's
+// alignment; kept apart from the property word so that its bit tests stay
+// valid while the alignment runs.
+struct AlignmentMarks {
+  int skip[kMaxEntries];          // leading okurigana bytes that belong to another word
+  bool resolved[kMaxEntries];     // given its reading here; written as property 1 at the end
+  bool visited[kMaxEntries];      // handled by the forward pass, so it is never handled twice
+  bool redirected[kMaxEntries];   // its negation redirect was tried
+  bool reported[kMaxEntries];     // presumed unread; warned once, after both passes
+};
+
 struct AnalysisState {
   int non_done = 0;           // retry course of the sentence, 0 on the first
   int err_count = 0;          // forced duplicate swaps made in the current course
@@ -42,6 +54,7 @@ struct AnalysisState {
   char *kun_start = nullptr;
   std::size_t kun_size = 0;
   bool okuri_cut_reported = false;  // one message per sentence for over-long kana runs
+  AlignmentMarks alignment = {};
   // The unread tail of the last walk's plain text, for the message of the
   // next sentence; it outlives the sentence that left it.
   char unread_tail[kUnreadTailSize] = {};
@@ -53,6 +66,9 @@ void reset_analysis_state();
 void begin_sentence_analysis(char *kun);
 void keep_unread_tail(const char *text);
 const char *read_unread_tail();
+
+// Clears the alignment marks before a sentence is aligned.
+void reset_alignment_marks();
 
 // The reading buffer that find_kan may rewrite; set once per walk.
 void set_reading_buffer(char *start, std::size_t size);

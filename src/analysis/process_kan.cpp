@@ -9,9 +9,12 @@
 #include "analysis/analysis.h"
 #include "analysis/analysis_state.h"
 #include "analysis/grammar.h"
+#include "analysis/reading_alignment.h"
 #include "analysis/reading_order_walk.h"
 #include "analysis/return_marks.h"
+#include "analysis/saidoku.h"
 #include "base/run_state.h"
+#include "lexicon/lexicon.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
 #include "text/kana_string.h"
@@ -86,9 +89,16 @@ void clear_attempt() {
   kunjun_clear();
 }
 
-void finish_sentence() {
+// Without a reading sentence, or once the texts no longer match, there is
+// nothing to align the kana-written kanji with.
+void finish_sentence(bool align) {
   if (read_verbose() > 0) kaeri_print();
   kunjun_setup();
+  if (align) {
+    saidoku_identify(find_root_saidoku());
+    write_non_sai_okiji(kanakan_identify(find_root_kanakan()));
+    refine_saidoku();
+  }
   prepear_code();
   apply_test_verdicts();
 }
@@ -146,7 +156,7 @@ int process_kan(char *kun) {
   write_non_sai_okiji(0);
   if (kun == nullptr) {
     caution(kanindex_to_str(0, 0), "\nという白文に対応する訓読文がありません。訓点をつけずに出力します\n");
-    finish_sentence();
+    finish_sentence(false);
     return 0;
   }
   AnalysisState &st = analysis_state();
@@ -154,11 +164,11 @@ int process_kan(char *kun) {
     int r = 0;
     switch (run_course(kun, &r)) {
       case CourseEnd::stop:
-        finish_sentence();
+        finish_sentence(false);
         return r;
       case CourseEnd::success:
       case CourseEnd::failed:
-        finish_sentence();
+        finish_sentence(true);
         return r;
       case CourseEnd::next_course:
         ++st.non_done;

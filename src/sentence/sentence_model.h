@@ -11,7 +11,8 @@
 
 namespace ribaso {
 
-struct lex_entry;  // lexicon record (lexicon/lexicon.h)
+struct lex_entry;    // lexicon record (lexicon/lexicon.h)
+struct yomi_record;  // one table reading (lexicon/lexicon.h)
 
 inline constexpr int kMaxEntries = 100;          // slots of kan_index and kaeri_index
 inline constexpr int kKanjiSize = 5;             // one character, or "\\NG", and a NUL
@@ -80,7 +81,7 @@ struct kan_entry {
   std::int32_t moji_mode;
   std::int32_t tuduki;
   std::int32_t dup;
-  const void *yomi_entry;  // saidoku_entry or kankun_entry that supplied the reading
+  const yomi_record *yomi_entry;  // readings of the saidoku.tbl or kankun.tbl line that applies
   std::int32_t kunjun;
   std::int32_t saidoku;
 };

@@ -1,0 +1,180 @@
+// The alignment pass over one sentence: preparation, a forward pass that
+// gives re-read characters their second reading and kana-written kanji
+// their kana from later okurigana, and a backward pass for the kanji whose
+// kana stand in an earlier okurigana. Every position is handled at most once
+// in each pass; a kanji still unread at the end is warned about once.
+#include "analysis/reading_alignment.h"
+
+#include <cstring>
+
+#include "analysis/analysis_state.h"
+#include "analysis/kana_field.h"
+#include "base/run_state.h"
+#include "sentence/sentence_model.h"
+#include "text/kana_string.h"
+
+namespace ribaso {
+namespace {
+
+constexpr int kGroupMax = 3;                       // kanji of one kankun.tbl key
+constexpr int kCandidateSize = kGroupMax * 4 + 1;  // three kanji of up to four bytes and a NUL
+constexpr std::int32_t kResolved = 1;              // property of a kanji this pass gave its reading
+
+AlignmentMarks &marks() { return analysis_state().alignment; }
+
+bool unread(int i) {
+  const kan_entry *e = get_kan_index(i);
+  return e != nullptr && e->kunjun == 0;
+}
+
+// Up to three unread kanji in a row, from `first` on in direction `d`, in text order.
+void candidate(int first, int d, char *out) {
+  const int count = 1 + (unread(first + d) ? 1 + (unread(first + 2 * d) ? 1 : 0) : 0);
+  out[0] = '\0';
+  const int from = d > 0 ? first : first - count + 1;
+  for (int j = from; j < from + count; ++j) std::strcat(out, get_kan_index(j)->kanji);
+}
+
+void mark(bool *flags, int k, int n) {
+  for (int j = k; j < k + n; ++j) flags[j] = true;
+}
+
+// A kanji the forward pass finds no entry for may still be the second of a
+// group the backward pass resolves, so the warnings wait until both passes
+// are done, and come in text order.
+void report_unread(int r) { marks().reported[r] = true; }
+
+int warn_unread() {
+  int warnings = 0;
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    if (!marks().reported[i] || e->kunjun != 0) continue;
+    caution(e->kanji, "は置字だと思います");
+    ++warnings;
+  }
+  return warnings;
+}
+
+// A rejected re-read character gets back what the reading text gave it.
+void unmark_saidoku(kan_entry &e) {
+  e.okuri_len = put_kana(e, e.okuri, sizeof e.okuri, e.okuri2, std::strlen(e.okuri2));
+  std::memcpy(e.yomi, e.yomi2, sizeof e.yomi);
+  e.saidoku = 0;
+  e.okuri2[0] = '\0';
+  e.okuri2_len = 0;
+  e.yomi2[0] = '\0';
+}
+
+int handle_saidoku(int r, int *warnings) {
+  const kan_entry *next = get_kan_index(r + 1);
+  const int n = next != nullptr && next->saidoku == 1 ? 2 : 1;
+  mark(marks().visited, r, n);
+  if (kana_to_kan(get_kan_index(r + n - 1)->yomi_entry, r, n, kSearchForward) == 0) {
+    marks().resolved[r] = true;
+    return n;
+  }
+  for (int j = r; j < r + n; ++j) unmark_saidoku(*get_kan_index(j));
+  caution(get_kan_index(r)->kanji, "は再読文字ではないようです");
+  ++*warnings;
+  return n;
+}
+
+int handle_kana(int r, const kankun_entry *list) {
+  marks().visited[r] = true;
+  char cand[kCandidateSize];
+  candidate(r, 1, cand);
+  bool tried = false;
+  for (const kankun_entry *k = list; k != nullptr; k = k->next) {
+    if (k->mode >= 0 || b3_strlcmp(cand, k->kanji) != 0) continue;
+    tried = true;
+    const int n = characters_in(k->kanji);
+    if (kana_to_kan(k->readings, r, n, k->mode) == 0) {
+      get_kan_index(r)->yomi_entry = k->readings;
+      mark(marks().visited, r, n);
+      mark(marks().resolved, r, n);
+      return n;
+    }
+  }
+  if (tried) return 1;  // the backward pass looks at it again and warns there
+  if (odori_identify(r) == 0) {
+    marks().resolved[r] = true;
+    return 1;
+  }
+  for (const kankun_entry *k = list; k != nullptr; k = k->next) {
+    if (k->mode >= -1 && b3_strlcmp(cand, k->kanji) == 0) return 1;  // the backward pass decides
+  }
+  report_unread(r);
+  return 1;
+}
+
+bool forward_due(int i) {
+  const kan_entry *e = get_kan_index(i);
+  if (e == nullptr || marks().visited[i]) return false;
+  return e->kunjun == 0 || (e->kunjun > 0 && e->saidoku == 1);
+}
+
+int handle(int r, const kankun_entry *list, int *warnings) {
+  return get_kan_index(r)->saidoku == 1 ? handle_saidoku(r, warnings) : handle_kana(r, list);
+}
+
+void forward_pass(const kankun_entry *list, int *warnings) {
+  for (int r = 0; get_kan_index(r) != nullptr;) {
+    if (!forward_due(r)) {
+      ++r;
+      continue;
+    }
+    if (!marks().redirected[r]) {
+      marks().redirected[r] = true;
+      const int h = find_hitei(r);
+      if (h > r && forward_due(h)) {
+        handle(h, list, warnings);
+        continue;
+      }
+    }
+    // The unread kanji after a re-read character may hold the kana the
+    // re-read character's second reading is searched behind.
+    if (get_kan_index(r)->saidoku == 1 && unread(r + 1) && !marks().visited[r + 1]) handle_kana(r + 1, list);
+    r += handle(r, list, warnings);
+  }
+}
+
+void backward_pass(const kankun_entry *list) {
+  for (int r = read_kan_length(); r >= 0;) {
+    int s = 0;
+    if (unread(r)) {
+      char cand[kCandidateSize];
+      candidate(r, -1, cand);
+      bool found = false;
+      for (const kankun_entry *k = list; k != nullptr && !found; k = k->next) {
+        if (k->mode < 0 || b3_strrcmp(cand, k->kanji) != 0) continue;
+        const int n = characters_in(k->kanji);
+        if (kana_to_kan(k->readings, r + 1 - n, n, kSearchBack) != 0) continue;
+        s = 1 - n;
+        get_kan_index(r + s)->yomi_entry = k->readings;
+        mark(marks().resolved, r + s, n);
+        found = true;
+      }
+      if (!found) report_unread(r);
+    }
+    r = r - 1 + s;
+  }
+}
+
+}  // namespace
+
+int kanakan_identify(const kankun_entry *list) {
+  reset_alignment_marks();
+  for (int i = 0; get_kan_index(i) != nullptr; ++i) {
+    okuri_identify(i, find_root_okuri());
+    okiji_kaisi_identify(i, kKaisiStepLimit);
+  }
+  int warnings = 0;
+  forward_pass(list, &warnings);
+  backward_pass(list);
+  warnings += warn_unread();
+  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+    if (marks().resolved[i]) e->property = kResolved;
+  }
+  return warnings;
+}
+
+}  // namespace ribaso
