@@ -19,7 +19,8 @@ inline constexpr int kKanjiSize = 5;             // one character, or "\\NG", an
 inline constexpr int kYomiSize = 36;
 inline constexpr int kOkuriSize = 61;
 inline constexpr int kYomi2Size = 36;
-inline constexpr int kOkuri2Size = 25;
+// A re-read character's okurigana moves here whole from okuri, so it is as large.
+inline constexpr int kOkuri2Size = kOkuriSize;
 inline constexpr int kKaeriSize = 13;
 inline constexpr int kLabelFormSize = 3;         // two letters and a NUL
 inline constexpr int kLabelTextSize = 25;        // storage of a label text
