@@ -7,6 +7,7 @@
 
 #include "sentence/sentence_model.h"
 #include "tex/tex_command.h"
+#include "tex/tex_escape.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
 
@@ -94,7 +95,7 @@ int print_kan_index(FILE *out, int i) {
     tex += '{';
     tex += label_list[label_form_of(kan->label->form)];
     tex += '{';
-    tex += kan->label->text;
+    tex += escape_tex(kan->label->text);
     tex += "}}";
   }
   if (kaeri && kaeri->juku == 1) tex += zatu_con[0];

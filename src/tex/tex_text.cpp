@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "tex/tex_escape.h"
 #include "tex/tex_limits.h"
 #include "tex/tex_message.h"
 
@@ -33,6 +34,8 @@ std::string fixed(double value, int decimals) {
   big.resize(static_cast<std::size_t>(n));
   return big;
 }
+
+std::string document_text(const std::string &piece) { return escape_tex(piece, kTexSpecialsOfSyntax); }
 
 void put_tex(FILE *out, const std::string &tex) {
   if (out) std::fputs(tex.c_str(), out);
