@@ -243,6 +243,14 @@ TEST_F(PlainTextReaderTest, AnOverlongSentenceIsReportedAndTheNextStaysTheNext) 
   }
 }
 
+TEST_F(PlainTextReaderTest, ABrokenByteIsReportedAndKeepsTheCharacterAfterIt) {
+  const auto run = read_plain_text("題\xC3名\n<子曰\xC3學而。>");
+  EXPECT_EQ(run.calls, "<|子曰學而。|>|$");
+  EXPECT_TRUE(contains(run.tex, "題〓名\n")) << run.tex;
+  EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの1行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n"));
+  EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの2行目にUTF-8として正しくないバイトがあります。"));
+}
+
 TEST_F(PlainTextReaderTest, ANewFileStartsAfresh) {
   read_plain_text("<學。\xFF");
   reset_tex_state();
