@@ -160,6 +160,14 @@ next_step on_ascii(sentence_state &st, plain_sentence &s, int c) {
   }
 }
 
+// A character outside the classes a passage typesets vanishes from it; the
+// ideographic space is mere spacing, and a 〓 was reported as it was read.
+void report_dropped_char(const sentence_state &st, const char *ch) {
+  if (std::strcmp(ch, "　") == 0 || std::strcmp(ch, "〓") == 0) return;
+  sentence_message("白文ファイル%sの%d行目: 「%s」は訓点を付ける文の中では組めない文字なので、除きます。\n",
+                   st.haku.file_name, st.haku.line_no, ch);
+}
+
 next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
   han_yaku_normalize(ch);
   switch (is_utf_char(ch)) {
@@ -198,6 +206,7 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
       }
       return store(st, s, ch);
     default:
+      report_dropped_char(st, ch);
       return next_step::go_on;
   }
 }

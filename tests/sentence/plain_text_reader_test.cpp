@@ -243,6 +243,15 @@ TEST_F(PlainTextReaderTest, AnOverlongSentenceIsReportedAndTheNextStaysTheNext) 
   }
 }
 
+TEST_F(PlainTextReaderTest, ACharacterThePassageCannotTypesetIsReported) {
+  const auto run = read_plain_text("😀\n<學😀而　々。>");
+  EXPECT_EQ(run.calls, "<|學而。|>|$");
+  EXPECT_TRUE(contains(run.tex, "😀\n"));
+  EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの2行目: 「😀」は訓点を付ける文の中では組めない文字なので、除きます。\n"));
+  EXPECT_TRUE(contains(run.printed, "「々」は"));
+  EXPECT_FALSE(contains(run.printed, "「　」"));
+}
+
 TEST_F(PlainTextReaderTest, ABrokenByteIsReportedAndKeepsTheCharacterAfterIt) {
   const auto run = read_plain_text("題\xC3名\n<子曰\xC3學而。>");
   EXPECT_EQ(run.calls, "<|子曰學而。|>|$");
