@@ -1,6 +1,7 @@
 // Document lines in, LaTeX out: every document command, the plain-line
 // characters "&", "/", "R(" and parentheses, and the messages of malformed
 // and over-long input.
+#include <algorithm>
 #include <string>
 
 #include "sentence/text_readers.h"
@@ -158,6 +159,27 @@ TEST_F(DocumentLimitTest, LongLineIsWrittenWholeAndReportedOnce) {
   EXPECT_NE(printed.find("haku.txtの"), std::string::npos) << printed;
   EXPECT_NE(printed.find("4095バイト"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("4095バイト"), printed.rfind("4095バイト"));
+}
+
+// TeX reads a line into a buffer of fixed size; the breaks make no space.
+TEST_F(DocumentLimitTest, LongLineIsBrokenWhereTeXSeesNoBreak) {
+  std::string kanji;
+  for (int i = 0; i < 1500; ++i) kanji += "學";
+  const std::string line = kanji + std::string(2100, 'a') + " b\n";
+  std::string printed;
+  const std::string tex = run_document(line, &printed);
+  std::string joined;
+  std::size_t longest = 0;
+  std::size_t start = 0;
+  for (std::size_t end = tex.find('\n'); end != std::string::npos; end = tex.find('\n', start)) {
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  EXPECT_LE(longest, 4200u);
+  EXPECT_NE(tex.find("學%\n學"), std::string::npos);
+  joined = tex;
+  for (std::size_t at = joined.find("%\n"); at != std::string::npos; at = joined.find("%\n", at)) joined.erase(at, 2);
+  EXPECT_EQ(joined, kanji + std::string(2100, 'a') + "\nb\n");
 }
 
 TEST_F(DocumentLimitTest, LongPiecesAreWrittenWholeAndReported) {
