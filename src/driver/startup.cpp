@@ -108,11 +108,15 @@ int refuse_output_over_input(const FileNames &names) {
 
 int open_outputs(const FileNames &names, RunFiles *files) {
   if (g_test_read() == 1) {
-    if (!open_output(&files->org_output, names.org)) return 9;
+    if (!open_output(&files->org_output, names.org)) {
+      std::printf("出力ファイルが開けません\n");
+      return 9;
+    }
     set_out_file(files->org_output.stream);
     org_file_usage();
   }
   if (!open_output(&files->tex_output, names.tex)) {
+    std::printf("TEXファイルが開けません\n");
     discard_output(&files->org_output);
     set_out_file(nullptr);
     return 9;

@@ -23,6 +23,9 @@ const char *printing_form(char c) {
     case '^': return "\\textasciicircum{}";
     case '_': return "\\_";
     case '~': return "\\textasciitilde{}";
+    case '<': return "\\textless{}";
+    case '>': return "\\textgreater{}";
+    case '|': return "\\textbar{}";
     default: return nullptr;
   }
 }

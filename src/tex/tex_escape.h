@@ -8,12 +8,13 @@
 
 namespace ribaso {
 
-// The ten characters TeX gives a meaning of its own.
-inline constexpr const char *kTexSpecials = "\\{}%$#&^_~";
+// The ten characters TeX gives a meaning of its own, and "<", ">" and "|",
+// which the default text font of upLaTeX prints as other glyphs.
+inline constexpr const char *kTexSpecials = "\\{}%$#&^_~<>|";
 // Those of them that the document commands never read as syntax. Document
 // lines escape these as they are collected and the rest ("#", "&", "$") in
 // the pieces left after the commands have read their syntax.
-inline constexpr const char *kTexSpecialsWithoutSyntax = "\\{}%^_~";
+inline constexpr const char *kTexSpecialsWithoutSyntax = "\\{}%^_~<>|";
 inline constexpr const char *kTexSpecialsOfSyntax = "#&$";
 
 // `text` with every character of `specials` in its printing form, and every

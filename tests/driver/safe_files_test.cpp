@@ -70,9 +70,10 @@ const Case kCases[] = {
        EXPECT_TRUE(contains(read_file(d / "exam.v2.tex"), "\\KAN{學}"));
      }},
     {"output is a folder", [](const TempDir &d) { fs::create_directory(d / "haku.tex"); }, "haku kun minimal", 9,
-     "出力ファイルhaku.texはフォルダです", [](const TempDir &d) { EXPECT_TRUE(fs::is_directory(d / "haku.tex")); }},
+     "出力ファイルhaku.texはフォルダです。別の名前にしてください。\nTEXファイルが開けません\n",
+     [](const TempDir &d) { EXPECT_TRUE(fs::is_directory(d / "haku.tex")); }},
     {"report is a folder", [](const TempDir &d) { fs::create_directory(d / "haku.org"); }, "-t haku kun minimal", 9,
-     "出力ファイルhaku.orgはフォルダです", [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
+     "出力ファイルhaku.orgはフォルダです。別の名前にしてください。\n出力ファイルが開けません\n", [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
     {"style header missing", write_old_tex, "haku kun nosuch", 9, "書式設定ファイル", old_tex_kept},
     {"style header is a folder",
      [](const TempDir &d) {

@@ -115,7 +115,7 @@ case $case_name in
       fail "TeX from the plain text read /etc/hostname"
     fi
     for expected in '\input{/etc/hostname}' '\directlua{io.output' '\immediate\openout5=pwned2.txt' \
-                    '\write18{touchpwned3.txt}&' '50%#' '1%' '$a'; do
+                    '\write18{touchpwned3.txt}&' '50%#' '1%' '$a' 'a>b|c'; do
       [[ $text == *"$expected"* ]] || { echo "$text" >&2; fail "the page does not show $expected"; }
     done ;;
   *) fail "unknown case $case_name" ;;
