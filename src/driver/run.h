@@ -26,6 +26,9 @@ struct RunFiles {
 // exit status.
 int start_run(int argc, char **argv, RunFiles *files);
 
+// Removes the unfinished outputs of a run that stops early; their targets stay as they were.
+void abandon_outputs(RunFiles *files);
+
 // Reads, analyses and typesets every sentence, then prints the totals and
 // closes the files; the outputs replace their targets only when the run
 // succeeds. Returns the exit status.

@@ -76,16 +76,14 @@ int finish_run(RunFiles &files, const LoopCounts &counts) {
   return org_written && tex_written ? 0 : 9;
 }
 
-// A run that stops without a complete document leaves the old outputs alone.
-int abandon_run(RunFiles &files) {
-  set_out_file(nullptr);
-  files.tex = nullptr;
-  discard_output(&files.org_output);
-  discard_output(&files.tex_output);
-  return 9;
-}
-
 }  // namespace
+
+void abandon_outputs(RunFiles *files) {
+  set_out_file(nullptr);
+  files->tex = nullptr;
+  discard_output(&files->org_output);
+  discard_output(&files->tex_output);
+}
 
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
@@ -93,7 +91,10 @@ int run_sentences(RunFiles &files) {
     char *s = read_buf_kan(files.haku, files.tex);
     if (s != nullptr) {
       SentenceResult result = handle_sentence(files, s, &counts);
-      if (result == SentenceResult::no_reading_text) return abandon_run(files);
+      if (result == SentenceResult::no_reading_text) {
+        abandon_outputs(&files);
+        return 9;
+      }
       if (result == SentenceResult::stop) break;
     } else if (get_unclosed_passage_end() == 1) {
       // The plain text ended inside a passage with no sentence left in it:

@@ -117,15 +117,12 @@ int open_outputs(const FileNames &names, RunFiles *files) {
   }
   if (!open_output(&files->tex_output, names.tex)) {
     std::printf("TEXファイルが開けません\n");
-    discard_output(&files->org_output);
-    set_out_file(nullptr);
+    abandon_outputs(files);
     return 9;
   }
   files->tex = files->tex_output.stream;
   if (names.style[0] != '\0' && tex_header(files->tex, names.style) != 0) {
-    discard_output(&files->tex_output);
-    discard_output(&files->org_output);
-    set_out_file(nullptr);
+    abandon_outputs(files);
     return 9;
   }
   return kGoOn;
