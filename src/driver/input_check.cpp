@@ -51,7 +51,8 @@ int refuse_wide_encoding(FILE *f, const char *path, const char *what) {
 int check_style_header(const char *path) {
   struct stat st {};
   if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) return kGoOn;
-  std::printf("書式設定ファイル%sがありません。styleフォルダにあるファイルの名前を指定してください。\n", path);
+  std::printf("書式設定ファイル%sがありません。styleフォルダにあるファイルの名前を指定してください。\n",
+              path);
   return 9;
 }
 

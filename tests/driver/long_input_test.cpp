@@ -44,7 +44,8 @@ TEST_F(LongInput, OverlongSentenceKeepsTheNextPairedWithItsReading) {
   const std::string body = repeated("學", 341);
   RunResult r = run("<" + body + "。不亦說乎。>\n", body + "。\n不亦說ばしからずや。\n", "-t ");
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "一文が1007バイトを超えています。超えた部分は文の終わりまで読み飛ばします。"));
+  EXPECT_TRUE(
+      contains(r.output, "一文が1007バイトを超えています。超えた部分は文の終わりまで読み飛ばします。"));
   EXPECT_TRUE(contains(r.output, "2 文を処理しました。\n"));
   const std::string org = read_file(dir_ / "haku.org");
   EXPECT_TRUE(contains(org, "文番号:2:白文:不亦說乎。\n文番号:2:訓読文:不亦說")) << org;
@@ -52,7 +53,8 @@ TEST_F(LongInput, OverlongSentenceKeepsTheNextPairedWithItsReading) {
 
 TEST_F(LongInput, PassageOnOneLineIsWrittenInLinesTeXCanRead) {
   const std::string line = "<" + repeated("學而時習之、不亦說乎。有朋自遠方來、不亦樂乎。", 400) + ">\n";
-  const std::string reading = repeated("學びて時に之を習ふ、亦た說ばしからずや。朋有り遠方より來たる、亦た樂しからずや。\n", 400);
+  const std::string reading =
+      repeated("學びて時に之を習ふ、亦た說ばしからずや。朋有り遠方より來たる、亦た樂しからずや。\n", 400);
   RunResult r = run(line, reading);
   EXPECT_EQ(r.status, 0) << r.output;
   std::istringstream lines(tex());

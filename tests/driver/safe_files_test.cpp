@@ -23,8 +23,8 @@ struct Case {
   std::function<void(const TempDir &)> prepare;
   std::string args;
   int status;
-  const char *message;                                // nullptr: no particular message
-  std::function<void(const TempDir &)> check;         // what the folder holds afterwards
+  const char *message;                         // nullptr: no particular message
+  std::function<void(const TempDir &)> check;  // what the folder holds afterwards
   std::string shell_setup = "";
 };
 
@@ -44,17 +44,19 @@ void old_tex_kept(const TempDir &dir) {
 void write_old_tex(const TempDir &dir) { dir.write("haku.tex", kOld); }
 
 const Case kCases[] = {
-    {"reading text named like the output", [](const TempDir &d) { d.write("haku.tex", fixture("passages_kun.txt")); },
-     "haku haku.tex minimal", 9, "同じファイルです",
+    {"reading text named like the output",
+     [](const TempDir &d) { d.write("haku.tex", fixture("passages_kun.txt")); }, "haku haku.tex minimal", 9,
+     "同じファイルです",
      [](const TempDir &d) { EXPECT_EQ(read_file(d / "haku.tex"), fixture("passages_kun.txt")); }},
-    {"reading text named like the report", [](const TempDir &d) { d.write("haku.org", fixture("passages_kun.txt")); },
-     "-t haku haku.org minimal", 9, "同じファイルです",
+    {"reading text named like the report",
+     [](const TempDir &d) { d.write("haku.org", fixture("passages_kun.txt")); }, "-t haku haku.org minimal",
+     9, "同じファイルです",
      [](const TempDir &d) {
        EXPECT_EQ(read_file(d / "haku.org"), fixture("passages_kun.txt"));
        EXPECT_FALSE(fs::exists(d / "haku.tex"));
      }},
-    {"plain text named .tex is not overwritten", [](const TempDir &d) { d.write("x.tex", fixture("passages.txt")); },
-     "x.tex kun minimal", 0, nullptr,
+    {"plain text named .tex is not overwritten",
+     [](const TempDir &d) { d.write("x.tex", fixture("passages.txt")); }, "x.tex kun minimal", 0, nullptr,
      [](const TempDir &d) {
        EXPECT_EQ(read_file(d / "x.tex"), fixture("passages.txt"));
        EXPECT_TRUE(contains(read_file(d / "x.tex.tex"), "\\KAN{學}"));
@@ -69,11 +71,13 @@ const Case kCases[] = {
        EXPECT_EQ(read_file(d / "exam.tex"), kOld);
        EXPECT_TRUE(contains(read_file(d / "exam.v2.tex"), "\\KAN{學}"));
      }},
-    {"output is a folder", [](const TempDir &d) { fs::create_directory(d / "haku.tex"); }, "haku kun minimal", 9,
-     "出力ファイルhaku.texはフォルダです。別の名前にしてください。\nTEXファイルが開けません\n",
+    {"output is a folder", [](const TempDir &d) { fs::create_directory(d / "haku.tex"); }, "haku kun minimal",
+     9, "出力ファイルhaku.texはフォルダです。別の名前にしてください。\nTEXファイルが開けません\n",
      [](const TempDir &d) { EXPECT_TRUE(fs::is_directory(d / "haku.tex")); }},
-    {"report is a folder", [](const TempDir &d) { fs::create_directory(d / "haku.org"); }, "-t haku kun minimal", 9,
-     "出力ファイルhaku.orgはフォルダです。別の名前にしてください。\n出力ファイルが開けません\n", [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
+    {"report is a folder", [](const TempDir &d) { fs::create_directory(d / "haku.org"); },
+     "-t haku kun minimal", 9,
+     "出力ファイルhaku.orgはフォルダです。別の名前にしてください。\n出力ファイルが開けません\n",
+     [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
     {"style header missing", write_old_tex, "haku kun nosuch", 9, "書式設定ファイル", old_tex_kept},
     {"style header is a folder",
      [](const TempDir &d) {
@@ -81,18 +85,22 @@ const Case kCases[] = {
        fs::create_directory(d / "data" / "style" / "dir.hd");
      },
      "haku kun dir", 9, "書式設定ファイル", old_tex_kept},
-    {"plain text is a folder", [](const TempDir &d) { fs::create_directory(d / "folder"); }, "folder kun minimal", 9,
-     "白文ファイルfolderはフォルダです", [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "folder.tex")); }},
-    {"reading text is a folder", [](const TempDir &d) { fs::create_directory(d / "kdir"); }, "haku kdir minimal", 9,
-     "書き下し文ファイルkdirはフォルダです", [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
+    {"plain text is a folder", [](const TempDir &d) { fs::create_directory(d / "folder"); },
+     "folder kun minimal", 9, "白文ファイルfolderはフォルダです",
+     [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "folder.tex")); }},
+    {"reading text is a folder", [](const TempDir &d) { fs::create_directory(d / "kdir"); },
+     "haku kdir minimal", 9, "書き下し文ファイルkdirはフォルダです",
+     [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
     {"plain text in UTF-16", [](const TempDir &d) { d.write("wide.txt", std::string("\xFF\xFE<\0", 4)); },
      "wide kun minimal", 9, "UTF-16で書かれています。UTF-8で保存し直してください",
      [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "wide.tex")); }},
-    {"reading text in UTF-32", [](const TempDir &d) { d.write("k32.txt", std::string("\x00\x00\xFE\xFF", 4)); },
-     "haku k32 minimal", 9, "UTF-32で書かれています", [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
-    {"run stopped by a missing reading text leaves the old output", write_old_tex, "haku", 9, nullptr, old_tex_kept},
-    {"write that fails leaves the old output", write_old_tex, "haku kun minimal", 9, "出力ファイルhaku.texが書けません",
-     old_tex_kept, "trap '' XFSZ; ulimit -f 1;"},
+    {"reading text in UTF-32",
+     [](const TempDir &d) { d.write("k32.txt", std::string("\x00\x00\xFE\xFF", 4)); }, "haku k32 minimal", 9,
+     "UTF-32で書かれています", [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
+    {"run stopped by a missing reading text leaves the old output", write_old_tex, "haku", 9, nullptr,
+     old_tex_kept},
+    {"write that fails leaves the old output", write_old_tex, "haku kun minimal", 9,
+     "出力ファイルhaku.texが書けません", old_tex_kept, "trap '' XFSZ; ulimit -f 1;"},
 };
 
 class SafeFiles : public testing::TestWithParam<Case> {
