@@ -11,6 +11,7 @@
 #include "driver/banner.h"
 #include "driver/command_line.h"
 #include "driver/data_dir.h"
+#include "driver/input_check.h"
 #include "sentence/sentence_report.h"
 #include "driver/run.h"
 #include "base/run_state.h"
@@ -83,8 +84,23 @@ void load_tables() {
   load_lexicon();
 }
 
+// Opens one input, refusing a folder and a text in UTF-16 or UTF-32.
+FILE *open_input(const char *path, const char *what, int *status) {
+  *status = refuse_folder(path, what);
+  if (*status != kGoOn) return nullptr;
+  FILE *f = std::fopen(path, "r");
+  if (f != nullptr) *status = refuse_wide_encoding(f, path, what);
+  if (*status != kGoOn) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
+}
+
 int open_inputs(const FileNames &names, RunFiles *files) {
-  files->haku = std::fopen(names.haku, "r");
+  int status = kGoOn;
+  files->haku = open_input(names.haku, "白文ファイル", &status);
+  if (status != kGoOn) return status;
   if (files->haku == nullptr) {
     std::printf("白文ファイルが開けません。正しい白文ファイルを指定して下さい。\n");
     std::printf("このプログラムの用法を示して、終了します。\n");
@@ -94,7 +110,8 @@ int open_inputs(const FileNames &names, RunFiles *files) {
   skip_bom(files->haku);
   write_haku_file_name(names.haku);
   if (names.kun[0] != '\0') {
-    files->kun = std::fopen(names.kun, "r");
+    files->kun = open_input(names.kun, "書き下し文ファイル", &status);
+    if (status != kGoOn) return status;
     if (files->kun == nullptr) {
       std::printf("書き下し文ファイルが開けません\n");
       return 9;
@@ -102,21 +119,45 @@ int open_inputs(const FileNames &names, RunFiles *files) {
     skip_bom(files->kun);
     write_kun_file_name(names.kun);
   }
+  if (names.style[0] != '\0') return check_style_header(names.style);
   return kGoOn;
 }
 
-void open_outputs(const FileNames &names, RunFiles *files) {
-  if (g_test_read() == 1) {
-    set_out_file(std::fopen(names.org, "w"));
-    if (out_file() != nullptr) {
-      org_file_usage();
-    } else {
-      std::printf("出力ファイルが開けません\n");
+// An output that is one of the inputs would destroy it.
+int refuse_output_over_input(const FileNames &names) {
+  const char *inputs[] = {names.haku, names.kun, names.style};
+  const char *outputs[] = {names.tex, g_test_read() == 1 ? names.org : ""};
+  for (const char *output : outputs) {
+    for (const char *input : inputs) {
+      if (output[0] == '\0' || input[0] == '\0' || !same_file(output, input)) continue;
+      std::printf("出力ファイル%sは入力ファイル%sと同じファイルです。上書きしないよう、ここで終わります。\n", output,
+                  input);
+      return 9;
     }
   }
-  files->tex = std::fopen(names.tex, "w");
-  if (files->tex == nullptr) std::printf("TEXファイルが開けません\n");
-  if (names.style[0] != '\0') tex_header(files->tex, names.style);
+  return kGoOn;
+}
+
+int open_outputs(const FileNames &names, RunFiles *files) {
+  if (g_test_read() == 1) {
+    if (!open_output(&files->org_output, names.org)) {
+      std::printf("出力ファイルが開けません\n");
+      return 9;
+    }
+    set_out_file(files->org_output.stream);
+    org_file_usage();
+  }
+  if (!open_output(&files->tex_output, names.tex)) {
+    std::printf("TEXファイルが開けません\n");
+    abandon_outputs(files);
+    return 9;
+  }
+  files->tex = files->tex_output.stream;
+  if (names.style[0] != '\0' && tex_header(files->tex, names.style) != 0) {
+    abandon_outputs(files);
+    return 9;
+  }
+  return kGoOn;
 }
 
 void reset_input_state() {
@@ -153,8 +194,9 @@ int start_run(int argc, char **argv, RunFiles *files) {
   if (status != kGoOn) return status;
   load_tables();
   status = open_inputs(names, files);
+  if (status == kGoOn) status = refuse_output_over_input(names);
+  if (status == kGoOn) status = open_outputs(names, files);
   if (status != kGoOn) return status;
-  open_outputs(names, files);
   reset_input_state();
   return kGoOn;
 }

@@ -121,6 +121,11 @@ int read_kan_length();
 void write_kan_length(int n);
 int read_chofuku_n();
 void write_chofuku_n(int n);
+// The characters of a sentence with more entries than the tables hold, from
+// the first that found no slot: they are typeset without readings or marks,
+// and the analysis passes over them. Empty when the sentence fits.
+const char *read_kan_tail();
+void write_kan_tail(const char *tail);
 
 // Per-run input state.
 int add_read_num();

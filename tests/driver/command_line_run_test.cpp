@@ -152,16 +152,6 @@ TEST_F(CommandLineRun, FilesThatCannotBeOpened) {
   EXPECT_FALSE(fs::exists(dir_ / "haku.tex"));
 }
 
-TEST_F(CommandLineRun, UnwritableOutputsDoNotStopTheRun) {
-  fs::create_directory(dir_ / "haku.tex");
-  fs::create_directory(dir_ / "haku.org");
-  RunResult r = run_ribaso(dir_.path(), "-t haku kun minimal");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "出力ファイルが開けません\n"));
-  EXPECT_TRUE(contains(r.output, "TEXファイルが開けません\n"));
-  EXPECT_TRUE(contains(r.output, "3 文を処理しました。\n"));
-}
-
 TEST_F(CommandLineRun, NamesThatDoNotFitAreRefused) {
   const std::string too_long(128, 'h');
   RunResult r = run_ribaso(dir_.path(), too_long + " kun minimal");

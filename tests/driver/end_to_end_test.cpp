@@ -118,18 +118,24 @@ TEST_F(EndToEnd, TestModeWritesTheReport) {
   EXPECT_FALSE(fs::exists(dir_ / "kun.org"));
 }
 
-TEST_F(EndToEnd, ByteOrderMarkAndWindowsLineEnds) {
-  auto windows = [](std::string text) {
-    std::string out = "\xEF\xBB\xBF";
-    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return out;
-  };
-  dir_.write("haku.txt", windows(fixture("passages.txt")));
-  dir_.write("kun.txt", windows(fixture("passages_kun.txt")));
-  RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "2節を処理しました\n3 文を処理しました。\n"));
-  EXPECT_EQ(typeset_characters(tex()), kPassageText);
+// Windows and old Mac files give the same .tex as Unix files.
+TEST_F(EndToEnd, ByteOrderMarkAndEveryStyleOfLineEnd) {
+  ASSERT_EQ(run("passages.txt", "passages_kun.txt").status, 0);
+  const std::string unix_tex = tex();
+  for (const char *line_end : {"\r\n", "\r"}) {
+    SCOPED_TRACE(line_end[1] == '\n' ? "CR LF" : "CR");
+    auto converted = [line_end](std::string text) {
+      std::string out = "\xEF\xBB\xBF";
+      for (char c : text) out += c == '\n' ? std::string(line_end) : std::string(1, c);
+      return out;
+    };
+    dir_.write("haku.txt", converted(fixture("passages.txt")));
+    dir_.write("kun.txt", converted(fixture("passages_kun.txt")));
+    RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(contains(r.output, "2節を処理しました\n3 文を処理しました。\n"));
+    EXPECT_EQ(tex(), unix_tex);
+  }
 }
 
 TEST(EndToEndBare, RunWithoutDataFolderStopsAndNamesThePlaces) {

@@ -37,8 +37,9 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-// Runs the built ribaso with `args` (already shell-quoted as needed) in `cwd`.
-RunResult run_ribaso(const std::filesystem::path &cwd, const std::string &args);
+// Runs the built ribaso with `args` (already shell-quoted as needed) in `cwd`,
+// after the shell commands `setup` (limits, traps) when given.
+RunResult run_ribaso(const std::filesystem::path &cwd, const std::string &args, const std::string &setup = "");
 
 // Gives `body` a temporary stream and returns everything written to it.
 std::string capture_stream(const std::function<void(FILE *)> &body);
@@ -47,5 +48,8 @@ std::string capture_stream(const std::function<void(FILE *)> &body);
 FILE *stream_from(const std::string &content);
 
 std::filesystem::path repo_root();
+
+// A case description as a gtest name.
+std::string test_name(const char *description);
 
 }  // namespace ribaso::test

@@ -9,6 +9,8 @@
 #          examples  ribaso run on examples/exam.txt and typeset
 #          contract  every macro, environment and key the writer's tables
 #                    name is defined once the package is loaded
+#          escaping  TeX written into the plain text is printed as written,
+#                    and never run, even with shell escape on
 # engine:  lualatex or uplatex
 set -euo pipefail
 case_name=$1 engine=$2 repo=$3 ribaso=${4:-}
@@ -40,9 +42,9 @@ typeset() {
   local name=$1 log="$work/$1.log"
   ( cd "$work"
     if [ "$engine" = lualatex ]; then
-      lualatex -interaction=nonstopmode -halt-on-error "$name.tex" > /dev/null
+      lualatex -interaction=nonstopmode -halt-on-error ${tex_options:-} "$name.tex" > /dev/null
     else
-      uplatex -interaction=nonstopmode -halt-on-error "$name.tex" > /dev/null &&
+      uplatex -interaction=nonstopmode -halt-on-error ${tex_options:-} "$name.tex" > /dev/null &&
         dvipdfmx -q "$name.dvi" 2> "$name.dvipdfmx"
     fi ) || { grep -A5 '^!' "$log" >&2 || true; fail "$engine stopped on $name.tex"; }
   [ -s "$work/$name.pdf" ] || fail "$name.pdf not written"
@@ -100,6 +102,22 @@ case $case_name in
       grep 'UNDEFINED' "$work/contract.log" >&2; fail "names the writer uses are not defined"
     fi
     echo "checked $(echo "$names" | wc -l) control sequences, $(echo "$envs" | wc -l) environments, $(echo "$keys" | wc -l) keys" ;;
+  escaping)
+    [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
+    cp -r "$repo/data" "$work/data"
+    cp "$repo/tests/fixtures/typeset/escaping.txt" "$repo/tests/fixtures/typeset/escaping_kun.txt" "$work/"
+    ( cd "$work" && "$ribaso" escaping escaping_kun "$main_header" > ribaso.out 2>&1 ) ||
+      { cat "$work/ribaso.out" >&2; fail "ribaso failed on escaping.txt"; }
+    tex_options=-shell-escape typeset escaping
+    for f in pwned1.txt pwned2.txt pwned3.txt; do [ ! -e "$work/$f" ] || fail "TeX from the plain text wrote $f"; done
+    text=$(pdftotext "$work/escaping.pdf" - | tr -d ' \n')
+    if [ -s /etc/hostname ] && [[ $text == *"$(tr -d ' \n' < /etc/hostname)"* ]]; then
+      fail "TeX from the plain text read /etc/hostname"
+    fi
+    for expected in '\input{/etc/hostname}' '\directlua{io.output' '\immediate\openout5=pwned2.txt' \
+                    '\write18{touchpwned3.txt}&' '50%#' '1%' '$a' 'a>b|c'; do
+      [[ $text == *"$expected"* ]] || { echo "$text" >&2; fail "the page does not show $expected"; }
+    done ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "ok: $case_name with $engine"
