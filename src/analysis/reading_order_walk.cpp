@@ -170,7 +170,7 @@ bool report_failure(int pos, int *failures) {
 // plain text typesets those characters without marks, so there is nothing
 // to number.
 bool skip_beyond_capacity(const char *k) {
-  if (get_kan_index(kMaxEntries - 1) == nullptr) return false;
+  if (std::strstr(read_kan_tail(), mb_strn(k)) == nullptr) return false;
   std::printf("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(), mb_strn(k),
               kMaxEntries);
   log_printf("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(), mb_strn(k),
