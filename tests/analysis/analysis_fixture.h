@@ -86,15 +86,4 @@ class AnalysisTest : public ::testing::Test {
   std::vector<char> plain_;
 };
 
-// Everything `body` prints on standard output.
-template <typename Body>
-std::string printed(Body body) {
-  ::testing::internal::CaptureStdout();
-  body();
-  std::fflush(stdout);
-  return ::testing::internal::GetCapturedStdout();
-}
-
-inline bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
-
 }  // namespace ribaso::test

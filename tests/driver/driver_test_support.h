@@ -43,8 +43,5 @@ inline std::string typeset_characters(const std::string &tex) {
   return chars;
 }
 
-inline bool contains(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
 
 }  // namespace ribaso::test

@@ -2,6 +2,8 @@
 // the built ribaso binary, and capturing what a function writes to a stream.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -48,6 +50,17 @@ std::string capture_stream(const std::function<void(FILE *)> &body);
 FILE *stream_from(const std::string &content);
 
 std::filesystem::path repo_root();
+
+inline bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+// Everything `body` prints on standard output (needs GoogleTest's capture).
+template <typename Body>
+std::string printed(Body body) {
+  ::testing::internal::CaptureStdout();
+  body();
+  std::fflush(stdout);
+  return ::testing::internal::GetCapturedStdout();
+}
 
 // A case description as a gtest name.
 std::string test_name(const char *description);
