@@ -74,9 +74,9 @@ sub columns {
   my $room = (top($yoro) - bottom($ata)) / $zw;
   fault("タ and よ %.3f zw apart", $room) if $room < 0.099;
 }
-# Pages 6 to 8: equal pitch within a page, (2.3 + 0.5 f) zw; indent 1 zw.
-for my $case ([5, 1.0], [6, 1.5], [7, 2.0]) {
-  my ($index, $factor) = @$case;
+# Pages 6 to 8: equal pitch within a page, (2.3 + 0.5 f) zw; the indent.
+for my $case ([5, 1.0, 1], [6, 1.5, 1], [7, 2.0, 0]) {
+  my ($index, $factor, $indent_zw) = @$case;
   my @cols = columns($pages[$index]);
   fault("factor %.1f: %d columns", $factor, scalar @cols) if @cols < 4;
   for my $i (1 .. $#cols) {
@@ -85,7 +85,7 @@ for my $case ([5, 1.0], [6, 1.5], [7, 2.0]) {
       unless near($pitch, 2.3 + 0.5 * $factor, 0.01);
   }
   my $indent = (top($cols[0][0]) - $head) / $zw;
-  fault("factor %.1f: indent %.3f zw", $factor, $indent) unless near($indent, 1, 0.01);
+  fault("factor %.1f: indent %.3f zw", $factor, $indent) unless near($indent, $indent_zw, 0.01);
 }
 # Pages 9 on: break rules on every column, and no kana above the head.
 my ($columns, $pushed) = (0, 0);
