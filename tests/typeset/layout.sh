@@ -15,7 +15,9 @@ passage 1.5 '\KAN{使}{し}{ム}{}{}{二}\KAN{読}{よ}{マ}{}{}{\IR}\KAN{書}{�
 passage 1.5 '\KAN{使}{し}{ム}{}{}{二}\KAN{読}{よ}{マ}{}{}{レ}\KAN{書}{しよ}{ヲ}{}{}{}'
 # 5: kana of two characters that would touch.
 passage 1.5 '\KAN{不}{}{ズ}{}{}{二}\NKAN{亦}{ま}{タ}{}{}{}\NKAN{説}{よろこ}{バシカラ}{}{}{一}\KAN{乎}{}{}{}{}{}'
-# 6 to 8: five columns with a labelled group, at three line-spacing factors;
+# 6: kana before and after a comma that stands in the gap.
+passage 1.5 '\KAN{曰}{いは}{ク}{}{}{}\KAN{、}{}{}{}{}{}\KAN{承}{うけたまは}{ル}{}{}{}'
+# 7 to 9: five columns with a labelled group, at three line-spacing factors;
 #    the last without an indent.
 columns=$(awk 'BEGIN {
   for (i = 0; i < 50; i++) {
@@ -27,7 +29,7 @@ passage 1.0 "$columns"
 passage 1.5 "$columns"
 printf '\\renewcommand\\ribasoindentzw{0}\n'
 passage 2.0 "$columns"
-# 9 on: columns of 60 mm end at every place of these sentences in turn.
+# 10 on: columns of 60 mm end at every place of these sentences in turn.
 awk 'BEGIN {
   n = split("\\KAN{子}{し}{}{}{}{}|\\KAN{曰}{いは}{ク}{}{}{}|\\KAN{、}{}{}{}{}{}|\\KAN{「}{}{}{}{}{}|\\KAN{堯}{げう}{}{}{}{}|\\KAN{承}{うけたまは}{ル}{}{}{レ}|\\KAN{\\NG}{}{}{}{}{}|\\KAN{舜}{しゆん}{}{}{}{}|\\KAN{」}{}{}{}{}{}|\\KAN{。}{}{}{}{}{}|\\KAN{『}{}{}{}{}{}|\\KAN{観}{くわん}{}{}{}{二}\\CL|\\KAN{察}{さつ}{セント}{}{}{}|\\KAN{之}{これ}{ヲ}{}{}{一}|\\KAN{』}{}{}{}{}{}|\\KAN{、}{}{}{}{}{}", piece, "|")
   for (p = 0; p < 24; p++) {

@@ -67,15 +67,15 @@ sub columns {
   } 2, 3;
   fault("gap after 読 with 一レ %.2f zw, with レ %.2f zw", @gap) if abs($gap[0] - $gap[1]) > 0.1;
 }
-# Page 5: the kana of 亦 and 説 keep the default clearance of 0.1 zw.
-{
-  my $ata = word_with($pages[4], qr/タ$/);
-  my $yoro = word_with($pages[4], qr/^よ/);
-  my $room = (top($yoro) - bottom($ata)) / $zw;
-  fault("タ and よ %.3f zw apart", $room) if $room < 0.099;
+# Pages 5 and 6: kana of neighbouring characters keep the default
+# clearance of 0.1 zw, also across a comma.
+for my $case ([4, 'タ', 'よ'], [5, 'ク', 'う']) {
+  my ($index, $before, $after) = @$case;
+  my $room = (top(word_with($pages[$index], qr/^$after/)) - bottom(word_with($pages[$index], qr/$before$/))) / $zw;
+  fault("%s and %s %.3f zw apart", $before, $after, $room) if $room < 0.099;
 }
-# Pages 6 to 8: equal pitch within a page, (2.3 + 0.5 f) zw; the indent.
-for my $case ([5, 1.0, 1], [6, 1.5, 1], [7, 2.0, 0]) {
+# Pages 7 to 9: equal pitch within a page, (2.3 + 0.5 f) zw; the indent.
+for my $case ([6, 1.0, 1], [7, 1.5, 1], [8, 2.0, 0]) {
   my ($index, $factor, $indent_zw) = @$case;
   my @cols = columns($pages[$index]);
   fault("factor %.1f: %d columns", $factor, scalar @cols) if @cols < 4;
@@ -87,9 +87,9 @@ for my $case ([5, 1.0, 1], [6, 1.5, 1], [7, 2.0, 0]) {
   my $indent = (top($cols[0][0]) - $head) / $zw;
   fault("factor %.1f: indent %.3f zw", $factor, $indent) unless near($indent, $indent_zw, 0.01);
 }
-# Pages 9 on: break rules on every column, and no kana above the head.
+# Pages 10 on: break rules on every column, and no kana above the head.
 my ($columns, $pushed) = (0, 0);
-for my $p (8 .. $#pages) {
+for my $p (9 .. $#pages) {
   my $page = $pages[$p];
   for my $col (columns($page)) {
     $columns++;
