@@ -9,7 +9,7 @@
 use strict;
 use warnings;
 use utf8;
-use open qw(:std :encoding(UTF-8));
+binmode $_, ':utf8' for *STDIN, *STDOUT;
 
 my @pages;
 while (<STDIN>) {
