@@ -15,8 +15,9 @@ passage 1.5 '\KAN{使}{し}{ム}{}{}{二}\KAN{読}{よ}{マ}{}{}{\IR}\KAN{書}{�
 passage 1.5 '\KAN{使}{し}{ム}{}{}{二}\KAN{読}{よ}{マ}{}{}{レ}\KAN{書}{しよ}{ヲ}{}{}{}'
 # 5: kana of two characters that would touch.
 passage 1.5 '\KAN{不}{}{ズ}{}{}{二}\NKAN{亦}{ま}{タ}{}{}{}\NKAN{説}{よろこ}{バシカラ}{}{}{一}\KAN{乎}{}{}{}{}{}'
-# 6: kana before and after a comma that stands in the gap.
-passage 1.5 '\KAN{曰}{いは}{ク}{}{}{}\KAN{、}{}{}{}{}{}\KAN{承}{うけたまは}{ル}{}{}{}'
+# 6: kana before and after a comma that stands in the gap, and a label
+#    without a side line.
+passage 1.5 '\KAN{曰}{いは}{ク}{}{}{}\KAN{、}{}{}{}{}{}\KAN{承}{うけたまは}{ル}{}{}{}\CKAN{亦}{}{}{}{}{}{\kaiutoi{ア}}'
 # 7 to 9: five columns with a labelled group, at three line-spacing factors;
 #    the last without an indent.
 columns=$(awk 'BEGIN {

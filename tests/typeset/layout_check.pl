@@ -74,6 +74,14 @@ for my $case ([4, 'タ', 'よ'], [5, 'ク', 'う']) {
   my $room = (top(word_with($pages[$index], qr/^$after/)) - bottom(word_with($pages[$index], qr/$before$/))) / $zw;
   fault("%s and %s %.3f zw apart", $before, $after, $room) if $room < 0.099;
 }
+# Page 6: a label without a side line stands where a reading would.
+{
+  my $beside = sub { ($_[0]{x0} - $_[1]{x1}) / $zw };
+  my $label = $beside->(word_with($pages[5], qr/^ア$/), word_with($pages[5], qr/^亦$/));
+  my $reading = $beside->(word_with($pages[5], qr/^い/), word_with($pages[5], qr/^曰/));
+  fault("label ア %.2f zw beside its kanji, a reading %.2f zw", $label, $reading)
+    unless near($label, $reading, 0.05);
+}
 # Pages 7 to 9: equal pitch within a page, (2.3 + 0.5 f) zw; the indent.
 for my $case ([6, 1.0, 1], [7, 1.5, 1], [8, 2.0, 0]) {
   my ($index, $factor, $indent_zw) = @$case;
