@@ -95,7 +95,8 @@ std::string to_hiragana(const std::string &kata) {
     // Katakana ァ…ヶ sit 0x60 code points above their hiragana.
     if (c.size() == 3 && static_cast<unsigned char>(c[0]) == 0xE3) {
       const unsigned code = ((static_cast<unsigned char>(c[0]) & 0x0Fu) << 12) |
-                            ((static_cast<unsigned char>(c[1]) & 0x3Fu) << 6) | (static_cast<unsigned char>(c[2]) & 0x3Fu);
+                            ((static_cast<unsigned char>(c[1]) & 0x3Fu) << 6) |
+                            (static_cast<unsigned char>(c[2]) & 0x3Fu);
       if (code >= 0x30A1 && code <= 0x30F6) {
         const unsigned h = code - 0x60;
         out += static_cast<char>(0xE0 | (h >> 12));
@@ -123,7 +124,9 @@ struct Tally {
   int broken = 0;
 };
 
-double share(long part, long whole) { return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole); }
+double share(long part, long whole) {
+  return whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
 
 }  // namespace
 
@@ -146,7 +149,8 @@ int main(int argc, char **argv) {
     const std::string command =
         "cd '" + work.string() + "' && timeout 30 '" + ribaso.string() + "' h k minimal > run.log 2>&1";
     const int status = std::system(command.c_str());
-    const std::vector<Typeset> got = typeset_characters(fs::exists(work / "h.tex") ? slurp(work / "h.tex") : "");
+    const std::vector<Typeset> got =
+        typeset_characters(fs::exists(work / "h.tex") ? slurp(work / "h.tex") : "");
     std::string text;
     for (const Typeset &c : got) text += c.kanji;
     if (status != 0 || text != row.plain) {
@@ -181,10 +185,12 @@ int main(int argc, char **argv) {
     }
   }
   std::printf("rows %d, broken %d\n", t.rows, t.broken);
-  std::printf("sentences with exactly the printed marks: %d of %d (%.1f%%)\n", t.exact, t.scored, share(t.exact, t.scored));
+  std::printf("sentences with exactly the printed marks: %d of %d (%.1f%%)\n", t.exact, t.scored,
+              share(t.exact, t.scored));
   std::printf("characters with the right mark: %.1f%%, with the right hyphen: %.1f%%\n",
               share(t.marks_right, t.marks_total), share(t.hyphens_right, t.marks_total));
-  std::printf("characters with the right okurigana (okuri_check=ok rows): %.1f%%\n", share(t.okuri_right, t.okuri_total));
+  std::printf("characters with the right okurigana (okuri_check=ok rows): %.1f%%\n",
+              share(t.okuri_right, t.okuri_total));
   fs::remove_all(work);
   return t.broken == 0 ? 0 : 1;
 }
