@@ -6,9 +6,11 @@ CMAKE_ARGS ?=
 # Our own targets treat warnings as errors; a plain cmake build does not.
 STRICT      = -DRIBASO_WERROR=ON
 
-DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev \
+# dpkg-dev and file let cpack work out the Debian package's dependencies;
+# python3 and unicode-data check the variant table against its generator.
+DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
                texlive-luatex texlive-lang-japanese texlive-latex-extra \
-               poppler-utils clang-format python3 unicode-data
+               poppler-utils clang-format dpkg-dev file python3 unicode-data
 
 .PHONY: all deps build test release demo format clean
 

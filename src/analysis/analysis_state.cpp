@@ -16,7 +16,8 @@ void begin_sentence_analysis(char *kun) {
   AnalysisState fresh;
   std::memcpy(fresh.unread_tail, g_analysis.unread_tail, sizeof fresh.unread_tail);
   g_analysis = fresh;
-  if (kun != nullptr) set_reading_buffer(kun, kun == input_buf_kun() ? kInputBufKunSize : std::strlen(kun) + 1);
+  if (kun != nullptr)
+    set_reading_buffer(kun, kun == input_buf_kun() ? kInputBufKunSize : std::strlen(kun) + 1);
 }
 
 void keep_unread_tail(const char *text) {

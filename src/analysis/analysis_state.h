@@ -28,11 +28,11 @@ struct KaisiCount {
 // alignment; kept apart from the property word so that its bit tests stay
 // valid while the alignment runs.
 struct AlignmentMarks {
-  int skip[kMaxEntries];          // leading okurigana bytes that belong to another word
-  bool resolved[kMaxEntries];     // given its reading here; written as property 1 at the end
-  bool visited[kMaxEntries];      // handled by the forward pass, so it is never handled twice
-  bool redirected[kMaxEntries];   // its negation redirect was tried
-  bool reported[kMaxEntries];     // presumed unread; warned once, after both passes
+  int skip[kMaxEntries];         // leading okurigana bytes that belong to another word
+  bool resolved[kMaxEntries];    // given its reading here; written as property 1 at the end
+  bool visited[kMaxEntries];     // handled by the forward pass, so it is never handled twice
+  bool redirected[kMaxEntries];  // its negation redirect was tried
+  bool reported[kMaxEntries];    // presumed unread; warned once, after both passes
 };
 
 struct AnalysisState {

@@ -19,7 +19,9 @@ constexpr std::int32_t kAbsorbed = -2;
 
 std::int32_t bound_mark(int owner) { return -2 - owner; }
 
-bool free_or_bound_to(const kan_entry *e, int owner) { return e->kunjun == 0 || e->kunjun == bound_mark(owner); }
+bool free_or_bound_to(const kan_entry *e, int owner) {
+  return e->kunjun == 0 || e->kunjun == bound_mark(owner);
+}
 
 int count_in_sentence(const char *kanji) {
   int n = 0;

@@ -69,7 +69,8 @@ int find_jukugo(int pos, const char *text) {
   if (self == nullptr || text == nullptr) return 0;
   const char *after = text + is_utf_kanji(text);
   int sum = 0;
-  if (const kan_entry *before = get_kan_index(pos - 1)) sum += 100 * count_pair(after, before->kanji, self->kanji);
+  if (const kan_entry *before = get_kan_index(pos - 1))
+    sum += 100 * count_pair(after, before->kanji, self->kanji);
   if (const kan_entry *next = get_kan_index(pos + 1)) sum += count_pair(after, self->kanji, next->kanji);
   return sum;
 }

@@ -56,7 +56,8 @@ int verdict_as_last(int pos, int order, const kanokuri *k, int after) {
   if (after != -1) return kVerdictCompound;
   int verdict = kVerdictPre * judged(pre_connect_match(pos, order, k, pos));
   const int d = find_double_kanji(pos, 1);
-  if (d >= 0 && preceeding_kan(order, 1) > pos && pre_connect_match(d, order, k, d) == 0) verdict = kVerdictCompound;
+  if (d >= 0 && preceeding_kan(order, 1) > pos && pre_connect_match(d, order, k, d) == 0)
+    verdict = kVerdictCompound;
   return verdict;
 }
 
@@ -83,8 +84,8 @@ int verdict_between(int pos, int order, const kanokuri *k, int after, int before
 }
 
 // The forward link of connect_match, once the particle fits the right kanji.
-int forward_fits(int left, const char *left_okuri, char *buf, int right, const kanokuri *right_k, char *right_text,
-                 int e, bool *again) {
+int forward_fits(int left, const char *left_okuri, char *buf, int right, const kanokuri *right_k,
+                 char *right_text, int e, bool *again) {
   *again = false;
   if (kaisi_identify(left, left_okuri, right_text) == 0) return 0;
   if (del_kana_posteria_list(buf, 3) > 0) {
@@ -100,7 +101,8 @@ int forward_fits(int left, const char *left_okuri, char *buf, int right, const k
   if (right == left + 1 && (kaisi_identify(left, buf, right_text) == 0 || daisi_identify(left) == 0)) {
     return set_is_dosi(right, e);
   }
-  if (already_read(left) == 0 && hendoku_point_identify(left, right, right_text) == 0) return set_is_dosi(right, 1);
+  if (already_read(left) == 0 && hendoku_point_identify(left, right, right_text) == 0)
+    return set_is_dosi(right, 1);
   return 1;
 }
 
@@ -145,7 +147,8 @@ int post_connect_match(int pos, int order, const kanokuri *k, int from) {
   return connect_match(pos, k->okuri, g, &k2, k2.at, 0);
 }
 
-int connect_match(int left, const char *left_okuri, int right, const kanokuri *right_k, char *right_text, int flag) {
+int connect_match(int left, const char *left_okuri, int right, const kanokuri *right_k, char *right_text,
+                  int flag) {
   if (left == -1) return 0;
   if (left == -9) return 1;
   if (right_k == nullptr || get_kan_index(right) == nullptr || get_kan_index(left) == nullptr) return 0;

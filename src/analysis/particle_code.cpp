@@ -16,21 +16,27 @@ namespace {
 
 constexpr const char *hogo_josi[] = {"ヲ", "ニ", "ヘ", "ト", "ヨリ"};
 constexpr const char *te_odan_josi[] = {"テモ", "テゾ"};
-constexpr const char *odan_josi_rentai[] = {"コトヲ", "モノヲ", "コト", "モノ", "トモ", "ト", "ゾ", "モ", "ヲ", "ノ"};
+constexpr const char *odan_josi_rentai[] = {"コトヲ", "モノヲ", "コト", "モノ", "トモ",
+                                            "ト",     "ゾ",     "モ",   "ヲ",   "ノ"};
 constexpr const char *odan_josi_izen[] = {"ドモ", "ド", "ト"};
 constexpr const char *u_dan_ss[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "シ", "ヅ", "ヌ", "フ", "ブ",
                                     "ム", "キ", "リ", "ン", "ユ", "ウ", "ヨ", "ヤ", "カ", "ナ"};
-constexpr const char *e_dan_s[] = {"ケ", "ゲ", "セ", "ゼ", "テ", "デ", "ネ", "メ", "カ", "ヱ", "ベ", "エ", "レ", "ヘ"};
-constexpr const char *rentai[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "ヅ", "ヌ", "フ", "ブ", "ム", "ウ", "キ", "シ"};
+constexpr const char *e_dan_s[] = {"ケ", "ゲ", "セ", "ゼ", "テ", "デ", "ネ",
+                                   "メ", "カ", "ヱ", "ベ", "エ", "レ", "ヘ"};
+constexpr const char *rentai[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "ヅ",
+                                  "ヌ", "フ", "ブ", "ム", "ウ", "キ", "シ"};
 constexpr const char *to_sahen[] = {"トセ", "トシ", "トス"};
-constexpr const char *non_hendoku_suffix[] = {"ア", "オ", "コ", "ゴ", "ソ", "ゾ", "ト", "ド", "ノ", "ホ", "モ", "ロ", "ヲ"};
+constexpr const char *non_hendoku_suffix[] = {"ア", "オ", "コ", "ゴ", "ソ", "ゾ", "ト",
+                                              "ド", "ノ", "ホ", "モ", "ロ", "ヲ"};
 constexpr const char *bare_particles[] = {"ガ", "ノ", "ハ", "ヲ", "ニ", "ト", "ヘ", "ヨリ"};
 // kind 2 compares with as many u-row endings as there are attributive ones.
 constexpr int kUdanForKind2 = sizeof rentai / sizeof rentai[0];
 
 bool ends_with(const char *s, const char *tail) { return b3_strrcmp(s, tail) == 0; }
 bool equals(const char *s, const char *t) { return std::strcmp(s, t) == 0; }
-bool ends_in_row(const char *s, char row, const char *then) { return abb_included_cmp(s, "", row, then, 3) == 0; }
+bool ends_in_row(const char *s, char row, const char *then) {
+  return abb_included_cmp(s, "", row, then, 3) == 0;
+}
 
 template <std::size_t N>
 bool in_table(const char *kana, const char *const (&table)[N], std::size_t count = N) {
@@ -59,10 +65,13 @@ int case_particle_code(int pos, const char *str) {
   const int course = analysis_state().non_done;
   for (const char *josi : hogo_josi) {
     if (!ends_with(str, josi)) continue;
-    if (equals(josi, "ヲ")) return course == 2 && is_conj_josi(pos, josi, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
-    if (equals(josi, "ニ")) return course == 1 && is_conj_josi(pos, josi, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
+    if (equals(josi, "ヲ"))
+      return course == 2 && is_conj_josi(pos, josi, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
+    if (equals(josi, "ニ"))
+      return course == 1 && is_conj_josi(pos, josi, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
     if (equals(josi, "ヘ")) return entry_is_dosi(pos) > 0 ? kCodeAdverbial : kCodeHe;
-    if (equals(josi, "ト")) return course == 3 && is_conj_josi(pos, josi, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
+    if (equals(josi, "ト"))
+      return course == 3 && is_conj_josi(pos, josi, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
     return kCodeYori;
   }
   return 0;

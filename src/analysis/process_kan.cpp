@@ -22,11 +22,10 @@
 namespace ribaso {
 namespace {
 
-constexpr int kRunawayLimit = 10000;     // walk failures after which the whole run stops
-constexpr int kLastOrdinaryCourse = 3;   // later courses force the kanji that keeps failing
-constexpr int kLastCourse = 19;          // a sentence still failing after course 20 is given up
-constexpr int kGaveUpOnCourse = 100;     // a walk result that ends the course at once
-constexpr std::int32_t kTudukiForced = 1;
+constexpr int kRunawayLimit = 10000;    // walk failures after which the whole run stops
+constexpr int kLastOrdinaryCourse = 3;  // later courses force the kanji that keeps failing
+constexpr int kLastCourse = 19;         // a sentence still failing after course 20 is given up
+constexpr int kGaveUpOnCourse = 100;    // a walk result that ends the course at once
 
 void both(const char *text) {
   log_write(text);
@@ -37,7 +36,8 @@ int report_mismatch(int r) {
   const char *rest = read_temp_error_kun();
   if (r < -1) {
     caution(kanindex_to_str(0, 0),
-            "\nという白文に対する訓読文の句点が一致していないか\n訓読文と白文で違う漢字が使われている可能性があります\n"
+            "\nという白文に対する訓読文の句点が一致していないか\n訓読文と白文で違う漢字が使われている可能性が"
+            "あります\n"
             "確認してい下さい");
     log_write("訓読文は以下の通りです\n");
     log_printf("%s", rest);

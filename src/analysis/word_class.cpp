@@ -124,7 +124,8 @@ int daisi_identify(int pos) {
   if (!has_property(pos, kPropDaisi)) return 1;
   for (int j = pos - 1; j >= 0; --j) {
     const kan_entry *e = get_kan_index(j);
-    if (has_property(j, kPropHiteiHukusi) && (e->kunjun == 0 || std::strcmp(e->kanji, kKanjiMi) == 0)) return 0;
+    if (has_property(j, kPropHiteiHukusi) && (e->kunjun == 0 || std::strcmp(e->kanji, kKanjiMi) == 0))
+      return 0;
   }
   return 1;
 }

@@ -42,14 +42,26 @@ const char *exe_root() { return g_run.exe_root; }
 const char *cdir_name() { return g_run.cdir_name; }
 const char *style_dir() { return g_run.style_dir; }
 
-int max_working_dir_length() {
+int max_data_dir_length() {
   return kPathSize - 1 - static_cast<int>(std::strlen(kDataDirTail) + std::strlen(kLogFileName));
+}
+
+int max_working_dir_length() {
+  return max_data_dir_length() - 1 - static_cast<int>(std::strlen(kDataDirName));
+}
+
+bool set_data_directory(const char *data_dir) {
+  if (static_cast<int>(std::strlen(data_dir)) > max_data_dir_length()) return false;
+  return join_path(g_run.exe_root, data_dir, kDataDirTail) &&
+         join_path(g_run.cdir_name, data_dir, kListDirTail) &&
+         join_path(g_run.style_dir, data_dir, kStyleDirTail);
 }
 
 bool set_run_directories(const char *cwd) {
   if (static_cast<int>(std::strlen(cwd)) > max_working_dir_length()) return false;
-  return join_path(g_run.exe_root, cwd, kDataDirTail) && join_path(g_run.cdir_name, cwd, kListDirTail) &&
-         join_path(g_run.style_dir, cwd, kStyleDirTail);
+  char data_dir[kPathSize];
+  std::snprintf(data_dir, sizeof data_dir, "%s/%s", cwd, kDataDirName);
+  return set_data_directory(data_dir);
 }
 
 bool open_log() {

@@ -12,20 +12,26 @@ namespace ribaso {
 
 inline constexpr int kPathSize = 128;  // every path and file name, NUL included
 
-// What the three directories and the log add to the working directory.
-inline constexpr const char *kDataDirTail = "/data/";
-inline constexpr const char *kListDirTail = "/data/list/";
-inline constexpr const char *kStyleDirTail = "/data/style/";
+// The data folder below the working directory, and what the three
+// directories and the log add to a data folder.
+inline constexpr const char *kDataDirName = "data";
+inline constexpr const char *kDataDirTail = "/";
+inline constexpr const char *kListDirTail = "/list/";
+inline constexpr const char *kStyleDirTail = "/style/";
 inline constexpr const char *kLogFileName = "ribaso.log";
 
 // Directories, each ending in the separator: data/, data/list/, data/style/.
 const char *exe_root();
 const char *cdir_name();
 const char *style_dir();
-// The longest working directory below which the directories and the log fit kPathSize.
+// The longest data folder, and working directory with data/ below it, whose
+// directories and log fit kPathSize.
+int max_data_dir_length();
 int max_working_dir_length();
-// Fixes the three directories below `cwd`; false when `cwd` is longer than
-// max_working_dir_length().
+// Fixes the three directories in the data folder `data_dir` (no separator at
+// the end); false when it is longer than max_data_dir_length().
+bool set_data_directory(const char *data_dir);
+// The same for the data folder below the working directory `cwd`.
 bool set_run_directories(const char *cwd);
 
 // Log "ribaso.log" in the data directory.

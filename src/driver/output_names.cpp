@@ -1,8 +1,10 @@
-// Derives the file names of a run: default extensions ".txt" and ".hd", the
-// ".tex" and ".org" outputs named after the plain text, and the style path
-// below the style directory. A name that would not fit kPathSize stops the
+// Derives the file names of a run: the inputs tried as given and with ".txt",
+// the ".hd" of the style header, the ".tex" and ".org" outputs named after
+// the plain text, and the style path below the style directory. A name that would not fit kPathSize stops the
 // run with a message that names it and the limit.
 #include "driver/output_names.h"
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -46,19 +48,31 @@ int with_default_extension(const char *name, const char *ext, char *out) {
 }
 
 int with_replaced_extension(const char *name, const char *ext, char *out) {
+  constexpr const char *kTxt = ".txt";
+  const std::size_t len = std::strlen(name);
+  const std::size_t txt = std::strlen(kTxt);
   const char *base = file_name_part(name);
-  const char *cut = base + std::strspn(base, ".");
-  cut += std::strcspn(cut, ".");
-  return join(name, static_cast<std::size_t>(cut - name), ext, out);
+  const bool ends_in_txt = std::strlen(base) > txt && std::strcmp(name + len - txt, kTxt) == 0;
+  return join(name, ends_in_txt ? len - txt : len, ext, out);
+}
+
+int input_file_name(const char *name, char *out) {
+  struct stat st {};
+  if (stat(name, &st) == 0 && !S_ISDIR(st.st_mode)) return join(name, std::strlen(name), "", out);
+  char with_txt[kPathSize];
+  const int too_long = join(name, std::strlen(name), ".txt", with_txt);
+  if (too_long == 0 && stat(with_txt, &st) == 0) return join(with_txt, std::strlen(with_txt), "", out);
+  if (stat(name, &st) == 0) return join(name, std::strlen(name), "", out);
+  return with_default_extension(name, ".txt", out);
 }
 
 int derive_file_names(const CommandLine &cl, const char *style_dir, FileNames *names) {
   *names = FileNames{};
   const char *haku = cl.names[0];
-  if (with_default_extension(haku, ".txt", names->haku) != 0) return report_too_long(haku, ".txt");
+  if (input_file_name(haku, names->haku) != 0) return report_too_long(haku, ".txt");
   if (with_replaced_extension(haku, ".tex", names->tex) != 0) return report_too_long(haku, ".tex");
-  if (with_replaced_extension(names->haku, ".org", names->org) != 0) return report_too_long(haku, ".org");
-  if (cl.count > 1 && with_default_extension(cl.names[1], ".txt", names->kun) != 0) {
+  if (with_replaced_extension(haku, ".org", names->org) != 0) return report_too_long(haku, ".org");
+  if (cl.count > 1 && input_file_name(cl.names[1], names->kun) != 0) {
     return report_too_long(cl.names[1], ".txt");
   }
   if (cl.count > 2) {

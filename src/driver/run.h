@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "driver/output_file.h"
 #include "driver/output_names.h"
 
 namespace ribaso {
@@ -16,16 +17,22 @@ inline constexpr int kCwdReadSize = 4096;
 struct RunFiles {
   FILE *haku;  // plain text
   FILE *kun;   // reading text; NULL when none was named
-  FILE *tex;   // LaTeX output; NULL when it could not be created
+  FILE *tex;   // the stream of tex_output
+  OutputFile tex_output;
+  OutputFile org_output;  // open only with -t
 };
 
 // Start-up up to the first sentence. Returns kGoOn with `files` open, or the
 // exit status.
 int start_run(int argc, char **argv, RunFiles *files);
 
+// Removes the unfinished outputs of a run that stops early; their targets stay as they were.
+void abandon_outputs(RunFiles *files);
+
 // Reads, analyses and typesets every sentence, then prints the totals and
-// closes the files. Returns the exit status.
-int run_sentences(const RunFiles &files);
+// closes the files; the outputs replace their targets only when the run
+// succeeds. Returns the exit status.
+int run_sentences(RunFiles &files);
 
 // The whole program: returns the exit status of main.
 int ribaso_main(int argc, char **argv);

@@ -58,7 +58,8 @@ void close_section(const RunFiles &files, LoopCounts *counts) {
   std::printf("第%d節終了\n", counts->sections);
 }
 
-void finish_run(const RunFiles &files, const LoopCounts &counts) {
+// The document is complete: the outputs replace their targets.
+int finish_run(RunFiles &files, const LoopCounts &counts) {
   log_printf("%d", counts.sections);
   log_write("節を処理しました\n");
   std::printf("%d節を処理しました\n", counts.sections);
@@ -67,23 +68,33 @@ void finish_run(const RunFiles &files, const LoopCounts &counts) {
   std::printf("%d 文を処理しました。\n", bun_line_read());
   std::fclose(files.haku);
   if (files.kun != nullptr) std::fclose(files.kun);
-  if (out_file() != nullptr) {
-    std::fclose(out_file());
-    set_out_file(nullptr);
-  }
+  set_out_file(nullptr);
   tex_ending(files.tex);
-  if (files.tex != nullptr) std::fclose(files.tex);
+  files.tex = nullptr;
+  const bool org_written = commit_output(&files.org_output);
+  const bool tex_written = commit_output(&files.tex_output);
+  return org_written && tex_written ? 0 : 9;
 }
 
 }  // namespace
 
-int run_sentences(const RunFiles &files) {
+void abandon_outputs(RunFiles *files) {
+  set_out_file(nullptr);
+  files->tex = nullptr;
+  discard_output(&files->org_output);
+  discard_output(&files->tex_output);
+}
+
+int run_sentences(RunFiles &files) {
   LoopCounts counts{};
   while (get_file_end_flag() == 0) {
     char *s = read_buf_kan(files.haku, files.tex);
     if (s != nullptr) {
       SentenceResult result = handle_sentence(files, s, &counts);
-      if (result == SentenceResult::no_reading_text) return 9;
+      if (result == SentenceResult::no_reading_text) {
+        abandon_outputs(&files);
+        return 9;
+      }
       if (result == SentenceResult::stop) break;
     } else if (get_unclosed_passage_end() == 1) {
       // The plain text ended inside a passage with no sentence left in it:
@@ -94,8 +105,7 @@ int run_sentences(const RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(files, &counts);
   }
-  finish_run(files, counts);
-  return 0;
+  return finish_run(files, counts);
 }
 
 }  // namespace ribaso

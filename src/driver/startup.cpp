@@ -1,13 +1,17 @@
-// Start-up of a run: banner, the directories below the working directory,
-// the log, the command line, the derived names, the control-sequence tables
-// and the lexicon, then the input files, the report and the LaTeX output with
-// its preamble, and the reset of the per-run input state.
+// Start-up of a run: banner, the data folder with its directories, the log,
+// the command line, the derived names, the control-sequence tables and the
+// lexicon, then the input files, the report and the LaTeX output with its
+// preamble, and the reset of the per-run input state.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "driver/banner.h"
 #include "driver/command_line.h"
+#include "driver/data_dir.h"
+#include "driver/input_check.h"
 #include "sentence/sentence_report.h"
 #include "driver/run.h"
 #include "base/run_state.h"
@@ -21,20 +25,49 @@ namespace ribaso {
 
 namespace {
 
-int fix_directories() {
+// Takes the first data folder of `places`; `*found` stays false when there is none.
+int fix_data_directory(const std::vector<DataDirCandidate> &places, const char *cwd, bool *found) {
+  for (const DataDirCandidate &place : places) {
+    if (!is_data_dir(place.path)) continue;
+    if (!set_data_directory(place.path.c_str())) {
+      if (place.source == DataDirSource::kWorkingDir) {
+        std::printf("作業ディレクトリ%sが長すぎます。%dバイトまでのディレクトリで実行してください。\n", cwd,
+                    max_working_dir_length());
+      } else {
+        std::printf("データフォルダ%sが長すぎます。%dバイトまでにしてください。\n", place.path.c_str(),
+                    max_data_dir_length());
+      }
+      return 9;
+    }
+    std::printf("Data Dir = %s (%s)\n", place.path.c_str(), data_dir_source_name(place.source));
+    *found = true;
+    return kGoOn;
+  }
+  return kGoOn;
+}
+
+int fix_directories(std::vector<DataDirCandidate> *places, bool *found) {
   char cwd[kCwdReadSize];
   if (getcwd(cwd, sizeof cwd) == nullptr) {
     std::printf("作業ディレクトリが読めません。%dバイトまでのディレクトリで実行してください。\n",
                 max_working_dir_length());
     return 9;
   }
-  if (!set_run_directories(cwd)) {
-    std::printf("作業ディレクトリ%sが長すぎます。%dバイトまでのディレクトリで実行してください。\n", cwd,
-                max_working_dir_length());
-    return 9;
-  }
   std::printf("Executable Dir = %s\n", cwd);
-  return kGoOn;
+  *places = data_dir_candidates(cwd, std::getenv(kDataDirVariable), running_executable());
+  return fix_data_directory(*places, cwd, found);
+}
+
+// Without the tables a run would write a document without preamble and
+// report success, so it stops and says where it looked.
+void report_no_data_directory(const std::vector<DataDirCandidate> &places) {
+  std::printf("データフォルダが見つかりません。探した場所:\n");
+  for (const DataDirCandidate &place : places) {
+    std::printf("  %s (%s)\n", place.path.c_str(), data_dir_source_name(place.source));
+  }
+  if (places.front().source != DataDirSource::kEnvironment) {
+    std::printf("データフォルダの場所は環境変数%sで指定できます。\n", kDataDirVariable);
+  }
 }
 
 void start_log() {
@@ -51,8 +84,23 @@ void load_tables() {
   load_lexicon();
 }
 
+// Opens one input, refusing a folder and a text in UTF-16 or UTF-32.
+FILE *open_input(const char *path, const char *what, int *status) {
+  *status = refuse_folder(path, what);
+  if (*status != kGoOn) return nullptr;
+  FILE *f = std::fopen(path, "r");
+  if (f != nullptr) *status = refuse_wide_encoding(f, path, what);
+  if (*status != kGoOn) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
+}
+
 int open_inputs(const FileNames &names, RunFiles *files) {
-  files->haku = std::fopen(names.haku, "r");
+  int status = kGoOn;
+  files->haku = open_input(names.haku, "白文ファイル", &status);
+  if (status != kGoOn) return status;
   if (files->haku == nullptr) {
     std::printf("白文ファイルが開けません。正しい白文ファイルを指定して下さい。\n");
     std::printf("このプログラムの用法を示して、終了します。\n");
@@ -62,7 +110,8 @@ int open_inputs(const FileNames &names, RunFiles *files) {
   skip_bom(files->haku);
   write_haku_file_name(names.haku);
   if (names.kun[0] != '\0') {
-    files->kun = std::fopen(names.kun, "r");
+    files->kun = open_input(names.kun, "書き下し文ファイル", &status);
+    if (status != kGoOn) return status;
     if (files->kun == nullptr) {
       std::printf("書き下し文ファイルが開けません\n");
       return 9;
@@ -70,21 +119,45 @@ int open_inputs(const FileNames &names, RunFiles *files) {
     skip_bom(files->kun);
     write_kun_file_name(names.kun);
   }
+  if (names.style[0] != '\0') return check_style_header(names.style);
   return kGoOn;
 }
 
-void open_outputs(const FileNames &names, RunFiles *files) {
-  if (g_test_read() == 1) {
-    set_out_file(std::fopen(names.org, "w"));
-    if (out_file() != nullptr) {
-      org_file_usage();
-    } else {
-      std::printf("出力ファイルが開けません\n");
+// An output that is one of the inputs would destroy it.
+int refuse_output_over_input(const FileNames &names) {
+  const char *inputs[] = {names.haku, names.kun, names.style};
+  const char *outputs[] = {names.tex, g_test_read() == 1 ? names.org : ""};
+  for (const char *output : outputs) {
+    for (const char *input : inputs) {
+      if (output[0] == '\0' || input[0] == '\0' || !same_file(output, input)) continue;
+      std::printf("出力ファイル%sは入力ファイル%sと同じファイルです。上書きしないよう、ここで終わります。\n", output,
+                  input);
+      return 9;
     }
   }
-  files->tex = std::fopen(names.tex, "w");
-  if (files->tex == nullptr) std::printf("TEXファイルが開けません\n");
-  if (names.style[0] != '\0') tex_header(files->tex, names.style);
+  return kGoOn;
+}
+
+int open_outputs(const FileNames &names, RunFiles *files) {
+  if (g_test_read() == 1) {
+    if (!open_output(&files->org_output, names.org)) {
+      std::printf("出力ファイルが開けません\n");
+      return 9;
+    }
+    set_out_file(files->org_output.stream);
+    org_file_usage();
+  }
+  if (!open_output(&files->tex_output, names.tex)) {
+    std::printf("TEXファイルが開けません\n");
+    abandon_outputs(files);
+    return 9;
+  }
+  files->tex = files->tex_output.stream;
+  if (names.style[0] != '\0' && tex_header(files->tex, names.style) != 0) {
+    abandon_outputs(files);
+    return 9;
+  }
+  return kGoOn;
 }
 
 void reset_input_state() {
@@ -103,19 +176,27 @@ void reset_input_state() {
 int start_run(int argc, char **argv, RunFiles *files) {
   *files = RunFiles{};
   message();
-  int status = fix_directories();
+  std::vector<DataDirCandidate> places;
+  bool data_found = false;
+  int status = fix_directories(&places, &data_found);
   if (status != kGoOn) return status;
-  start_log();
+  if (data_found) start_log();
   CommandLine cl;
   status = parse_command_line(argc, argv, &cl);
   if (status == kGoOn) status = report_missing_arguments(cl);
+  // -h and the missing-argument help still work in a folder without data.
+  if (status == kGoOn && !data_found) {
+    report_no_data_directory(places);
+    status = 9;
+  }
   FileNames names;
   if (status == kGoOn) status = derive_file_names(cl, style_dir(), &names);
   if (status != kGoOn) return status;
   load_tables();
   status = open_inputs(names, files);
+  if (status == kGoOn) status = refuse_output_over_input(names);
+  if (status == kGoOn) status = open_outputs(names, files);
   if (status != kGoOn) return status;
-  open_outputs(names, files);
   reset_input_state();
   return kGoOn;
 }

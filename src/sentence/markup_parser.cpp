@@ -272,6 +272,7 @@ void count_repeats(const markup_state &st, const char *end) {
 
 kan_entry *set_kanji(char *sentence) {
   write_chofuku_n(0);
+  write_kan_tail("");
   index_free();
   index_init();
   if (sentence == nullptr) return nullptr;
@@ -294,7 +295,8 @@ kan_entry *set_kanji(char *sentence) {
       continue;
     }
     if (st.count == kMaxEntries) {
-      report("は%d字を超えています。%d字目からは訓点を付けません。\n", kMaxEntries, kMaxEntries + 1);
+      report("は%d字を超えています。%d字目からは訓点を付けず、字だけを組みます。\n", kMaxEntries, kMaxEntries + 1);
+      write_kan_tail(st.at);
       break;
     }
     sound = create_entry(st, cls, length);

@@ -22,6 +22,7 @@ struct plain_sentence {
   int kanji_count;
   bool in_paren;
   bool full_stop;
+  bool overflow;  // the sentence outgrew its limit; the rest up to its end is skipped
 };
 
 // The document line one call hands to the document commands.
@@ -115,15 +116,20 @@ char *end_outside_passage(sentence_state &st, FILE *tex, document_line &doc) {
   return nullptr;
 }
 
-// Keeps `bytes` in the sentence; a sentence that would grow past its limit
-// ends before them and they begin the next one.
-next_step store(sentence_state &st, plain_sentence &s, const char *bytes) {
+// Keeps `bytes` in the sentence. What lies past the limit is skipped up to
+// the end of the sentence, so that the next sentence still begins where the
+// reading text's does; a mark that ends the sentence may use part of the
+// trailer room, so that the sentence keeps its 。 or closing quote.
+next_step store(sentence_state &st, plain_sentence &s, const char *bytes, bool end_mark = false) {
   const std::size_t n = std::strlen(bytes);
-  if (s.pos + n > static_cast<std::size_t>(kHakuSentenceMax)) {
-    sentence_message("白文ファイル%sの%d行目: 一文が%dバイトを超えるので、ここで文を区切ります。\n",
-                     st.haku.file_name, st.haku.line_no, kHakuSentenceMax);
-    carry(st, bytes);
-    return next_step::give_back_bare;
+  const std::size_t limit = kHakuSentenceMax + (end_mark && s.overflow ? kHakuEndMarkRoom : 0);
+  if (s.pos + n > limit) {
+    if (!s.overflow) {
+      sentence_message("白文ファイル%sの%d行目: 一文が%dバイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n",
+                       st.haku.file_name, st.haku.line_no, kHakuSentenceMax);
+    }
+    s.overflow = true;
+    return next_step::go_on;
   }
   std::memcpy(s.buf + s.pos, bytes, n + 1);
   s.pos += n;
@@ -154,6 +160,14 @@ next_step on_ascii(sentence_state &st, plain_sentence &s, int c) {
   }
 }
 
+// A character outside the classes a passage typesets vanishes from it; the
+// ideographic space is mere spacing, and a 〓 was reported as it was read.
+void report_dropped_char(const sentence_state &st, const char *ch) {
+  if (std::strcmp(ch, "　") == 0 || std::strcmp(ch, "〓") == 0) return;
+  sentence_message("白文ファイル%sの%d行目: 「%s」は訓点を付ける文の中では組めない文字なので、除きます。\n",
+                   st.haku.file_name, st.haku.line_no, ch);
+}
+
 next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
   han_yaku_normalize(ch);
   switch (is_utf_char(ch)) {
@@ -170,12 +184,12 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
       return store(st, s, ch);
     case kClassCloseQuote: {
       --st.kakko_u;
-      const next_step step = store(st, s, ch);
+      const next_step step = store(st, s, ch, true);
       return step == next_step::go_on && s.full_stop ? next_step::finish : step;
     }
     case kClassKuten: {
       s.full_stop = true;
-      const next_step step = store(st, s, ch);
+      const next_step step = store(st, s, ch, true);
       return step == next_step::go_on && st.kakko_u == 0 ? next_step::finish : step;
     }
     case kClassNakaten:
@@ -192,6 +206,7 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
       }
       return store(st, s, ch);
     default:
+      report_dropped_char(st, ch);
       return next_step::go_on;
   }
 }
@@ -217,7 +232,7 @@ char *end_inside_passage(sentence_state &st, plain_sentence &s, FILE *haku) {
 
 char *read_buf_kan(FILE *haku, FILE *tex) {
   sentence_state &st = sentence_globals();
-  plain_sentence s{st.input_buf_haku, 0, 0, false, false};
+  plain_sentence s{st.input_buf_haku, 0, 0, false, false, false};
   document_line doc{1, false};
   begin_sentence(st, s);
   // A full-width "＞" can come back only as the first character of a passage

@@ -24,6 +24,10 @@ char *read_input_char(input_cursor &c, FILE *f, char *buf, const char *kind) {
   }
   if (get_one_char(f, buf) != nullptr) {
     note_input_char(c, buf);
+    if (last_read_stop() == ReadStop::invalid) {
+      sentence_message("%sファイル%sの%d行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n", kind,
+                       c.file_name, c.line_no);
+    }
     return buf;
   }
   end_input(c, kind);

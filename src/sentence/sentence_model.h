@@ -19,7 +19,8 @@ inline constexpr int kKanjiSize = 5;             // one character, or "\\NG", an
 inline constexpr int kYomiSize = 36;
 inline constexpr int kOkuriSize = 61;
 inline constexpr int kYomi2Size = 36;
-inline constexpr int kOkuri2Size = 25;
+// A re-read character's okurigana moves here whole from okuri, so it is as large.
+inline constexpr int kOkuri2Size = kOkuriSize;
 inline constexpr int kKaeriSize = 13;
 inline constexpr int kLabelFormSize = 3;         // two letters and a NUL
 inline constexpr int kLabelTextSize = 25;        // storage of a label text
@@ -120,6 +121,11 @@ int read_kan_length();
 void write_kan_length(int n);
 int read_chofuku_n();
 void write_chofuku_n(int n);
+// The characters of a sentence with more entries than the tables hold, from
+// the first that found no slot: they are typeset without readings or marks,
+// and the analysis passes over them. Empty when the sentence fits.
+const char *read_kan_tail();
+void write_kan_tail(const char *tail);
 
 // Per-run input state.
 int add_read_num();

@@ -4,6 +4,7 @@
 // values that tests and a fresh run call.
 #include "sentence/sentence_state.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -58,6 +59,12 @@ int read_kan_length() { return g_sentence.kan_length; }
 void write_kan_length(int n) { g_sentence.kan_length = n; }
 int read_chofuku_n() { return g_sentence.chofuku_n; }
 void write_chofuku_n(int n) { g_sentence.chofuku_n = n; }
+const char *read_kan_tail() { return g_sentence.kan_tail; }
+void write_kan_tail(const char *tail) {
+  const std::size_t n = std::min(std::strlen(tail), sizeof g_sentence.kan_tail - 1);
+  std::memcpy(g_sentence.kan_tail, tail, n);
+  g_sentence.kan_tail[n] = '\0';
+}
 
 int add_read_num() { return ++g_sentence.read_num; }
 void write_read_num(int n) { g_sentence.read_num = n; }

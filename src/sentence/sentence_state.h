@@ -25,6 +25,7 @@ struct sentence_state {
   kaeri_entry *kaeri_index[kMaxEntries];
   int kan_length;
   int chofuku_n;
+  char kan_tail[kInputBufHakuSize];  // a sentence is never longer than its buffer
 
   int kan_haku_flag;
   int read_num;

@@ -32,15 +32,19 @@ char *ending_process(FILE *f, char *buf, const char *buf_end) {
       std::ungetc(b, f);
       break;
     }
-    // A carriage return carries no markup; dropping it makes CR LF read as LF.
-    if (b == '\r') continue;
     if (pos + 1 >= buf_end) {
       std::ungetc(b, f);
       sentence_message("白文ファイル%sの%d行目: 文末の空白や括弧が多すぎるので、残りは次の文の頭に回します。\n",
                        c.file_name, c.line_no);
       break;
     }
-    const char ch[2] = {static_cast<char>(b), '\0'};
+    // CR LF and a lone CR are line ends, as get_one_char reads them.
+    if (b == '\r') {
+      const int next = std::fgetc(f);
+      if (next != EOF) std::ungetc(next, f);
+      if (next == '\n') continue;
+    }
+    const char ch[2] = {b == '\r' ? '\n' : static_cast<char>(b), '\0'};
     note_input_char(c, ch);
     *pos++ = ch[0];
   }

@@ -15,8 +15,10 @@ namespace ribaso {
 // Bytes of input_buf_haku kept free after the body of a sentence for the
 // trailers (spaces, line ends, closing brackets) that follow its end.
 inline constexpr int kHakuTrailerRoom = 16;
-// Longest body of a plain-text sentence; a longer one is cut there.
+// Longest body of a plain-text sentence; the rest of a longer one is skipped.
 inline constexpr int kHakuSentenceMax = kInputBufHakuSize - 1 - kHakuTrailerRoom;
+// Trailer room an over-long sentence may take for its closing 。 and quotes.
+inline constexpr int kHakuEndMarkRoom = 6;
 // Longest reading sentence; what lies beyond is skipped.
 inline constexpr int kKunSentenceMax = kInputBufKunSize - 1;
 

@@ -22,7 +22,7 @@ void add_choice(choice_set &set, std::string text) {
     document_warn("選択肢「%s」が%dバイトを超えています。切らずにそのまま書き出します。\n",
                   without_line_end(text.c_str()).c_str(), kChoiceTextMax);
   }
-  set.items.push_back(choice_item{std::move(text), set.style});
+  set.items.push_back(choice_item{document_text(text), set.style});
 }
 
 }  // namespace
@@ -42,6 +42,7 @@ std::unique_ptr<choice_set> init_enum(int style, const char *text) {
       document_warn("選択問題の問い「%s」が%dバイトを超えています。切らずにそのまま書き出します。\n",
                     set->question.c_str(), kQuestionMax);
     }
+    set->question = document_text(set->question);
   }
   if (!amp) {
     document_warn("選択肢がありません。選択肢はそれぞれ「&」の後に書いてください。\n");

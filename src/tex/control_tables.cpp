@@ -154,7 +154,12 @@ int read_com_file(const std::string &path, const char *missing_message, apply_en
   bool in_comment = false;
   int last_key = -1;
   for (int c = std::fgetc(f); c != EOF && c != 0xFF; c = std::fgetc(f)) {
-    if (c == '\r') continue;
+    // CR LF and a lone CR end a line like LF.
+    if (c == '\r') {
+      const int next = std::fgetc(f);
+      if (next != '\n' && next != EOF) std::ungetc(next, f);
+      c = '\n';
+    }
     if (c == '\n') {
       if (in_comment) {
         in_comment = false;

@@ -33,7 +33,9 @@ struct command_line {
 
 std::string size_command(int index) { return moji_size_list[index]; }
 
-std::string text_before_hash(const command_line &c) { return cut_piece(c.line, c.hash, "「#」の前の文字列"); }
+std::string text_before_hash(const command_line &c) {
+  return document_text(cut_piece(c.line, c.hash, "「#」の前の文字列"));
+}
 
 void open_env(FILE *out, const std::string &begin, EnvName env) {
   put_tex(out, begin);
@@ -44,10 +46,10 @@ int title(const command_line &c) {
   const tex_state_record &st = tex_state();
   std::string tex = "\\noindent{" + size_command(st.my_title[0]) + " ";
   if (!c.eq) {
-    tex += without_line_end(c.after) + "}\n\n";
+    tex += document_text(without_line_end(c.after)) + "}\n\n";
   } else {
-    tex += cut_piece(c.after, c.eq, "表題") + "}";
-    tex += "\\hfill{" + size_command(st.my_title[1]) + " " + without_line_end(c.eq + 1) + "}\n\n";
+    tex += document_text(cut_piece(c.after, c.eq, "表題")) + "}";
+    tex += "\\hfill{" + size_command(st.my_title[1]) + " " + document_text(without_line_end(c.eq + 1)) + "}\n\n";
   }
   put_tex(c.out, tex);
   return 0;
@@ -56,7 +58,7 @@ int title(const command_line &c) {
 int daimon(const command_line &c) {
   const tex_state_record &st = tex_state();
   put_tex(c.out, "\\noindent\\hskip" + std::to_string(st.my_daimon[1]) + tex_unit() + "{" +
-                     size_command(st.my_daimon[0]) + " " + without_line_end(c.after) + "}\n\n");
+                     size_command(st.my_daimon[0]) + " " + document_text(without_line_end(c.after)) + "}\n\n");
   return 0;
 }
 
@@ -158,12 +160,12 @@ int char_skip(const command_line &c) {
     put_tex(c.out, text_before_hash(c));
     return 9;
   }
-  put_tex(c.out, text_before_hash(c) + h_skip[1] + fixed(x, 1) + tex_unit() + rest);
+  put_tex(c.out, text_before_hash(c) + h_skip[1] + fixed(x, 1) + tex_unit() + document_text(rest));
   return result;
 }
 
 int push_right(const command_line &c) {
-  put_tex(c.out, std::string("\n\\hfill  ") + c.after);
+  put_tex(c.out, std::string("\n\\hfill  ") + document_text(c.after));
   return 0;
 }
 

@@ -3,12 +3,17 @@
 // turning "R(label)" into "\ref{label}"; interpret_tex writes each complete
 // line as LaTeX: "&" starts an item, "/" closes the innermost environment and
 // "#" carries a document command (document_commands.cpp).
+//
+// The line is user text: the TeX specials that no command reads are escaped
+// as they are collected, "#", "&" and "$" in what is left after the commands
+// have read them, so that the sheet prints what the file says.
 #include <cstring>
 #include <string>
 
 #include "tex/char_form.h"
 #include "tex/document_commands.h"
 #include "tex/tex_command.h"
+#include "tex/tex_escape.h"
 #include "tex/tex_message.h"
 #include "tex/tex_state.h"
 #include "tex/tex_text.h"
@@ -33,6 +38,23 @@ void append(tex_state_record &st, const std::string &text) {
   }
 }
 
+// A reference key holds only what a \ref key can; anything else is left out.
+void append_key_byte(tex_state_record &st, const char *ch) {
+  for (const char *p = ch; *p != '\0'; ++p) {
+    if (!is_ref_key_byte(static_cast<unsigned char>(*p))) {
+      document_warn("参照R(…)の名前に使えない文字「%s」があります。英数字と-_.:、かなや漢字だけが使えます。この文字は除きます。\n",
+                    escape_tex(ch, "").c_str());
+      return;
+    }
+  }
+  append(st, ch);
+}
+
+// A full-width special that no command reads stays full-width, as typed.
+bool keeps_full_width(const char *ch, int c) {
+  return std::strlen(ch) > 1 && c != 0 && std::strchr(kTexSpecialsWithoutSyntax, c) != nullptr;
+}
+
 }  // namespace
 
 int read_text(char *ch, int start) {
@@ -47,8 +69,9 @@ int read_text(char *ch, int start) {
   const int c = ascii_form(ch);
   if (c == '\r') return 0;
   // An R or r starts a reference only when "(" follows it at once.
+  bool opens_ref = false;
   if (st.held_r) {
-    if (c == '(') st.ref_flag = 1;
+    if (c == '(' && !st.ref_flag) opens_ref = true;
     else append(st, std::string(1, st.held_r));
     st.held_r = 0;
   }
@@ -56,9 +79,23 @@ int read_text(char *ch, int start) {
     st.held_r = static_cast<char>(c);
     return 0;
   }
-  if (c == '(' || c == ')') append(st, parenthesis(c, st));
-  else if (c != 0) append(st, std::string(1, static_cast<char>(c)));
-  else append(st, ch);
+  if (st.ref_flag && c == '\n') {
+    document_warn("参照R(…)が行末までに閉じられていません。ここで閉じます。\n");
+    append(st, parenthesis(')', st));
+  }
+  const bool ascii = c != 0 && !keeps_full_width(ch, c);
+  if (opens_ref) {
+    st.ref_flag = 1;
+    append(st, parenthesis('(', st));
+  } else if (c == ')' || (c == '(' && !st.ref_flag)) {
+    append(st, parenthesis(c, st));
+  } else if (st.ref_flag) {
+    append_key_byte(st, ascii ? std::string(1, static_cast<char>(c)).c_str() : ch);
+  } else if (ascii) {
+    append(st, escape_tex(std::string(1, static_cast<char>(c)), kTexSpecialsWithoutSyntax));
+  } else {
+    append(st, ch);
+  }
   return c == '\n' ? 1 : 0;
 }
 
@@ -70,13 +107,13 @@ int interpret_tex(FILE *out, const char *line) {
   std::string tex;
   const char *slash = nullptr;
   if (const char *amp = std::strchr(line, '&')) {
-    tex = cut_piece(line, amp, "「&」の前の文字列") + "\\item ";
+    tex = document_text(cut_piece(line, amp, "「&」の前の文字列")) + "\\item ";
     slash = std::strchr(amp + 1, '/');
-    tex += slash ? cut_piece(amp + 1, slash, "「&」と「/」の間の文字列") : std::string(amp + 1);
+    tex += document_text(slash ? cut_piece(amp + 1, slash, "「&」と「/」の間の文字列") : std::string(amp + 1));
   } else if ((slash = std::strchr(line, '/'))) {
-    tex = cut_piece(line, slash, "「/」の前の文字列");
+    tex = document_text(cut_piece(line, slash, "「/」の前の文字列"));
   } else {
-    tex = line;
+    tex = document_text(line);
   }
   put_tex(out, tex);
   if (slash) end_env(out);

@@ -109,12 +109,14 @@ void opening_kan(FILE *out) {
   const haku_moji_mode_record &rec = tex_state().haku_mojimode;
   std::fprintf(out, "\n%s\n", moji_size_list[rec.size]);
   std::fprintf(out, "\n\\begin{%s}{%.1lf}\n", env_name[kEnvSpacing], rec.width);
+  tex_state().sentence_line_bytes = 0;
 }
 
 void closing_kan(FILE *out) {
   if (!out) return;
   std::fprintf(out, "\n\\end{%s}\n", env_name[kEnvSpacing]);
   std::fprintf(out, "%s\n", moji_size_list[tex_state().mondai_moji_size]);
+  tex_state().sentence_line_bytes = 0;
 }
 
 }  // namespace ribaso

@@ -1,14 +1,21 @@
 // Writes an analysed sentence into the .tex output: one macro call of the
 // ribaso package per character of the sentence model, with its readings,
-// okurigana, return marks, label and the spacing typed after it.
+// okurigana, return marks, label and the spacing typed after it, then the
+// characters that found no slot in the model, bare.
+//
+// The calls of a passage run on without line ends, and TeX reads a line into
+// a buffer of fixed size, so a long line is broken between two calls with
+// "%", where the break makes no space.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "sentence/sentence_model.h"
 #include "tex/tex_command.h"
+#include "tex/tex_escape.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
+#include "text/utf_char.h"
 
 namespace ribaso {
 
@@ -26,6 +33,34 @@ int label_form_of(const char *form) {
     if (std::strncmp(form, label_index + 2 * i, 2) == 0) return i;
   }
   return 0;
+}
+
+// Writes one character call, breaking the line first when it would grow too long.
+void put_call(FILE *out, const std::string &tex) {
+  if (!out) return;
+  std::size_t &on_line = tex_state().sentence_line_bytes;
+  if (on_line > 0 && on_line + tex.size() > static_cast<std::size_t>(kTexLineMax)) {
+    std::fputs("%\n", out);
+    on_line = 0;
+  }
+  std::fputs(tex.c_str(), out);
+  const std::size_t last_line_end = tex.rfind('\n');
+  on_line = last_line_end == std::string::npos ? on_line + tex.size() : tex.size() - last_line_end - 1;
+}
+
+// The characters of the sentence past the last slot, each a call without
+// readings, okurigana or marks; markup there is passed over.
+void print_kan_tail(FILE *out) {
+  constexpr int kNakatenEntry = 5;  // what is_utf_kan_or_yaku answers for ・
+  for (const char *at = read_kan_tail(); *at != '\0';) {
+    const int length = char_span(at);
+    const int cls = length <= 2 ? 0 : is_utf_kan_or_yaku(at);
+    if (cls != 0) {
+      const std::string ch = cls == kNakatenEntry ? std::string(zatu_con[1]) : std::string(at, static_cast<std::size_t>(length));
+      put_call(out, std::string(kan_head_list[0]) + "{" + ch + "}{}{}{}{}{}");
+    }
+    at += length;
+  }
 }
 
 void put_group(std::string &tex, const char *text, bool written) {
@@ -71,6 +106,7 @@ int print_ribaso(FILE *out) {
   if (!out) return 9;
   int i = 0;
   while (print_kan_index(out, i) == 0) ++i;
+  print_kan_tail(out);
   return 0;
 }
 
@@ -94,12 +130,12 @@ int print_kan_index(FILE *out, int i) {
     tex += '{';
     tex += label_list[label_form_of(kan->label->form)];
     tex += '{';
-    tex += kan->label->text;
+    tex += escape_tex(kan->label->text);
     tex += "}}";
   }
   if (kaeri && kaeri->juku == 1) tex += zatu_con[0];
   if (kan->space_code > 1) put_spacing(tex, kan->space_code);
-  if (out) std::fputs(tex.c_str(), out);
+  put_call(out, tex);
   return 0;
 }
 

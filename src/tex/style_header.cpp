@@ -14,13 +14,16 @@ namespace ribaso {
 
 namespace {
 
-// One line without its line end (CR LF counts as LF); false at end of file.
+// One line without its line end (CR LF and a lone CR count as LF); false at end of file.
 bool read_header_line(FILE *f, std::string &line) {
   line.clear();
   int c = std::fgetc(f);
   if (c == EOF) return false;
-  for (; c != EOF && c != '\n'; c = std::fgetc(f)) line.push_back(static_cast<char>(c));
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  for (; c != EOF && c != '\n' && c != '\r'; c = std::fgetc(f)) line.push_back(static_cast<char>(c));
+  if (c == '\r') {
+    const int next = std::fgetc(f);
+    if (next != '\n' && next != EOF) std::ungetc(next, f);
+  }
   return true;
 }
 

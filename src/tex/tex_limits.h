@@ -24,6 +24,9 @@ inline constexpr int kModeTextMax = 11;
 // short in an exam sheet; longer ones are written whole but reported.
 inline constexpr int kOriLineMax = 4095;
 inline constexpr int kPieceMax = 63;
+// TeX reads a source line into a fixed buffer; the character calls of a
+// passage are broken into lines of about this many bytes.
+inline constexpr int kTexLineMax = 2000;
 // A choice list of an exam sheet holds at most ten choices; more are written but reported.
 inline constexpr int kChoiceMax = 10;
 inline constexpr int kQuestionMax = 63;

@@ -33,6 +33,7 @@ struct tex_state_record {
   int set;
   char nest_env[kNestEnvMax][kNestEnvNameMax + 1];  // environments opened by document commands
   int env_nest_num;
+  std::size_t sentence_line_bytes;  // bytes the sentence writer put on the current .tex line
   std::string ori_line;
   bool ori_line_reported;  // the over-long message for this line is out
   int ref_flag;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "tex/tex_escape.h"
 #include "tex/tex_limits.h"
 #include "tex/tex_message.h"
 
@@ -34,8 +35,43 @@ std::string fixed(double value, int decimals) {
   return big;
 }
 
+std::string document_text(const std::string &piece) { return escape_tex(piece, kTexSpecialsOfSyntax); }
+
+namespace {
+
+bool is_non_ascii(char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; }
+bool starts_char(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// A user's control word never ends in a kanji here, since every backslash
+// of user text is escaped, so a comment between two non-ASCII characters
+// joins them back together.
+std::string with_short_lines(const std::string &tex) {
+  std::string out;
+  out.reserve(tex.size());
+  std::size_t on_line = 0;
+  for (std::size_t i = 0; i < tex.size(); ++i) {
+    const char c = tex[i];
+    if (on_line >= static_cast<std::size_t>(kTexLineMax) && i > 0) {
+      if (c == ' ') {
+        out += '\n';
+        on_line = 0;
+        continue;
+      }
+      if (is_non_ascii(c) && starts_char(c) && is_non_ascii(tex[i - 1])) {
+        out += "%\n";
+        on_line = 0;
+      }
+    }
+    out += c;
+    on_line = c == '\n' ? 0 : on_line + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 void put_tex(FILE *out, const std::string &tex) {
-  if (out) std::fputs(tex.c_str(), out);
+  if (out) std::fputs(with_short_lines(tex).c_str(), out);
 }
 
 }  // namespace ribaso

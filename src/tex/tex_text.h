@@ -14,7 +14,12 @@ std::string cut_piece(const char *from, const char *to, const char *what);
 std::string without_line_end(const char *text);
 // value with the given number of decimals, as "%.*f" writes it.
 std::string fixed(double value, int decimals);
-// Writes tex to out; nothing when out is absent.
+// A piece of a collected document line, with the "#", "&" and "$" that no
+// command read as syntax escaped; the rest was escaped as the line was collected.
+std::string document_text(const std::string &piece);
+// Writes tex to out, a line longer than kTexLineMax broken where TeX sees no
+// break: with "%" between two non-ASCII characters, or at a space; nothing
+// when out is absent.
 void put_tex(FILE *out, const std::string &tex);
 
 }  // namespace ribaso

@@ -18,6 +18,34 @@ char *stop_reading(ReadStop why) {
   return nullptr;
 }
 
+constexpr char kGeta[] = "〓";
+
+char *invalid_char(char *buf) {
+  for (std::size_t i = 0; i < sizeof kGeta; ++i) buf[i] = kGeta[i];
+  text_state().read_stop = ReadStop::invalid;
+  return buf;
+}
+
+// What a lead byte allows: the length of its character (0 for a byte that
+// starts none) and the range of the second byte, which rules out overlong
+// forms, surrogates and code points past U+10FFFF.
+struct utf8_lead {
+  int length;
+  int second_low;
+  int second_high;
+};
+
+utf8_lead lead_of(int b) {
+  if (b >= 0xC2 && b <= 0xDF) return {2, 0x80, 0xBF};
+  if (b == 0xE0) return {3, 0xA0, 0xBF};
+  if (b == 0xED) return {3, 0x80, 0x9F};
+  if (b >= 0xE1 && b <= 0xEF) return {3, 0x80, 0xBF};
+  if (b == 0xF0) return {4, 0x90, 0xBF};
+  if (b >= 0xF1 && b <= 0xF3) return {4, 0x80, 0xBF};
+  if (b == 0xF4) return {4, 0x80, 0x8F};
+  return {0, 0, 0};
+}
+
 }  // namespace
 
 int one_character(int byte) {
@@ -46,23 +74,29 @@ char *get_one_char(FILE *f, char *buf) {
   if (first == kByteFF) return stop_reading(ReadStop::byte_ff);
   buf[0] = static_cast<char>(first);
   buf[1] = '\0';
+  text_state().read_stop = ReadStop::none;
   if (first == '\r') {
-    // A Windows line end reads as the plain line end the readers look for.
+    // Windows and old Mac line ends read as the plain line end the readers look for.
+    buf[0] = '\n';
     const int next = std::fgetc(f);
-    if (next == '\n') {
-      buf[0] = '\n';
-    } else if (next != EOF) {
-      std::ungetc(next, f);
-    }
+    if (next != '\n' && next != EOF) std::ungetc(next, f);
+    return buf;
   }
-  const int n = one_character(first);
-  for (int i = 1; i < n; ++i) {
+  if (first < 0x80) return buf;
+  const utf8_lead lead = lead_of(first);
+  if (lead.length == 0) return invalid_char(buf);
+  for (int i = 1; i < lead.length; ++i) {
     const int c = std::fgetc(f);
     if (c == EOF) return stop_reading(ReadStop::truncated);
+    const int low = i == 1 ? lead.second_low : 0x80;
+    const int high = i == 1 ? lead.second_high : 0xBF;
+    if (c < low || c > high) {
+      std::ungetc(c, f);
+      return invalid_char(buf);
+    }
     buf[i] = static_cast<char>(c);
     buf[i + 1] = '\0';
   }
-  text_state().read_stop = ReadStop::none;
   return buf;
 }
 

@@ -34,8 +34,9 @@ enum CharClass : int {
 
 // Why the last get_one_char returned NULL, so readers can say so with the
 // file and the line: the stream ended, it held the byte 0xFF, or it ended
-// inside a character. A successful read sets `none`.
-enum class ReadStop { none, end_of_file, byte_ff, truncated };
+// inside a character. A successful read sets `none`, or `invalid` when it
+// gave back the geta mark 〓 for bytes that are no UTF-8.
+enum class ReadStop { none, end_of_file, byte_ff, truncated, invalid };
 ReadStop last_read_stop();
 
 // Byte length of a character from its first byte (given as char or unsigned):
@@ -46,7 +47,10 @@ int char_span(const char *s);
 
 // Reads one character into `buf` (kCharBufSize bytes) and NUL-terminates it.
 // NULL at the end of the stream, at the byte 0xFF and when the stream ends
-// inside a character; last_read_stop() tells which. CR LF comes back as LF.
+// inside a character; last_read_stop() tells which. CR LF and a lone CR come
+// back as LF. Bytes that are no UTF-8 (a stray or overlong sequence, a
+// surrogate, a code point past U+10FFFF) come back as 〓, and the byte that
+// broke a sequence is left to begin the next character.
 char *get_one_char(FILE *f, char *buf);
 // The character at `s` copied into the shared temp_char, never past a NUL.
 char *get_one_char_stream(const char *s);

@@ -24,8 +24,8 @@
 namespace ribaso::test {
 
 inline const char *const kLexiconTables[] = {
-    "okuri.tbl",    "okikana.tbl",    "hendoku.tbl", "hendoku2.tbl", "hendoku3.tbl", "hendoku4.tbl",
-    "hendoku5.tbl", "daisi.tbl",      "fukusi.tbl",  "kaisi.tbl",    "nonhendoku.tbl", "siyeki.tbl",
+    "okuri.tbl",       "okikana.tbl", "hendoku.tbl", "hendoku2.tbl", "hendoku3.tbl",   "hendoku4.tbl",
+    "hendoku5.tbl",    "daisi.tbl",   "fukusi.tbl",  "kaisi.tbl",    "nonhendoku.tbl", "siyeki.tbl",
     "hiteihukusi.tbl", "itaiji.tbl",  "saidoku.tbl", "kankun.tbl",
 };
 
@@ -42,7 +42,8 @@ class AnalysisTest : public ::testing::Test {
   void lexicon(const std::map<std::string, std::string> &entries) {
     for (const char *name : kLexiconTables) {
       const auto found = entries.find(name);
-      dir_.write(std::string("data/list/") + name, "% test table\n" + (found == entries.end() ? "" : found->second));
+      dir_.write(std::string("data/list/") + name,
+                 "% test table\n" + (found == entries.end() ? "" : found->second));
     }
     ::testing::internal::CaptureStdout();
     load_lexicon();
@@ -85,16 +86,5 @@ class AnalysisTest : public ::testing::Test {
   }
   std::vector<char> plain_;
 };
-
-// Everything `body` prints on standard output.
-template <typename Body>
-std::string printed(Body body) {
-  ::testing::internal::CaptureStdout();
-  body();
-  std::fflush(stdout);
-  return ::testing::internal::GetCapturedStdout();
-}
-
-inline bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 }  // namespace ribaso::test

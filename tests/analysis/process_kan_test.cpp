@@ -2,10 +2,9 @@
 // the reports when the texts do not match, the missing reading text, the
 // bound on a sentence whose walks keep failing, and that test mode leaves
 // the analysis as it is.
-#include "analysis/analysis.h"
-
 #include <string>
 
+#include "analysis/analysis.h"
 #include "analysis/analysis_fixture.h"
 #include "analysis/reading_order_walk.h"
 

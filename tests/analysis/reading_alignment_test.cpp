@@ -152,13 +152,13 @@ TEST_F(Align, PairWithoutItsSecondReadingGetsBothCharactersBack) {
   EXPECT_EQ(warnings("第1文の未は再読文字ではないようです"), 1);
 }
 
-TEST_F(Align, LongOkuriganaIsCutAtAKanaWhenTheReadingsAreExchanged) {
+TEST_F(Align, LongOkuriganaIsKeptWholeWhenTheReadingsAreExchanged) {
   lexicon({{"saidoku.tbl", "未?ダ!ズ\n"}});
   run("未知。", "未ダ知ラズシテハナラザルナリ");
   EXPECT_STREQ(entry(0).okuri, "ダ");
-  EXPECT_STREQ(entry(0).okuri2, "シテハナラザルナ");
-  EXPECT_EQ(entry(0).okuri2_len, 24);
-  EXPECT_EQ(warnings("第1文の未の送り仮名が長すぎます"), 1);
+  EXPECT_STREQ(entry(0).okuri2, "シテハナラザルナリ");
+  EXPECT_EQ(entry(0).okuri2_len, 27);
+  EXPECT_EQ(warnings("第1文の未の送り仮名が長すぎます"), 0);
 }
 
 TEST_F(Align, LaterNegationIsHandledFirst) {

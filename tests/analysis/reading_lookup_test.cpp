@@ -57,10 +57,8 @@ TEST_F(ReadingLookup, KanokuriHoldsTheKanaRunAfterTheKanji) {
     const char *okuri;
   };
   const Case cases[] = {
-      {"行(よ)ム", "行", "ム"},
-      {"行[い](ゆ)クコト", "行", "クコト"},
-      {"学問ス", "学", ""},
-      {"之ヲ、", "之", "ヲ"},
+      {"行(よ)ム", "行", "ム"}, {"行[い](ゆ)クコト", "行", "クコト"},
+      {"学問ス", "学", ""},     {"之ヲ、", "之", "ヲ"},
       {"𠮟ル", "𠮟", "ル"},
   };
   for (const Case &c : cases) {

@@ -155,6 +155,9 @@ TEST_F(Walk, KanjiBeyondTheEntriesASentenceHoldsAreSkipped) {
   EXPECT_EQ(walk(kun), 0);
   EXPECT_EQ(entry(99).kunjun, 100);
   EXPECT_TRUE(contains(output_, "100字を超えた部分")) << output_;
+  // A kanji the plain text lacks altogether is still a mismatch.
+  clear_set_kanji();
+  EXPECT_EQ(walk(kun + "山"), -9);
 }
 
 TEST_F(Walk, OrderThatNoExchangeCanMendIsAFailure) {

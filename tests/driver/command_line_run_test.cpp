@@ -152,16 +152,6 @@ TEST_F(CommandLineRun, FilesThatCannotBeOpened) {
   EXPECT_FALSE(fs::exists(dir_ / "haku.tex"));
 }
 
-TEST_F(CommandLineRun, UnwritableOutputsDoNotStopTheRun) {
-  fs::create_directory(dir_ / "haku.tex");
-  fs::create_directory(dir_ / "haku.org");
-  RunResult r = run_ribaso(dir_.path(), "-t haku kun minimal");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "出力ファイルが開けません\n"));
-  EXPECT_TRUE(contains(r.output, "TEXファイルが開けません\n"));
-  EXPECT_TRUE(contains(r.output, "3 文を処理しました。\n"));
-}
-
 TEST_F(CommandLineRun, NamesThatDoNotFitAreRefused) {
   const std::string too_long(128, 'h');
   RunResult r = run_ribaso(dir_.path(), too_long + " kun minimal");
@@ -178,7 +168,7 @@ TEST(CommandLineRunBare, WorkingDirectoryTooLongIsRefused) {
   TempDir dir;
   fs::path deep = fs::canonical(dir.path());
   while (deep.string().size() <= 120) deep /= "0123456789";
-  fs::create_directories(deep);
+  fs::create_directories(deep / "data" / "list");
   RunResult r = run_ribaso(deep, "haku kun minimal");
   EXPECT_EQ(r.status, 9);
   EXPECT_TRUE(contains(r.output, "作業ディレクトリ" + fs::canonical(deep).string() +

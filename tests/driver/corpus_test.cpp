@@ -44,7 +44,8 @@ std::vector<CorpusRow> read_corpus() {
     std::getline(fields, row.plain, '\t');
     std::getline(fields, row.reading, '\t');
     std::string skipped;
-    for (int column = 0; column < 3; ++column) std::getline(fields, skipped, '\t');  // marks, okurigana, kunten
+    for (int column = 0; column < 3; ++column)
+      std::getline(fields, skipped, '\t');  // marks, okurigana, kunten
     std::getline(fields, row.reading_order, '\t');
     rows.push_back(row);
   }
@@ -90,7 +91,8 @@ std::vector<std::string> kanji_of(const std::string &text) {
 // written as a kanji in the reading, and no re-read character needs the
 // alignment that follows the walk.
 bool reads_every_kanji(const CorpusRow &row) {
-  static const std::vector<std::string> saidoku = {"未", "将", "且", "当", "応", "宜", "須", "猶", "由", "盍"};
+  static const std::vector<std::string> saidoku = {"未", "将", "且", "当", "応",
+                                                   "宜", "須", "猶", "由", "盍"};
   std::vector<std::string> plain = kanji_of(row.plain);
   std::vector<std::string> reading = kanji_of(row.reading);
   for (const std::string &k : plain) {
@@ -128,7 +130,8 @@ std::map<int, std::string> orders_in_report(const std::string &org) {
   std::map<int, std::string> out;
   for (const auto &[n, positions] : by_sentence) {
     std::string order;
-    for (const auto &[k, position] : positions) order += (order.empty() ? "" : " ") + std::to_string(position);
+    for (const auto &[k, position] : positions)
+      order += (order.empty() ? "" : " ") + std::to_string(position);
     out[n] = order;
   }
   return out;

@@ -21,12 +21,14 @@ inline std::string printed_by(void (*print)()) {
   return testing::internal::GetCapturedStdout();
 }
 
-// The lines every run prints before it reads the command line.
-inline std::string run_head(const TempDir &dir, bool with_log) {
+// The lines every run prints before it reads the command line; a folder
+// without data/ names no data folder and opens no log.
+inline std::string run_head(const TempDir &dir, bool with_data) {
   std::string cwd = std::filesystem::canonical(dir.path()).string();
   std::string head = printed_by(message) + "Executable Dir = " + cwd + "\n";
-  if (with_log) return head + "ログファイルは" + cwd + "/data/の中にribaso.logという名で保存されます。\n";
-  return head + "ログファイルが作れません。\n";
+  if (!with_data) return head;
+  return head + "Data Dir = " + cwd + "/data (working directory)\n" + "ログファイルは" + cwd +
+         "/data/の中にribaso.logという名で保存されます。\n";
 }
 
 inline std::string fixture(const std::string &name) {
@@ -41,8 +43,5 @@ inline std::string typeset_characters(const std::string &tex) {
   return chars;
 }
 
-inline bool contains(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
 
 }  // namespace ribaso::test

@@ -80,7 +80,10 @@ TEST_F(EndToEnd, PassagesGiveOneMacroPerCharacterInTextOrder) {
   EXPECT_EQ(count_of(out, "\\begin{spacing}"), 2u);
   expect_environments_closed(out);
   std::string log = read_file(dir_ / "data" / "ribaso.log");
-  EXPECT_TRUE(contains(log, "第1節終了\n第2節終了\n"));
+  // Between the two section ends the log holds what the second passage's
+  // sentence printed (而 there is taken as an unread character).
+  EXPECT_LT(log.find("第1節終了\n"), log.find("第3文の而は置字だと思います"));
+  EXPECT_LT(log.find("第3文の而は置字だと思います"), log.find("第2節終了\n"));
   EXPECT_TRUE(contains(log, "2節を処理しました\n3文を処理しました\n"));
 }
 
@@ -118,29 +121,40 @@ TEST_F(EndToEnd, TestModeWritesTheReport) {
   EXPECT_FALSE(fs::exists(dir_ / "kun.org"));
 }
 
-TEST_F(EndToEnd, ByteOrderMarkAndWindowsLineEnds) {
-  auto windows = [](std::string text) {
-    std::string out = "\xEF\xBB\xBF";
-    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return out;
-  };
-  dir_.write("haku.txt", windows(fixture("passages.txt")));
-  dir_.write("kun.txt", windows(fixture("passages_kun.txt")));
-  RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "2節を処理しました\n3 文を処理しました。\n"));
-  EXPECT_EQ(typeset_characters(tex()), kPassageText);
+// Windows and old Mac files give the same .tex as Unix files.
+TEST_F(EndToEnd, ByteOrderMarkAndEveryStyleOfLineEnd) {
+  ASSERT_EQ(run("passages.txt", "passages_kun.txt").status, 0);
+  const std::string unix_tex = tex();
+  for (const char *line_end : {"\r\n", "\r"}) {
+    SCOPED_TRACE(line_end[1] == '\n' ? "CR LF" : "CR");
+    auto converted = [line_end](std::string text) {
+      std::string out = "\xEF\xBB\xBF";
+      for (char c : text) out += c == '\n' ? std::string(line_end) : std::string(1, c);
+      return out;
+    };
+    dir_.write("haku.txt", converted(fixture("passages.txt")));
+    dir_.write("kun.txt", converted(fixture("passages_kun.txt")));
+    RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(contains(r.output, "2節を処理しました\n3 文を処理しました。\n"));
+    EXPECT_EQ(tex(), unix_tex);
+  }
 }
 
-TEST(EndToEndBare, RunWithoutDataDirectoryStillConverts) {
+TEST(EndToEndBare, RunWithoutDataFolderStopsAndNamesThePlaces) {
   TempDir dir;
   dir.write("haku.txt", fixture("passages.txt"));
   dir.write("kun.txt", fixture("passages_kun.txt"));
   RunResult r = run_ribaso(dir.path(), "haku kun");
-  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.status, 9) << r.output;
+  const std::string cwd = std::filesystem::canonical(dir.path()).string();
   EXPECT_EQ(r.output.rfind(run_head(dir, false), 0), 0u);
-  EXPECT_TRUE(contains(r.output, "3 文を処理しました。\n"));
-  EXPECT_EQ(typeset_characters(read_file(dir / "haku.tex")), kPassageText);
+  EXPECT_TRUE(contains(
+      r.output, "データフォルダが見つかりません。探した場所:\n  " + cwd + "/data (working directory)\n"))
+      << r.output;
+  EXPECT_TRUE(contains(r.output, "/share/ribaso/data (installation)\n"));
+  EXPECT_FALSE(contains(r.output, "開けません"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "haku.tex"));
 }
 
 }  // namespace

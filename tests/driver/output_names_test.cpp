@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "support/test_support.h"
 
 namespace ribaso {
 namespace {
@@ -27,15 +30,17 @@ TEST(OutputNames, PlainTextGivesInputTexAndOrgNames) {
   const NameCase cases[] = {
       {"haku", "haku.txt", "haku.tex", "haku.org"},
       {"haku.txt", "haku.txt", "haku.tex", "haku.org"},
-      {"a.b.txt", "a.b.txt", "a.tex", "a.org"},
-      {"haku.dat", "haku.dat", "haku.tex", "haku.org"},
+      {"a.b.txt", "a.b.txt", "a.b.tex", "a.b.org"},
+      {"haku.dat", "haku.dat", "haku.dat.tex", "haku.dat.org"},
+      {"x.tex", "x.tex", "x.tex.tex", "x.tex.org"},
+      {".txt", ".txt", ".txt.tex", ".txt.org"},
       {"./haku", "./haku.txt", "./haku.tex", "./haku.org"},
       {"./haku.txt", "./haku.txt", "./haku.tex", "./haku.org"},
       {"old.dir/haku.txt", "old.dir/haku.txt", "old.dir/haku.tex", "old.dir/haku.org"},
       {"/home/u/my.docs/haku", "/home/u/my.docs/haku.txt", "/home/u/my.docs/haku.tex",
        "/home/u/my.docs/haku.org"},
       {".hidden.txt", ".hidden.txt", ".hidden.tex", ".hidden.org"},
-      {"../up/x.y.z", "../up/x.y.z", "../up/x.tex", "../up/x.org"},
+      {"../up/x.y.z", "../up/x.y.z", "../up/x.y.z.tex", "../up/x.y.z.org"},
   };
   for (const NameCase &c : cases) {
     SCOPED_TRACE(c.haku_arg);
@@ -44,6 +49,34 @@ TEST(OutputNames, PlainTextGivesInputTexAndOrgNames) {
     EXPECT_STREQ(names.haku, c.haku);
     EXPECT_STREQ(names.tex, c.tex);
     EXPECT_STREQ(names.org, c.org);
+  }
+}
+
+TEST(OutputNames, NameIsTriedAsGivenThenWithTxt) {
+  test::TempDir dir;
+  dir.write("exam.v2.txt", "");
+  dir.write("plain", "");
+  dir.write("plain.txt", "");
+  dir.write("folder.txt", "");
+  std::filesystem::create_directory(dir / "folder");
+  struct Tried {
+    const char *arg;
+    const char *opened;
+    const char *tex;
+  };
+  const Tried cases[] = {
+      {"exam.v2", "exam.v2.txt", "exam.v2.tex"},
+      {"plain", "plain", "plain.tex"},
+      {"folder", "folder.txt", "folder.tex"},
+  };
+  for (const Tried &c : cases) {
+    SCOPED_TRACE(c.arg);
+    const std::string arg = (dir / c.arg).string();
+    FileNames names{};
+    ASSERT_EQ(derive_file_names(command_line({arg.c_str(), arg.c_str()}), "/w/data/style/", &names), kGoOn);
+    EXPECT_EQ(std::string(names.haku), (dir / c.opened).string());
+    EXPECT_EQ(std::string(names.kun), (dir / c.opened).string());
+    EXPECT_EQ(std::string(names.tex), (dir / c.tex).string());
   }
 }
 

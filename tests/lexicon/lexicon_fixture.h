@@ -16,14 +16,6 @@
 
 namespace ribaso::test {
 
-// Everything `body` prints on standard output.
-template <typename Body>
-std::string printed(Body body) {
-  ::testing::internal::CaptureStdout();
-  body();
-  std::fflush(stdout);
-  return ::testing::internal::GetCapturedStdout();
-}
 
 class LexiconTest : public ::testing::Test {
  protected:

@@ -215,19 +215,49 @@ TEST_F(PlainTextReaderTest, BrokenBytesEndTheInputWithTheLine) {
   }
 }
 
-TEST_F(PlainTextReaderTest, AnOverlongSentenceIsCutAndNothingIsLost) {
+// The rest of an over-long sentence is skipped to its end, so that the next
+// sentence is still the next one, as the reading text counts them.
+TEST_F(PlainTextReaderTest, AnOverlongSentenceIsReportedAndTheNextStaysTheNext) {
   std::string body;
-  for (int i = 0; i < 340; ++i) body += i % 2 == 0 ? "學" : "而";
-  const auto run = read_plain_text("序\n<" + body + "。>");
-  const auto first = run.calls.find('|');
-  const auto second = run.calls.find('|', first + 1);
-  const std::string part1 = run.calls.substr(first + 1, second - first - 1);
-  const std::string rest = run.calls.substr(second + 1);
-  EXPECT_EQ(part1.size(), 1005u) << "335 kanji fit below the limit";
-  EXPECT_EQ(rest, body.substr(1005) + "。|>|$");
-  EXPECT_TRUE(contains(run.printed,
-                       "白文ファイルhaku.txtの2行目: 一文が1007バイトを超えるので、ここで文を区切ります。\n"))
-      << run.printed;
+  for (int i = 0; i < 341; ++i) body += i % 2 == 0 ? "學" : "而";
+  struct Overlong {
+    const char *name;
+    std::string text;
+    std::string calls;
+  };
+  const Overlong cases[] = {
+      {"full stop after the cut", "序\n<" + body + "。不亦。>", "<|" + body.substr(0, 1005) + "。|不亦。|>|$"},
+      {"quoted full stop", "<「" + body + "。」不亦。>", "<|「" + body.substr(0, 1002) + "。」|不亦。|>|$"},
+      {"end of the passage", "<" + body + ">\n<不亦。>", "<|" + body.substr(0, 1005) + "\n|<|不亦。|>|$"},
+  };
+  for (const Overlong &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    reset_tex_state();
+    write_haku_file_name("haku.txt");
+    const auto run = read_plain_text(c.text);
+    EXPECT_EQ(run.calls, c.calls);
+    EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの"));
+    EXPECT_TRUE(contains(run.printed, "一文が1007バイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n"))
+        << run.printed;
+  }
+}
+
+TEST_F(PlainTextReaderTest, ACharacterThePassageCannotTypesetIsReported) {
+  const auto run = read_plain_text("😀\n<學😀而　々。>");
+  EXPECT_EQ(run.calls, "<|學而。|>|$");
+  EXPECT_TRUE(contains(run.tex, "😀\n"));
+  EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの2行目: 「😀」は訓点を付ける文の中では組めない文字なので、除きます。\n"));
+  EXPECT_TRUE(contains(run.printed, "「々」は"));
+  EXPECT_FALSE(contains(run.printed, "「　」"));
+}
+
+TEST_F(PlainTextReaderTest, ABrokenByteIsReportedAndKeepsTheCharacterAfterIt) {
+  const auto run = read_plain_text("題\xC3名\n<子曰\xC3學而。>");
+  EXPECT_EQ(run.calls, "<|子曰學而。|>|$");
+  EXPECT_TRUE(contains(run.tex, "題〓名\n")) << run.tex;
+  EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの1行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n"));
+  EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの2行目にUTF-8として正しくないバイトがあります。"));
 }
 
 TEST_F(PlainTextReaderTest, ANewFileStartsAfresh) {

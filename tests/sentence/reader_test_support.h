@@ -71,8 +71,5 @@ inline ReadingRun read_reading_text(const std::string &text) {
   return run;
 }
 
-inline bool contains(const std::string &text, const std::string &part) {
-  return text.find(part) != std::string::npos;
-}
 
 }  // namespace ribaso::test

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -55,8 +56,8 @@ void write_file(const fs::path &file, const std::string &content) {
   out << content;
 }
 
-RunResult run_ribaso(const fs::path &cwd, const std::string &args) {
-  std::string command = "cd '" + cwd.string() + "' && '" RIBASO_BINARY "' " + args + " 2>&1";
+RunResult run_ribaso(const fs::path &cwd, const std::string &args, const std::string &setup) {
+  std::string command = "cd '" + cwd.string() + "' && " + setup + " exec '" RIBASO_BINARY "' " + args + " 2>&1";
   RunResult result;
   FILE *pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -91,5 +92,11 @@ FILE *stream_from(const std::string &content) {
 }
 
 fs::path repo_root() { return fs::path(RIBASO_SOURCE_DIR); }
+
+std::string test_name(const char *description) {
+  std::string name;
+  for (const char *p = description; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+}
 
 }  // namespace ribaso::test

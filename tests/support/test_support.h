@@ -2,6 +2,8 @@
 // the built ribaso binary, and capturing what a function writes to a stream.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -37,8 +39,9 @@ struct RunResult {
   std::string output;  // standard output and standard error together
 };
 
-// Runs the built ribaso with `args` (already shell-quoted as needed) in `cwd`.
-RunResult run_ribaso(const std::filesystem::path &cwd, const std::string &args);
+// Runs the built ribaso with `args` (already shell-quoted as needed) in `cwd`,
+// after the shell commands `setup` (limits, traps) when given.
+RunResult run_ribaso(const std::filesystem::path &cwd, const std::string &args, const std::string &setup = "");
 
 // Gives `body` a temporary stream and returns everything written to it.
 std::string capture_stream(const std::function<void(FILE *)> &body);
@@ -47,5 +50,19 @@ std::string capture_stream(const std::function<void(FILE *)> &body);
 FILE *stream_from(const std::string &content);
 
 std::filesystem::path repo_root();
+
+inline bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+// Everything `body` prints on standard output (needs GoogleTest's capture).
+template <typename Body>
+std::string printed(Body body) {
+  ::testing::internal::CaptureStdout();
+  body();
+  std::fflush(stdout);
+  return ::testing::internal::GetCapturedStdout();
+}
+
+// A case description as a gtest name.
+std::string test_name(const char *description);
 
 }  // namespace ribaso::test

@@ -45,6 +45,7 @@ const KanCase kKanCases[] = {
     {"comment lines between entries", "% a\nKUNSTYLE=なし\n% b\n% c\nKANSIZE=大\n", {4, 5, 0.0, "", 0}},
     {"last line without a line end", "KUNSTYLE=なし\nKANSIZE=大", {4, 5, 0.0, "", 0}},
     {"CR LF", "KUNSTYLE=なし\r\nKANSIZE=特大\r\n", {4, 6, 0.0, "", 0}},
+    {"CR", "KUNSTYLE=なし\rKANSIZE=特大\r", {4, 6, 0.0, "", 0}},
     {"byte-order mark", "\xEF\xBB\xBFKANSIZE=大\n", {0, 5, 0.0, "", 0}},
     {"keys without effect", "KANHEAD=大\nNAKAGURO=大\nLABELFORM=x\n", {0, 0, 0.0, "", 0}},
     {"later entries win", "KANSIZE=大\nKANSIZE=小\n", {0, 1, 0.0, "", 0}},

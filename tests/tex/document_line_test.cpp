@@ -1,6 +1,7 @@
 // Document lines in, LaTeX out: every document command, the plain-line
 // characters "&", "/", "R(" and parentheses, and the messages of malformed
 // and over-long input.
+#include <algorithm>
 #include <string>
 
 #include "sentence/text_readers.h"
@@ -37,11 +38,29 @@ const std::string kUnknownCommand =
 const Case kCases[] = {
     {"plain line", "漢文の問題\n", "漢文の問題\n", nullptr},
     {"blank line", "\n", "\n", nullptr},
-    {"r of \\par stays", "\\par\n", "\\par\n", nullptr},
-    {"R of \\renewcommand stays", "\\renewcommand{\\x}{y}\n", "\\renewcommand{\\x}{y}\n", nullptr},
+    {"r of \\par stays, printed", "\\par\n", "\\textbackslash{}par\n", nullptr},
+    {"R of \\renewcommand stays, printed", "\\renewcommand{\\x}{y}\n",
+     "\\textbackslash{}renewcommand\\{\\textbackslash{}x\\}\\{y\\}\n", nullptr},
     {"R( is a reference", "R(p1)を見よ\n", "\\ref{p1}を見よ\n", nullptr},
     {"full-width reference", "Ｒ（p1）\n", "\\ref{p1}\n", nullptr},
     {"r( is a reference", "式r(x)\n", "式\\ref{x}\n", nullptr},
+    {"reference key leaves out what a key cannot hold", "R(p%1)\n", "\\ref{p1}\n", "使えない文字「%」"},
+    {"reference key takes no second parenthesis", "R((p))\n", "\\ref{p}）\n", "使えない文字「(」"},
+    {"reference left open is closed at the line end", "R(p1\n", "\\ref{p1}\n", "閉じられていません"},
+    {"ASCII specials are printed", "50% $x$ a^2_1~\\{}>|\n",
+     "50\\% \\$x\\$ a\\textasciicircum{}2\\_1\\textasciitilde{}\\textbackslash{}\\{\\}\\textgreater{}\\textbar{}\n",
+     nullptr},
+    {"full-width specials stay full-width", "＼｛｝％＾＿～＄\n", "＼｛｝％＾＿～\\$\n", nullptr},
+    {"percent in a heading is printed", "#大問第一問（配点５０％）次の文を読め。\n",
+     "\\noindent\\hskip0zw{\\scriptsize 第一問（配点50％）次の文を読め。}\n\n", nullptr},
+    {"TeX in a title is printed, not run", "#表題\\input{/etc/hostname}=\\write18{ls}#\n",
+     "\\noindent{\\scriptsize \\textbackslash{}input\\{/etc/hostname\\}}"
+     "\\hfill{\\scriptsize \\textbackslash{}write18\\{ls\\}\\#}\n\n", nullptr},
+    {"specials in choices are printed", "#選択縦並び=アイウ$問%&x^2&乙#\n",
+     "\n\\begin{description}\n\\item[\\rm 問\\%]\\myitemaiu x\\textasciicircum{}2\\hskip2zw\\myitemaiu 乙\\#\n\n\n"
+     "\\setcounter{myitem}{0}\\end{description}", nullptr},
+    {"specials of an item are printed", "a%&b$/\n", "a\\%\\item b\\$", nullptr},
+    {"specials after a space command are printed", "#文字空け=1 {後}&\n", "\\hskip1.0zw \\{後\\}\\&\n", nullptr},
     {"R before R(", "RR(a)R\n", "R\\ref{a}R\n", nullptr},
     {"parentheses become full-width", "(注)\n", "（注）\n", nullptr},
     {"CR LF", "前\r\n", "前\n", nullptr},
@@ -63,7 +82,7 @@ const Case kCases[] = {
     {"text before # of a title is dropped", "前#表題T\n", "\\noindent{\\scriptsize T}\n\n", nullptr},
     {"main question", "#大問問題\n", "\\noindent\\hskip1\\zw{\\large 問題}\n\n", nullptr, 0,
      daimon_large_indented_zw},
-    {"& of a command line stays", "#大問&甲\n", "\\noindent\\hskip0zw{\\scriptsize &甲}\n\n", nullptr},
+    {"& of a command line stays, printed", "#大問&甲\n", "\\noindent\\hskip0zw{\\scriptsize \\&甲}\n\n", nullptr},
     {"choices in a row", "#選択縦並び=アイウ$意味は&甲&乙\n",
      "\n\\begin{description}\n\\item[\\rm 意味は]\\myitemaiu 甲\\hskip2zw\\myitemaiu 乙\n\n\n"
      "\\setcounter{myitem}{0}\\end{description}",
@@ -141,6 +160,27 @@ TEST_F(DocumentLimitTest, LongLineIsWrittenWholeAndReportedOnce) {
   EXPECT_NE(printed.find("haku.txtの"), std::string::npos) << printed;
   EXPECT_NE(printed.find("4095バイト"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("4095バイト"), printed.rfind("4095バイト"));
+}
+
+// TeX reads a line into a buffer of fixed size; the breaks make no space.
+TEST_F(DocumentLimitTest, LongLineIsBrokenWhereTeXSeesNoBreak) {
+  std::string kanji;
+  for (int i = 0; i < 1500; ++i) kanji += "學";
+  const std::string line = kanji + std::string(2100, 'a') + " b\n";
+  std::string printed;
+  const std::string tex = run_document(line, &printed);
+  std::string joined;
+  std::size_t longest = 0;
+  std::size_t start = 0;
+  for (std::size_t end = tex.find('\n'); end != std::string::npos; end = tex.find('\n', start)) {
+    longest = std::max(longest, end - start);
+    start = end + 1;
+  }
+  EXPECT_LE(longest, 4200u);
+  EXPECT_NE(tex.find("學%\n學"), std::string::npos);
+  joined = tex;
+  for (std::size_t at = joined.find("%\n"); at != std::string::npos; at = joined.find("%\n", at)) joined.erase(at, 2);
+  EXPECT_EQ(joined, kanji + std::string(2100, 'a') + "\nb\n");
 }
 
 TEST_F(DocumentLimitTest, LongPiecesAreWrittenWholeAndReported) {

@@ -186,6 +186,22 @@ TEST_F(SentenceTypesetTest, CompoundLinkComesAfterTheLabelAndBeforeTheSpacing) {
   EXPECT_EQ(typeset({c, dot}), "\\CKAN{學}{}{}{}{}{}{\\kaiutoi{イ}}\\CL\\kern0.1zw\\KAN{\\NG}{}{}{}{}{}");
 }
 
+TEST_F(SentenceTypesetTest, LabelTextIsPrintedAsWritten) {
+  Char c;
+  c.label_form = "ns";
+  c.label_text = "1%{}#$\\";
+  EXPECT_EQ(typeset({c}), "\\CKAN{學}{}{}{}{}{}{\\nsujitoi{1\\%\\{\\}\\#\\$\\textbackslash{}}}");
+}
+
+TEST_F(SentenceTypesetTest, CharactersPastTheLastSlotAreTypesetBare) {
+  Char c;
+  c.kaeri = "レ";
+  write_kan_tail("而(ア)・ 時-。");
+  const std::string tex = typeset({c});
+  write_kan_tail("");
+  EXPECT_EQ(tex, "\\KAN{學}{}{}{}{}{レ}\\KAN{而}{}{}{}{}{}\\KAN{\\NG}{}{}{}{}{}\\KAN{時}{}{}{}{}{}\\KAN{。}{}{}{}{}{}");
+}
+
 TEST_F(SentenceTypesetTest, EmptyAndMissingSentence) {
   EXPECT_EQ(typeset({}), "");
   EXPECT_EQ(print_ribaso(nullptr), 9);

@@ -45,6 +45,8 @@ const Case kCases[] = {
      "\\documentclass{article}\n\\begin{document}\n\n\\end{document}\n"},
     {"CR LF", "\\documentclass{ltjsarticle}\r\n\\begin{document}\r\n", 1,
      "\\documentclass{ltjsarticle}\n\\begin{document}\n\n\\end{document}\n"},
+    {"CR", "\\documentclass{ltjsarticle}\r\\begin{document}\r", 1,
+     "\\documentclass{ltjsarticle}\n\\begin{document}\n\n\\end{document}\n"},
     {"byte-order mark", "\xEF\xBB\xBF\\documentclass{ltjsarticle}\n", 1, "\\documentclass{ltjsarticle}\n"},
     {"more than seven environments", "\\documentclass{article}\n" + kBegins8, 0,
      "\\documentclass{article}\n" + kBegins8 + kEnds7, "h.hdの9行目: 書式設定ファイルで開く環境が7個を超えました"},

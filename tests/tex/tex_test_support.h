@@ -55,14 +55,3 @@ inline int feed_document(FILE *out, const std::string &text) {
 }
 
 }  // namespace ribaso::test
-
-namespace ribaso::test {
-
-// A case description as a gtest name.
-inline std::string test_name(const char *description) {
-  std::string name;
-  for (const char *p = description; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-  return name;
-}
-
-}  // namespace ribaso::test

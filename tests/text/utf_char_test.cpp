@@ -93,10 +93,37 @@ TEST_F(UtfCharTest, ACharacterCutOffByTheEndOfTheFileEndsTheInput) {
   }
 }
 
-TEST_F(UtfCharTest, WindowsLineEndsReadAsLineFeeds) {
-  FILE *f = open("a\r\nb\rc\r");
-  EXPECT_EQ(read_all(f), (std::vector<std::string>{"a", "\n", "b", "\r", "c", "\r"}));
+TEST_F(UtfCharTest, WindowsAndOldMacLineEndsReadAsLineFeeds) {
+  FILE *f = open("a\r\nb\rc\r\r\nd\r");
+  EXPECT_EQ(read_all(f), (std::vector<std::string>{"a", "\n", "b", "\n", "c", "\n", "\n", "d", "\n"}));
   EXPECT_EQ(last_read_stop(), ReadStop::end_of_file);
+}
+
+// Each broken sequence becomes one 〓 and costs no valid character after it.
+TEST_F(UtfCharTest, BytesThatAreNoUtf8ReadAsGetaMarks) {
+  struct Case {
+    const char *name;
+    std::string content;
+    std::vector<std::string> chars;
+  };
+  const Case cases[] = {
+      {"lead byte before a kanji", "\xC3學", {"〓", "學"}},
+      {"cut three-byte character", "\xE5\xAD學", {"〓", "學"}},
+      {"stray continuation byte", "a\x80" "b", {"a", "〓", "b"}},
+      {"lead byte before ASCII", "\xE3" "a", {"〓", "a"}},
+      {"overlong forms", "\xC0\xAF\xE0\x80\xAF", {"〓", "〓", "〓", "〓", "〓"}},
+      {"surrogate", "\xED\xA0\x80", {"〓", "〓", "〓"}},
+      {"past U+10FFFF", "\xF4\x90\x80\x80\xF5", {"〓", "〓", "〓", "〓", "〓"}},
+      {"highest code point", "\xF4\x8F\xBF\xBF", {"\xF4\x8F\xBF\xBF"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_text_state();
+    FILE *f = open(c.content);
+    EXPECT_EQ(read_all(f), c.chars);
+    std::fclose(stream_);
+    stream_ = nullptr;
+  }
 }
 
 TEST_F(UtfCharTest, SkipBomPassesOnlyAWholeByteOrderMark) {

@@ -9,6 +9,11 @@
 #          examples  ribaso run on examples/exam.txt and typeset
 #          contract  every macro, environment and key the writer's tables
 #                    name is defined once the package is loaded
+#          escaping  TeX written into the plain text is printed as written,
+#                    and never run, even with shell escape on
+#          layout    the pages of layout.sh in columns of 60 mm, measured by
+#                    layout_check.pl
+#          copy      the text of a typeset passage is its plain text
 # engine:  lualatex or uplatex
 set -euo pipefail
 case_name=$1 engine=$2 repo=$3 ribaso=${4:-}
@@ -19,8 +24,8 @@ export TEXINPUTS="$repo/tex//:"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 case $engine in
-  lualatex) headers="xb4w xb5w xa4h" ;;
-  uplatex)  headers="ub4w ub5w ua4h" ;;
+  lualatex) headers="xb4w xb5w xa4h" class=ltjtarticle ;;
+  uplatex)  headers="ub4w ub5w ua4h" class=utarticle ;;
   *) fail "unknown engine $engine" ;;
 esac
 main_header=${headers%% *}
@@ -30,9 +35,17 @@ to_unit() {
   if [ "$engine" = lualatex ]; then sed 's/\([0-9]\)zw/\1\\zw/g'; else cat; fi
 }
 
-# Writes <name>.tex in the work folder: header, body from stdin, ending.
+# Writes <name>.tex in the work folder: header file, body from stdin, ending.
 assemble() {
-  { cat "$repo/data/style/$2.hd"; to_unit; printf '\n\\end{document}\n'; } > "$work/$1.tex"
+  { cat "$2"; to_unit; printf '\n\\end{document}\n'; } > "$work/$1.tex"
+}
+style() { echo "$repo/data/style/$1.hd"; }
+
+# Writes a header of the engine's class to <file>: columns of length $2,
+# package options $3, no page numbers.
+small_header() {
+  printf '%s\n' "\\documentclass[12pt]{$class}" "\\usepackage[$3]{ribaso}" \
+    "\\ribasopage{$2}{150mm}" '\pagestyle{empty}' '\begin{document}' > "$1"
 }
 
 # Typesets <name>.tex and checks its log.
@@ -40,9 +53,9 @@ typeset() {
   local name=$1 log="$work/$1.log"
   ( cd "$work"
     if [ "$engine" = lualatex ]; then
-      lualatex -interaction=nonstopmode -halt-on-error "$name.tex" > /dev/null
+      lualatex -interaction=nonstopmode -halt-on-error ${tex_options:-} "$name.tex" > /dev/null
     else
-      uplatex -interaction=nonstopmode -halt-on-error "$name.tex" > /dev/null &&
+      uplatex -interaction=nonstopmode -halt-on-error ${tex_options:-} "$name.tex" > /dev/null &&
         dvipdfmx -q "$name.dvi" 2> "$name.dvipdfmx"
     fi ) || { grep -A5 '^!' "$log" >&2 || true; fail "$engine stopped on $name.tex"; }
   [ -s "$work/$name.pdf" ] || fail "$name.pdf not written"
@@ -54,16 +67,16 @@ typeset() {
 
 case $case_name in
   handmade)
-    assemble handmade "$main_header" < "$repo/tex/test/kunten.body"
+    assemble handmade "$(style "$main_header")" < "$repo/tex/test/kunten.body"
     typeset handmade ;;
   stress)
-    "$repo/tex/test/stress.sh" | assemble stress "$main_header"
+    "$repo/tex/test/stress.sh" | assemble stress "$(style "$main_header")"
     typeset stress ;;
   headers)
     for h in $headers; do
       printf '%s\n' '\noindent{\large 表題}' '' '\large' '' '\begin{spacing}{1.5}' \
         '\KAN{学}{まな}{ビテ}{}{}{}\BBKAN{習}{なら}{フ}{}{}{レ}{\nsujitoi{1}}\BKAN{之}{これ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}\kern0.1zw' \
-        '\end{spacing}' '\normalsize' | assemble "page-$h" "$h"
+        '\end{spacing}' '\normalsize' | assemble "page-$h" "$(style "$h")"
       typeset "page-$h"
     done ;;
   examples)
@@ -94,12 +107,57 @@ case $case_name in
       for k in $keys; do
         echo "\\begin{enumerate}[$k,itemsep=0pt]\\item 選択肢\\end{enumerate}"
       done
-      echo '\makeatother'; } | assemble contract "$main_header"
+      echo '\makeatother'; } | assemble contract "$(style "$main_header")"
     typeset contract
     if grep -q 'UNDEFINED' "$work/contract.log"; then
       grep 'UNDEFINED' "$work/contract.log" >&2; fail "names the writer uses are not defined"
     fi
     echo "checked $(echo "$names" | wc -l) control sequences, $(echo "$envs" | wc -l) environments, $(echo "$keys" | wc -l) keys" ;;
+  escaping)
+    [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
+    cp -r "$repo/data" "$work/data"
+    cp "$repo/tests/fixtures/typeset/escaping.txt" "$repo/tests/fixtures/typeset/escaping_kun.txt" "$work/"
+    ( cd "$work" && "$ribaso" escaping escaping_kun "$main_header" > ribaso.out 2>&1 ) ||
+      { cat "$work/ribaso.out" >&2; fail "ribaso failed on escaping.txt"; }
+    # Labels are left out of the copied text unless the package is told to keep them.
+    { printf '%s\n' '\PassOptionsToPackage{copyall}{ribaso}'; cat "$work/escaping.tex"; } > "$work/escaping.new"
+    mv "$work/escaping.new" "$work/escaping.tex"
+    tex_options=-shell-escape typeset escaping
+    for f in pwned1.txt pwned2.txt pwned3.txt; do [ ! -e "$work/$f" ] || fail "TeX from the plain text wrote $f"; done
+    text=$(pdftotext "$work/escaping.pdf" - | tr -d ' \n')
+    if [ -s /etc/hostname ] && [[ $text == *"$(tr -d ' \n' < /etc/hostname)"* ]]; then
+      fail "TeX from the plain text read /etc/hostname"
+    fi
+    for expected in '\input{/etc/hostname}' '\directlua{io.output' '\immediate\openout5=pwned2.txt' \
+                    '\write18{touchpwned3.txt}&' '50%#' '1%' '$a' 'a>b|c'; do
+      [[ $text == *"$expected"* ]] || { echo "$text" >&2; fail "the page does not show $expected"; }
+    done ;;
+  layout)
+    # Readings are kept in the PDF text, so that their places can be read.
+    small_header "$work/layout.hd" 60mm copyall
+    "$repo/tests/typeset/layout.sh" | assemble layout "$work/layout.hd"
+    typeset layout
+    pdftotext -bbox "$work/layout.pdf" - | perl "$repo/tests/typeset/layout_check.pl" ||
+      fail "layout rules broken" ;;
+  copy)
+    plain='子曰、学而時習之、不亦説乎。我欲観察之。使人読書。'
+    small_header "$work/copy.hd" 40mm ''
+    printf '%s\n' '\large' '\begin{spacing}{1.5}' \
+      '\KAN{子}{し}{}{}{}{}\KAN{曰}{いは}{ク}{}{}{}\KAN{、}{}{}{}{}{}\BBKAN{学}{まな}{ビテ}{}{}{}{\nsujitoi{1}}\BKAN{而}{}{}{}{}{}\BKAN{時}{とき}{ニ}{}{}{}\BKAN{習}{なら}{フ}{}{}{レ}\BKAN[1.5]{之}{これ}{ヲ}{}{}{}\KAN{、}{}{}{}{}{}\BNKAN{不}{}{}{}{}{二}{\kaiutoi{ア}}\NKAN{亦}{ま}{タ}{}{}{}\NKAN{説}{よろこ}{バシカラ}{}{}{一}\NKAN{乎}{}{}{}{}{}\KAN{。}{}{}{}{}{}\kern0.1zw' \
+      '\KAN{我}{われ}{}{}{}{}\CKAN{欲}{ほつ}{ス}{}{}{三}{\marusujitoi{2}}\KAN{観}{くわん}{}{}{}{二}\CL\KAN{察}{さつ}{セント}{}{}{}\KAN{之}{これ}{ヲ}{}{}{一}\KAN{。}{}{}{}{}{}\BNBKAN{使}{し}{ム}{}{}{二}{\marukaiutoi{イ}}\NBKAN{人}{ひと}{ヲシテ}{}{}{}\NBKAN{読}{よ}{マ}{}{}{\IR}\NBKAN{書}{しよ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
+      '\end{spacing}' | assemble copy "$work/copy.hd"
+    typeset copy
+    text=$(pdftotext -raw "$work/copy.pdf" - | tr -d ' \n\f')
+    if [ "$engine" = lualatex ]; then
+      [ "$text" = "$plain" ] || fail "the PDF text is $text, not $plain"
+      pdffonts "$work/copy.pdf" | awk '/HaranoAji/ && $(NF-2) != "yes" { bad = 1 } END { exit bad }' ||
+        fail "a Japanese font has no ToUnicode map"
+    else
+      # dvipdfmx gives fonts of the Adobe-Japan1 collection no ToUnicode
+      # map, and their vertical punctuation is read as the vertical forms.
+      kanji() { perl -CSD -pe 's/\P{Ideographic}//g'; }
+      [ "$(kanji <<< "$text")" = "$(kanji <<< "$plain")" ] || fail "the PDF text is $text"
+    fi ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "ok: $case_name with $engine"

@@ -1,0 +1,43 @@
+// A document window: one plain-text file in a monospaced editor that fills the
+// window, with File ▸ New, Open…, Save, Save As… and Close. Closing with
+// unsaved changes asks first, so no edit is lost.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+class QMenu;
+class QPlainTextEdit;
+
+class ContentView : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit ContentView(QWidget *parent = nullptr);
+
+  // A new window, empty or with the file at `path`; nullptr when it cannot be read.
+  static ContentView *newDocument();
+  static ContentView *openDocument(const QString &path);
+  // Asks for a file and opens it in a new window.
+  static void chooseAndOpen(QWidget *parent);
+  // The File menu's New and Open… entries, shared with the main window.
+  static void addDocumentActions(QMenu *menu, QWidget *parent);
+
+  QString text() const;
+  QString filePath() const { return m_path; }
+  QPlainTextEdit *editor() const { return m_editor; }
+
+  bool save();
+  bool saveAs();
+  bool saveTo(const QString &path);
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void load(const QString &path, const QString &text);
+  void updateTitle();
+
+  QPlainTextEdit *m_editor;
+  QString m_path;
+};

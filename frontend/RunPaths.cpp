@@ -1,0 +1,37 @@
+#include "RunPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString textSuffix = QStringLiteral(".txt");
+// Where `cmake --install` puts the package, relative to bin/.
+const QString installedPackageDir = QStringLiteral("../share/texmf/tex/latex/ribaso");
+
+}  // namespace
+
+QString plainTextBase(const QString &path) {
+  return path.endsWith(textSuffix) ? path.chopped(textSuffix.size()) : path;
+}
+
+QString fullpathtoURL(const QString &fullpath) { return QFileInfo(fullpath).path(); }
+
+QString defaultRibasoPath(const QString &applicationDir) {
+  const QString beside = QDir(applicationDir).filePath(QStringLiteral("ribaso"));
+  if (QFileInfo(beside).isExecutable()) return beside;
+  return QStandardPaths::findExecutable(QStringLiteral("ribaso"));
+}
+
+QString defaultTexPath() { return QStandardPaths::findExecutable(QStringLiteral("lualatex")); }
+
+QProcessEnvironment texEnvironment(const QString &applicationDir, QProcessEnvironment environment) {
+  const QString package = QDir::cleanPath(QDir(applicationDir).filePath(installedPackageDir));
+  if (!QFileInfo(package).isDir()) return environment;
+  const QString searched = environment.value(QStringLiteral("TEXINPUTS"));
+  // The empty entry that ends the list keeps TeX's own directories.
+  environment.insert(QStringLiteral("TEXINPUTS"),
+                     package + QStringLiteral("//:") + (searched.isEmpty() ? QString() : searched));
+  return environment;
+}

@@ -1,0 +1,107 @@
+// The checks at the end of a walk: an order of a sentence with repeated kanji
+// that return marks cannot express is repaired by exchanging the readings of
+// two occurrences, and the verdicts of the walk are summed into a penalty.
+// Writes the readings and orders of the entries exchanged; reports on the
+// console and in the log.
+#include <cstdio>
+#include <utility>
+
+#include "analysis/reading_order_walk.h"
+#include "base/run_state.h"
+#include "order/kunjun_check.h"
+#include "order/my_math.h"
+#include "sentence/sentence_model.h"
+
+namespace ribaso {
+namespace {
+
+constexpr int kRepairsPerWalk = 3;
+
+int sentence_number() { return bun_line_read() + 1; }
+
+void report_repair(int first, int second) {
+  const char *kanji = get_kan_index(second)->kanji;
+  log_write("読み方の順が理論的にあり得ない順となっています\n");
+  log_write("このままでは返点が打てないので漢字");
+  log_printf("%s", kanji);
+  log_write("の第");
+  log_printf("%d", second);
+  log_write("と第");
+  log_printf("%d", first);
+  log_write("番を逆にします\n");
+  std::printf("読み方の順が理論的にあり得ない順となっています。\n");
+  std::printf("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", kanji, second, first);
+}
+
+void report_no_repair() {
+  log_write("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません\n");
+  std::printf("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n");
+}
+
+}  // namespace
+
+int validate_and_repair() {
+  int c = check_kunjun();
+  if (read_verbose() > 0) {
+    std::printf(
+        "Is the order of kanji-reading possible from the point of assignment of kaeriten? \n'0' is OK, '1' "
+        "is "
+        "impossible. In this case %d \n",
+        c);
+  }
+  for (int round = 0; round < kRepairsPerWalk && c != 0; ++round) {
+    std::printf("Error %d\n", c);
+    erronious_point_in_kunjun();
+    const int *pair = swap_pair_return();
+    const int first = pair[0];
+    const int second = pair[1];
+    if (read_verbose() > 0) print_dubious_kaeri();
+    if (get_kan_index(first) == nullptr || get_kan_index(second) == nullptr) {
+      report_no_repair();
+      break;
+    }
+    report_repair(first, second);
+    swap_kan_index(second, first);
+    c = check_kunjun();
+  }
+  if (c != 0) {
+    caution(kanindex_to_str(0, 0), "\nという白文の訓順は、返点で表せないままです\n");
+  }
+  return c;
+}
+
+void report_penalty() {
+  const int count = penalty_count();
+  if (count < 0) {
+    caution(kanindex_to_str(0, 0), "\nという白文の語順の確定に大きな問題があるようです\n");
+    const char *advice =
+        "打たれた訓点をよく確認してください おかしい場合 "
+        "おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n";
+    log_write(advice);
+    log_write("再度このプログラムを通してみてください\n");
+    std::printf("%s", advice);
+    std::printf("再度このプログラムを通してみてください\n");
+    if (read_verbose() > 0) {
+      std::printf("Penalty = %d: So many problems occur in the sentence No. %d\n", count, sentence_number());
+    }
+  } else if (read_verbose() > 0) {
+    std::printf("Penalty = %d: Not so many problems occur in the sentence No. %d\n", count,
+                sentence_number());
+  }
+}
+
+int swap_kan_index(int a, int b) {
+  if (a < 0 || b < 0) return -1;
+  kan_entry *x = get_kan_index(a);
+  kan_entry *y = get_kan_index(b);
+  if (x == nullptr || y == nullptr) return -1;
+  std::swap(x->yomi, y->yomi);
+  std::swap(x->yomi2, y->yomi2);
+  std::swap(x->okuri, y->okuri);
+  std::swap(x->okuri_len, y->okuri_len);
+  std::swap(x->okuri_cut, y->okuri_cut);
+  std::swap(x->kunjun, y->kunjun);
+  return a;
+}
+
+}  // namespace ribaso

@@ -1,0 +1,27 @@
+// An output file (.tex, .org) that replaces its target only once it is
+// complete: it is written to a temporary file beside the target and renamed
+// over it at the end, so that a failed run leaves an existing file as it was.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace ribaso {
+
+struct OutputFile {
+  std::string target;
+  std::string temp;  // empty while nothing is open
+  FILE *stream = nullptr;
+};
+
+// Opens a temporary file for `target`; false after a message naming the
+// target when the target is a folder or no file can be made beside it.
+bool open_output(OutputFile *out, const std::string &target);
+// Closes the stream, checking every byte reached the disk, and renames the
+// temporary file to the target; false after a message, with the temporary
+// file removed. Does nothing for an output that is not open.
+bool commit_output(OutputFile *out);
+// Closes the stream and removes the temporary file; the target is untouched.
+void discard_output(OutputFile *out);
+
+}  // namespace ribaso

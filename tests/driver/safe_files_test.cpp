@@ -1,0 +1,145 @@
+// Runs that must not destroy or lose a file: outputs that would be inputs,
+// outputs that cannot be made or written, inputs that cannot be used. Each
+// case gives the exit status, the message and what the folder holds after.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "driver/driver_test_support.h"
+
+namespace ribaso::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kOld[] = "old output\n";
+
+struct Case {
+  const char *name;
+  std::function<void(const TempDir &)> prepare;
+  std::string args;
+  int status;
+  const char *message;                         // nullptr: no particular message
+  std::function<void(const TempDir &)> check;  // what the folder holds afterwards
+  std::string shell_setup = "";
+};
+
+void no_temporary_files(const TempDir &dir) {
+  for (const fs::directory_entry &e : fs::directory_iterator(dir.path())) {
+    static const std::regex temporary(R"(.*\.(tex|org)\.[A-Za-z0-9]{6})");
+    const std::string name = e.path().filename().string();
+    EXPECT_FALSE(std::regex_match(name, temporary)) << name;
+  }
+}
+
+void old_tex_kept(const TempDir &dir) {
+  EXPECT_EQ(read_file(dir / "haku.tex"), kOld);
+  no_temporary_files(dir);
+}
+
+void write_old_tex(const TempDir &dir) { dir.write("haku.tex", kOld); }
+
+const Case kCases[] = {
+    {"reading text named like the output",
+     [](const TempDir &d) { d.write("haku.tex", fixture("passages_kun.txt")); }, "haku haku.tex minimal", 9,
+     "同じファイルです",
+     [](const TempDir &d) { EXPECT_EQ(read_file(d / "haku.tex"), fixture("passages_kun.txt")); }},
+    {"reading text named like the report",
+     [](const TempDir &d) { d.write("haku.org", fixture("passages_kun.txt")); }, "-t haku haku.org minimal",
+     9, "同じファイルです",
+     [](const TempDir &d) {
+       EXPECT_EQ(read_file(d / "haku.org"), fixture("passages_kun.txt"));
+       EXPECT_FALSE(fs::exists(d / "haku.tex"));
+     }},
+    {"plain text named .tex is not overwritten",
+     [](const TempDir &d) { d.write("x.tex", fixture("passages.txt")); }, "x.tex kun minimal", 0, nullptr,
+     [](const TempDir &d) {
+       EXPECT_EQ(read_file(d / "x.tex"), fixture("passages.txt"));
+       EXPECT_TRUE(contains(read_file(d / "x.tex.tex"), "\\KAN{學}"));
+     }},
+    {"other dots stay in the output name",
+     [](const TempDir &d) {
+       d.write("exam.v2.txt", fixture("passages.txt"));
+       d.write("exam.tex", kOld);
+     },
+     "exam.v2.txt kun minimal", 0, nullptr,
+     [](const TempDir &d) {
+       EXPECT_EQ(read_file(d / "exam.tex"), kOld);
+       EXPECT_TRUE(contains(read_file(d / "exam.v2.tex"), "\\KAN{學}"));
+     }},
+    {"output is a folder", [](const TempDir &d) { fs::create_directory(d / "haku.tex"); }, "haku kun minimal",
+     9, "出力ファイルhaku.texはフォルダです。別の名前にしてください。\nTEXファイルが開けません\n",
+     [](const TempDir &d) { EXPECT_TRUE(fs::is_directory(d / "haku.tex")); }},
+    {"report is a folder", [](const TempDir &d) { fs::create_directory(d / "haku.org"); },
+     "-t haku kun minimal", 9,
+     "出力ファイルhaku.orgはフォルダです。別の名前にしてください。\n出力ファイルが開けません\n",
+     [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
+    {"style header missing", write_old_tex, "haku kun nosuch", 9, "書式設定ファイル", old_tex_kept},
+    {"style header is a folder",
+     [](const TempDir &d) {
+       write_old_tex(d);
+       fs::create_directory(d / "data" / "style" / "dir.hd");
+     },
+     "haku kun dir", 9, "書式設定ファイル", old_tex_kept},
+    {"plain text is a folder", [](const TempDir &d) { fs::create_directory(d / "folder"); },
+     "folder kun minimal", 9, "白文ファイルfolderはフォルダです",
+     [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "folder.tex")); }},
+    {"reading text is a folder", [](const TempDir &d) { fs::create_directory(d / "kdir"); },
+     "haku kdir minimal", 9, "書き下し文ファイルkdirはフォルダです",
+     [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
+    {"plain text in UTF-16", [](const TempDir &d) { d.write("wide.txt", std::string("\xFF\xFE<\0", 4)); },
+     "wide kun minimal", 9, "UTF-16で書かれています。UTF-8で保存し直してください",
+     [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "wide.tex")); }},
+    {"reading text in UTF-32",
+     [](const TempDir &d) { d.write("k32.txt", std::string("\x00\x00\xFE\xFF", 4)); }, "haku k32 minimal", 9,
+     "UTF-32で書かれています", [](const TempDir &d) { EXPECT_FALSE(fs::exists(d / "haku.tex")); }},
+    {"run stopped by a missing reading text leaves the old output", write_old_tex, "haku", 9, nullptr,
+     old_tex_kept},
+    {"write that fails leaves the old output", write_old_tex, "haku kun minimal", 9,
+     "出力ファイルhaku.texが書けません", old_tex_kept, "trap '' XFSZ; ulimit -f 1;"},
+};
+
+class SafeFiles : public testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    dir_.copy_repo_data();
+    dir_.write("haku.txt", fixture("passages.txt"));
+    dir_.write("kun.txt", fixture("passages_kun.txt"));
+  }
+  TempDir dir_;
+};
+
+TEST_P(SafeFiles, RunEndsAsItShould) {
+  const Case &c = GetParam();
+  c.prepare(dir_);
+  RunResult r = run_ribaso(dir_.path(), c.args, c.shell_setup);
+  EXPECT_EQ(r.status, c.status) << r.output;
+  if (c.message) {
+    EXPECT_TRUE(contains(r.output, c.message)) << r.output;
+  }
+  c.check(dir_);
+  no_temporary_files(dir_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SafeFiles, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case> &p) { return test_name(p.param.name); });
+
+TEST(SafeFilesBare, FolderWithoutWritePermissionStopsTheRun) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  TempDir dir;
+  dir.copy_repo_data();
+  dir.write("ro/haku.txt", fixture("passages.txt"));
+  dir.write("kun.txt", fixture("passages_kun.txt"));
+  fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  RunResult r = run_ribaso(dir.path(), "ro/haku kun minimal");
+  fs::permissions(dir / "ro", fs::perms::owner_all);
+  EXPECT_EQ(r.status, 9) << r.output;
+  EXPECT_TRUE(contains(r.output, "出力ファイルro/haku.texが作れません")) << r.output;
+}
+
+}  // namespace
+}  // namespace ribaso::test

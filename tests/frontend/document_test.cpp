@@ -1,0 +1,118 @@
+// Document windows: invalid UTF-8 opens with U+FFFD and is saved as UTF-8
+// without a byte-order mark, a new document saves as an empty file, and a
+// file that cannot be read or written is reported, not lost.
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "BarDocument.h"
+#include "ContentView.h"
+
+namespace {
+
+QByteArray readBytes(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+// Answers the next message box, so that a test never waits on a dialog.
+void answerNextMessageBox(QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [button] {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+      if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->button(button))
+        box->button(button)->click();
+    }
+  });
+}
+
+// Replaces the text the way typing does, so the window counts it as an edit.
+void type(ContentView *view, const QString &text) {
+  view->editor()->selectAll();
+  view->editor()->insertPlainText(text);
+}
+
+}  // namespace
+
+class DocumentTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_dir;
+
+ private slots:
+  void invalidUtf8OpensWithReplacementsAndSavesAsUtf8() {
+    const QString path = m_dir.filePath(QStringLiteral("broken.txt"));
+    writeBytes(path, QByteArray("\xe5\xad\xb8\xff\xe8\x80\n\xe4", 8));
+    ContentView *view = ContentView::openDocument(path);
+    QVERIFY(view != nullptr);
+    // One U+FFFD for the 0xFF, one for each byte of the cut-off character.
+    QCOMPARE(view->text(), QStringLiteral("學\uFFFD\uFFFD\uFFFD\n\uFFFD"));
+    QVERIFY(!view->isWindowModified());
+
+    const QString copy = m_dir.filePath(QStringLiteral("copy.txt"));
+    QVERIFY(view->saveTo(copy));
+    QCOMPARE(readBytes(copy), QStringLiteral("學\uFFFD\uFFFD\uFFFD\n\uFFFD").toUtf8());
+    QVERIFY(!readBytes(copy).startsWith("\xef\xbb\xbf"));
+    QCOMPARE(view->filePath(), copy);
+    view->close();
+  }
+
+  void newDocumentSavesAsAnEmptyFile() {
+    ContentView *view = ContentView::newDocument();
+    QCOMPARE(view->text(), QString());
+    const QString path = m_dir.filePath(QStringLiteral("new.txt"));
+    QVERIFY(view->saveTo(path));
+    QCOMPARE(readBytes(path), QByteArray());
+    view->close();
+  }
+
+  void editsAreSavedWhole() {
+    const QString path = m_dir.filePath(QStringLiteral("edit.txt"));
+    writeBytes(path, "old");
+    ContentView *view = ContentView::openDocument(path);
+    QVERIFY(view != nullptr);
+    type(view, QStringLiteral("<學而時習之。>\n"));
+    QVERIFY(view->isWindowModified());
+    QVERIFY(view->save());
+    QCOMPARE(readBytes(path), QStringLiteral("<學而時習之。>\n").toUtf8());
+    QVERIFY(!view->isWindowModified());
+    view->close();
+  }
+
+  void failuresAreReportedAndKeepTheText() {
+    answerNextMessageBox(QMessageBox::Ok);
+    QCOMPARE(ContentView::openDocument(m_dir.filePath(QStringLiteral("missing.txt"))), nullptr);
+
+    QString error;
+    BarDocument::read(m_dir.path(), &error);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(
+        !BarDocument{QStringLiteral("x")}.write(m_dir.filePath(QStringLiteral("no/such/dir.txt")), &error));
+    QVERIFY(error.contains(QStringLiteral("保存できません")));
+
+    ContentView *view = ContentView::newDocument();
+    type(view, QStringLiteral("unsaved"));
+    answerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(!view->saveTo(m_dir.filePath(QStringLiteral("no/such/dir.txt"))));
+    QVERIFY(view->isWindowModified());
+    QCOMPARE(view->text(), QStringLiteral("unsaved"));
+    // Closing with unsaved changes asks; Cancel keeps the window.
+    answerNextMessageBox(QMessageBox::Cancel);
+    QVERIFY(!view->close());
+    answerNextMessageBox(QMessageBox::Discard);
+    QVERIFY(view->close());
+  }
+};
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"

@@ -1,0 +1,307 @@
+// The main window: its texts and button states while idle and while running,
+// the arguments and directory each run gets, the ".txt" rule, the settings
+// kept between sessions, late results of a cancelled run, and the red text
+// of the log.
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "LogText.h"
+#include "MainView.h"
+#include "PdfPreview.h"
+#include "RunPaths.h"
+
+namespace {
+
+// A stand-in for ribaso or lualatex: a script with `body`, made executable.
+QString writeScript(const QTemporaryDir &dir, const QString &name, const QString &body) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return QString();
+  file.write("#!/bin/sh\n" + body.toUtf8() + "\n");
+  file.close();
+  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return path;
+}
+
+}  // namespace
+
+class MainViewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <typename T>
+  T *child(MainView &view, const QString &name) {
+    return view.findChild<T *>(name);
+  }
+
+  void setPaths(MainView &view, const QString &ribaso, const QString &tex) {
+    child<QLineEdit>(view, QStringLiteral("ribasoPathField"))->setText(ribaso);
+    child<QLineEdit>(view, QStringLiteral("texPathField"))->setText(tex);
+  }
+
+  void verifyIdle(MainView &view) {
+    QVERIFY(!view.isProcessing());
+    auto *ribaso = child<QPushButton>(view, QStringLiteral("ribasoButton"));
+    auto *tex = child<QPushButton>(view, QStringLiteral("texButton"));
+    QCOMPARE(ribaso->text(), QStringLiteral("訓点プログラムの始動"));
+    QCOMPARE(tex->text(), QStringLiteral("TeXプログラムの始動"));
+    QVERIFY(ribaso->isEnabled() && tex->isEnabled());
+    QVERIFY(!child<QPushButton>(view, QStringLiteral("cancelButton"))->isEnabled());
+    QVERIFY(!child<QPushButton>(view, QStringLiteral("cancelButton2"))->isEnabled());
+  }
+
+  void verifyRunning(MainView &view) {
+    QVERIFY(view.isProcessing());
+    for (const char *name : {"ribasoButton", "texButton"}) {
+      auto *button = child<QPushButton>(view, QLatin1String(name));
+      QCOMPARE(button->text(), QStringLiteral("処理中..."));
+      QVERIFY(!button->isEnabled());
+    }
+    QVERIFY(child<QPushButton>(view, QStringLiteral("cancelButton"))->isEnabled());
+    QVERIFY(child<QPushButton>(view, QStringLiteral("cancelButton2"))->isEnabled());
+  }
+
+  QTemporaryDir m_dir;
+  QString m_settingsPath;
+
+ private slots:
+  void init() {
+    m_settingsPath = m_dir.filePath(QStringLiteral("settings.ini"));
+    QFile::remove(m_settingsPath);
+  }
+
+  void idleWindowShowsItsTexts() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    auto *ribasoField = child<QLineEdit>(view, QStringLiteral("ribasoPathField"));
+    auto *texField = child<QLineEdit>(view, QStringLiteral("texPathField"));
+    QCOMPARE(ribasoField->placeholderText(), QStringLiteral("Input ribaso path"));
+    QCOMPARE(texField->placeholderText(), QStringLiteral("Input lualatex path"));
+    QCOMPARE(ribasoField->width(), 300);
+    QStringList labels;
+    for (QLabel *label : view.findChildren<QLabel *>()) labels.append(label->text());
+    QVERIFY(labels.contains(QStringLiteral(
+        "この下にribaso及びlualatex置かれているパス書き入れてください。例:/usr/local/bin/ribaso")));
+    QVERIFY(
+        labels.contains(QStringLiteral("LuaLatexについては、TeX一式がインストールされていれば、ターミナルから"
+                                       "\"which luatex\"と打てばパスが表示されます")));
+    QVERIFY(labels.contains(QStringLiteral("ribaso: ")) && labels.contains(QStringLiteral("lualatex: ")));
+    QCOMPARE(child<QPushButton>(view, QStringLiteral("plainTextButton"))->text(),
+             QStringLiteral("白文ファイルの選択"));
+    QCOMPARE(child<QPushButton>(view, QStringLiteral("readingTextButton"))->text(),
+             QStringLiteral("書き下し文ファイルの選択"));
+    const QStringList names = {QStringLiteral("なし"), QStringLiteral("B４横"), QStringLiteral("B５横"),
+                               QStringLiteral("A４縦")};
+    for (int i = 0; i < names.size(); ++i) {
+      auto *item = child<QRadioButton>(view, QStringLiteral("layout%1").arg(i));
+      QCOMPARE(item->text(), names[i]);
+      QCOMPARE(item->isChecked(), i == 1);
+    }
+    QCOMPARE(view.selectedIndex(), 1);
+    QCOMPARE(view.output(), QStringLiteral("ここにribasoまたはLualatexの処理ログが表示されます"));
+    QCOMPARE(child<QWidget>(view, QStringLiteral("log"))->property("plainText").toString(), view.output());
+    QVERIFY(!view.preview()->isVisibleTo(&view));
+    verifyIdle(view);
+  }
+
+  void runsGetTheirArgumentsAndDirectory() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    const QString echo = writeScript(m_dir, QStringLiteral("echo-args"),
+                                     QStringLiteral("printf '%s|' \"$(pwd -P)\" \"$#\" \"$@\""));
+    setPaths(view, echo, echo);
+    QTemporaryDir texts;
+    QVERIFY(QDir(texts.path()).mkpath(QStringLiteral("a.txt")));
+    view.setPlainTextPath(texts.filePath(QStringLiteral("a.txt/text.txt")));
+    view.setReadingTextPath(texts.filePath(QStringLiteral("kun.txt")));
+    const QString base = texts.filePath(QStringLiteral("a.txt/text"));
+    QCOMPARE(view.filename(), base);
+    QCOMPARE(child<QLabel>(view, QStringLiteral("plainTextLabel"))->text(), base);
+
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startRibaso();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(view.output(), QDir::currentPath() + QStringLiteral("|3|") + base + QStringLiteral("|") +
+                                texts.filePath(QStringLiteral("kun.txt")) + QStringLiteral("|xb4w|"));
+
+    child<QRadioButton>(view, QStringLiteral("layout0"))->click();
+    QCOMPARE(view.selectedIndex(), 0);
+    view.startRibaso();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(view.output().endsWith(QStringLiteral("kun.txt||")));
+    QVERIFY(view.output().contains(QStringLiteral("|3|")));
+
+    view.startTex();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(view.output(),
+             texts.filePath(QStringLiteral("a.txt")) + QStringLiteral("|1|") + base + QStringLiteral("|"));
+    verifyIdle(view);
+    // No PDF came of it, so the preview stays hidden.
+    QVERIFY(!view.preview()->isVisibleTo(&view));
+  }
+
+  void runningWindowCanBeCancelled() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    setPaths(view,
+             writeScript(m_dir, QStringLiteral("slow"), QStringLiteral("printf 'working\\n'; exec sleep 30")),
+             QString());
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startRibaso();
+    verifyRunning(view);
+    QVERIFY(QTest::qWaitFor([&] { return view.output() == QStringLiteral("working\n"); }, 5000));
+    child<QPushButton>(view, QStringLiteral("cancelButton2"))->click();
+    verifyIdle(view);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(view.output(), QStringLiteral("処理をキャンセルしました。\n標準出力: working\n"));
+  }
+
+  void lateResultOfACancelledRunIsIgnored() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    // The first run takes a while to end after it is told to stop.
+    const QString lingering = writeScript(
+        m_dir, QStringLiteral("lingering"),
+        QStringLiteral(
+            "trap 'kill $!; sleep 0.5; printf late; exit 3' TERM; printf 'first\\n'; sleep 30 & wait"));
+    const QString second =
+        writeScript(m_dir, QStringLiteral("second"), QStringLiteral("sleep 3; printf second"));
+    setPaths(view, lingering, second);
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startRibaso();
+    QVERIFY(QTest::qWaitFor([&] { return view.output() == QStringLiteral("first\n"); }, 5000));
+    view.cancelbottun();
+    view.startTex();
+    QTest::qWait(1000);
+    verifyRunning(view);
+    QCOMPARE(view.output(), QString());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(view.output(), QStringLiteral("second"));
+    verifyIdle(view);
+  }
+
+  void emptyProgramPathReportsTheFailure() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    setPaths(view, m_dir.filePath(QStringLiteral("missing")), QString());
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startRibaso();
+    QVERIFY(finished.count() == 1 || finished.wait(5000));
+    QCOMPARE(view.output(), QStringLiteral("コマンドの実行時にエラーが発生しました"));
+    verifyIdle(view);
+  }
+
+  void settingsSurviveTheWindow() {
+    {
+      QSettings settings(m_settingsPath, QSettings::IniFormat);
+      MainView view(&settings);
+      setPaths(view, QStringLiteral("/opt/rb/bin/ribaso"), QStringLiteral("/usr/bin/lualatex"));
+      view.setPlainTextPath(QStringLiteral("/home/u/漢文/text.txt"));
+      view.setReadingTextPath(QStringLiteral("/home/u/漢文/kun.txt"));
+      child<QRadioButton>(view, QStringLiteral("layout3"))->click();
+    }
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("hakufile")).toString(), QStringLiteral("/home/u/漢文/text"));
+    QCOMPARE(settings.value(QStringLiteral("kunfile")).toString(), QStringLiteral("/home/u/漢文/kun.txt"));
+    QCOMPARE(settings.value(QStringLiteral("Apppath")).toString(), QStringLiteral("/opt/rb/bin/ribaso"));
+    QCOMPARE(settings.value(QStringLiteral("Texpath")).toString(), QStringLiteral("/usr/bin/lualatex"));
+    MainView view(&settings);
+    QCOMPARE(child<QLineEdit>(view, QStringLiteral("ribasoPathField"))->text(),
+             QStringLiteral("/opt/rb/bin/ribaso"));
+    QCOMPARE(child<QLineEdit>(view, QStringLiteral("texPathField"))->text(),
+             QStringLiteral("/usr/bin/lualatex"));
+    QCOMPARE(child<QLabel>(view, QStringLiteral("readingTextLabel"))->text(),
+             QStringLiteral("/home/u/漢文/kun.txt"));
+    QCOMPARE(view.filename(), QStringLiteral("/home/u/漢文/text"));
+    QCOMPARE(view.selectedIndex(), 1);
+  }
+
+  void onlyATrailingTxtIsRemoved_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("plain") << "/path/to/text.txt"
+                           << "/path/to/text"
+                           << "/path/to";
+    QTest::newRow("directory with .txt") << "/a.txt/b.txt/text.txt"
+                                         << "/a.txt/b.txt/text"
+                                         << "/a.txt/b.txt";
+    QTest::newRow("no suffix") << "/path/to/text"
+                               << "/path/to/text"
+                               << "/path/to";
+    QTest::newRow("txt inside the name") << "/p/my.txt.bak"
+                                         << "/p/my.txt.bak"
+                                         << "/p";
+    QTest::newRow("twice at the end") << "/p/a.txt.txt"
+                                      << "/p/a.txt"
+                                      << "/p";
+  }
+
+  void onlyATrailingTxtIsRemoved() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, base);
+    QFETCH(QString, directory);
+    QCOMPARE(plainTextBase(chosen), base);
+    QCOMPARE(fullpathtoURL(base), directory);
+  }
+
+  void emptyFieldsUseTheRibasoBesideUs() {
+    QTemporaryDir bin;
+    QVERIFY(defaultRibasoPath(bin.path()) != bin.filePath(QStringLiteral("ribaso")));
+    const QString ribaso = writeScript(bin, QStringLiteral("ribaso"), QStringLiteral("exit 0"));
+    QCOMPARE(defaultRibasoPath(bin.path()), ribaso);
+  }
+
+  void texRunFindsTheInstalledPackage() {
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("TEXINPUTS"), QStringLiteral("/mine//:"));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    QCOMPARE(texEnvironment(bin, environment).value(QStringLiteral("TEXINPUTS")), QStringLiteral("/mine//:"));
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/texmf/tex/latex/ribaso")));
+    const QString package = prefix.filePath(QStringLiteral("share/texmf/tex/latex/ribaso"));
+    QCOMPARE(texEnvironment(bin, environment).value(QStringLiteral("TEXINPUTS")),
+             package + QStringLiteral("//:/mine//:"));
+    QCOMPARE(texEnvironment(bin, QProcessEnvironment()).value(QStringLiteral("TEXINPUTS")),
+             package + QStringLiteral("//:"));
+  }
+
+  void previewRefusesWhatIsNoPdf() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    view.show();
+    const QString fake = m_dir.filePath(QStringLiteral("fake.pdf"));
+    QFile file(fake);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a pdf");
+    file.close();
+    for (const QString &path : {fake, m_dir.filePath(QStringLiteral("missing.pdf"))}) {
+      QVERIFY(!view.preview()->showPdf(path));
+      QVERIFY(!view.preview()->isVisible());
+      QCOMPARE(view.preview()->pdfPath(), QString());
+    }
+  }
+
+  void redEscapesBecomeRedText() {
+    using Segments = QList<LogSegment>;
+    QCOMPARE(logSegments(QStringLiteral("第1文の\x1b[31m學\x1b[0mが\n")),
+             (Segments{{QStringLiteral("第1文の"), false},
+                       {QStringLiteral("學"), true},
+                       {QStringLiteral("が\n"), false}}));
+    QCOMPARE(logSegments(QStringLiteral("\x1b[1mbold\x1b[31m")), (Segments{{QStringLiteral("bold"), false}}));
+    QCOMPARE(logSegments(QString()), Segments{});
+  }
+};
+
+QTEST_MAIN(MainViewTest)
+#include "main_view_test.moc"

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and uses it as a user would:
+# the installed ribaso converts the examples in an empty folder with the
+# installed data, the installed package typesets the result from its TEXMF
+# tree, and with RIBASO_DATA at an empty folder the run stops with exit 9.
+# With "package", cpack builds the Debian package and its contents are checked.
+#   usage: install_check.sh <source-dir> <build-dir> [package]
+set -euo pipefail
+source_dir=$1 build_dir=$2 mode=${3:-install}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expect_files() {  # root, then paths below it
+  local root=$1; shift
+  for f in "$@"; do [ -e "$root/$f" ] || fail "$f is not installed"; done
+}
+
+installed=(bin/ribaso share/ribaso/data/kancom.ini share/ribaso/data/list/okuri.tbl
+           share/ribaso/data/style/xb4w.hd share/texmf/tex/latex/ribaso/ribaso.sty)
+frontend=()
+if [ -x "$build_dir/frontend/ribasoUI" ]; then
+  frontend=(bin/ribasoUI share/applications/ribasoUI.desktop)
+fi
+
+if [ "$mode" = package ]; then
+  (cd "$tmp" && cpack -G DEB -B "$tmp" --config "$build_dir/CPackConfig.cmake" > cpack.log 2>&1) \
+    || { cat "$tmp/cpack.log"; fail "cpack"; }
+  deb=$(ls "$tmp"/*.deb)
+  dpkg-deb -x "$deb" "$tmp/root"
+  expect_files "$tmp/root/usr" "${installed[@]}" "${frontend[@]}"
+  dpkg-deb -I "$deb" | grep -q "postinst" || fail "the package has no postinst"
+  [ -z "$(find "$tmp/root" -name ls-R)" ] || fail "the package brings its own ls-R"
+  echo "package ok: $(basename "$deb")"
+  exit 0
+fi
+
+prefix=$tmp/prefix
+cmake --install "$build_dir" --prefix "$prefix" > "$tmp/install.log" || { cat "$tmp/install.log"; fail "install"; }
+expect_files "$prefix" "${installed[@]}" "${frontend[@]}"
+[ ! -e "$prefix/share/ribaso/data/ribaso.log" ] || fail "a log of a build-tree run was installed"
+
+work=$tmp/work
+mkdir "$work"
+cp "$source_dir/examples/exam.txt" "$source_dir/examples/exam_kun.txt" "$work/"
+cd "$work"
+unset RIBASO_DATA
+"$prefix/bin/ribaso" exam exam_kun xb4w > run.out 2>&1 || { cat run.out; fail "installed ribaso failed"; }
+grep -qF "Data Dir = $prefix/share/ribaso/data (installation)" run.out || { cat run.out; fail "data not from the installation"; }
+grep -q "開けません" run.out && { cat run.out; fail "a table was not found"; }
+[ ! -e "$work/data" ] || fail "the run made a data folder in the working directory"
+grep -q '\\usepackage.*{ribaso}' exam.tex || fail "exam.tex has no preamble"
+
+# The installed tree is a TEXMF tree: TeX finds the package there by name.
+export TEXMFHOME=$prefix/share/texmf
+[ "$(kpsewhich ribaso.sty)" = "$prefix/share/texmf/tex/latex/ribaso/ribaso.sty" ] \
+  || fail "kpsewhich does not find the installed ribaso.sty"
+lualatex -interaction=nonstopmode -halt-on-error exam.tex > tex.out 2>&1 || { tail -30 tex.out; fail "lualatex"; }
+[ -s exam.pdf ] || fail "no PDF"
+
+# The installed window starts and keeps running until it is stopped.
+if [ ${#frontend[@]} -gt 0 ]; then
+  status=0
+  QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/ribasoUI" > ui.out 2>&1 || status=$?
+  [ "$status" = 124 ] || { cat ui.out; fail "the installed ribasoUI ended with status $status"; }
+fi
+
+mkdir "$tmp/empty"
+status=0
+RIBASO_DATA=$tmp/empty "$prefix/bin/ribaso" exam exam_kun xb4w > empty.out 2>&1 || status=$?
+[ "$status" = 9 ] || { cat empty.out; fail "RIBASO_DATA at an empty folder gave status $status"; }
+grep -qF "データフォルダが見つかりません。探した場所:" empty.out || { cat empty.out; fail "no message"; }
+grep -qF "  $tmp/empty (RIBASO_DATA)" empty.out || { cat empty.out; fail "the place is not named"; }
+echo "install ok"
