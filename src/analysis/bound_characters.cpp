@@ -31,14 +31,6 @@ int count_in_sentence(const char *kanji) {
   return n;
 }
 
-int count_in_text(const char *kanji, const char *text) {
-  const std::size_t len = std::strlen(kanji);
-  if (text == nullptr || len == 0) return 0;
-  int n = 0;
-  for (const char *at = mb_strstr(text, kanji); at != nullptr; at = mb_strstr(at + len, kanji)) ++n;
-  return n;
-}
-
 KaisiCount *cached_kaisi(const char *kanji) {
   AnalysisState &st = analysis_state();
   for (int i = 0; i < st.kaisi_kinds; ++i) {
@@ -52,15 +44,7 @@ int code_without_hukujosi(int pos, const char *str) {
   char copy[kKanokuriOkuriSize];
   std::strncpy(copy, str, sizeof copy - 1);
   copy[sizeof copy - 1] = '\0';
-  const std::size_t len = std::strlen(copy);
-  for (int i = 0; get_huku_josi(i)[0] != '\0'; ++i) {
-    const char *josi = get_huku_josi(i);
-    const std::size_t j_len = std::strlen(josi);
-    if (j_len < len && b3_strrcmp(copy, josi) == 0) {
-      copy[len - j_len] = '\0';
-      break;
-    }
-  }
+  del_kana_posteria_list(copy, kHukujosiSlots - 1);
   return hogo_property(pos, copy, 2);
 }
 
@@ -68,7 +52,7 @@ int code_without_hukujosi(int pos, const char *str) {
 
 int tuduki_kaisi(const char *kanji, const char *text) {
   if (const KaisiCount *c = cached_kaisi(kanji)) return c->left;
-  const int left = count_in_sentence(kanji) - count_in_text(kanji, text);
+  const int left = count_in_sentence(kanji) - mb_strcount(text, kanji);
   AnalysisState &st = analysis_state();
   if (st.kaisi_kinds < kKaisiKinds && std::strlen(kanji) < kKanjiSize) {
     KaisiCount &slot = st.num_of_kaisi[st.kaisi_kinds++];

@@ -39,10 +39,7 @@ int count_pair(const char *text, const char *a, const char *b) {
   char pair[2 * kKanjiSize];
   std::strcpy(pair, a);
   std::strcat(pair, b);
-  const std::size_t len = std::strlen(pair);
-  int count = 0;
-  for (const char *at = mb_strstr(text, pair); at != nullptr; at = mb_strstr(at + len, pair)) ++count;
-  return count;
+  return mb_strcount(text, pair);
 }
 
 }  // namespace

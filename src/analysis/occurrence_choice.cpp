@@ -30,12 +30,7 @@ int occurrences_of(int pos) {
 
 bool has_other_occurrence(int pos) {
   const kan_entry *self = get_kan_index(pos);
-  if (self == nullptr || self->dup <= 1) return false;
-  const int prime = simple_factorization(self->dup);
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
-    if (i != pos && e->dup > 1 && e->dup % prime == 0) return true;
-  }
-  return false;
+  return self != nullptr && self->dup > 1 && occurrences_of(pos) > 1;
 }
 
 int duplicate_case(int pos, int order, char *p) {

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kRepairsPerWalk = 3;
 
-int sentence_number() { return bun_line_read() + 1; }
-
 void report_repair(int first, int second) {
   const char *kanji = get_kan_index(second)->kanji;
   log_write("読み方の順が理論的にあり得ない順となっています\n");

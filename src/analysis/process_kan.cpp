@@ -142,7 +142,7 @@ CourseEnd run_course(char *kun, int *r) {
   }
   if (st.non_done == 0) {
     org_file_message_with_int("temp_error_point = ", st.temp_error_point, "");
-    out_put_kan_index(kanindex_to_str(0, 0), kun, bun_line_read() + 1);
+    out_put_kan_index(kanindex_to_str(0, 0), kun, sentence_number());
   }
   st.error_count = 0;
   st.temp_error_point = -1;

@@ -24,8 +24,6 @@ namespace {
 constexpr int kFailuresInARow = 4;    // a fifth failure at one position ends the walk
 constexpr int kUnreadTailLength = 3;  // unread entries before the final one that still pass
 
-int sentence_number() { return bun_line_read() + 1; }
-
 // The occurrence to choose carries a code below 49: the first prime of a
 // repeated kanji, or 25, the second occurrence of the first repeated kanji
 // once its code has moved there; the user's x-mark (10001) is never judged.

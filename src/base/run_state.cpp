@@ -102,8 +102,10 @@ void write_bun_line(int n) { g_run.bun_line = n; }
 void write_kuten_error(int n) { g_run.kuten_error = n; }
 int read_kuten_error() { return g_run.kuten_error; }
 
+int sentence_number() { return bun_line_read() + 1; }
+
 void caution(const char *text, const char *message) {
-  int n = bun_line_read() + 1;
+  int n = sentence_number();
   log_write("第");
   log_printf("%d", n);
   log_write("文の");

@@ -50,6 +50,8 @@ void write_g_test(int on);
 int read_verbose();
 void write_verbose(int level);
 int bun_line_read();
+// The sentence being analysed, counted from 1 as messages name it.
+int sentence_number();
 void write_bun_line(int n);
 void write_kuten_error(int n);
 int read_kuten_error();

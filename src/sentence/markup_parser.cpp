@@ -78,9 +78,9 @@ __attribute__((format(printf, 1, 2))) void report(const char *format, ...) {
   char place[kMessageSize];
   const char *file = read_haku_file_name();
   if (file != nullptr && file[0] != '\0') {
-    snprintf(place, sizeof place, "第%d文（%s、%d行目まで）", bun_line_read() + 1, file, read_haku_line_no());
+    snprintf(place, sizeof place, "第%d文（%s、%d行目まで）", sentence_number(), file, read_haku_line_no());
   } else {
-    snprintf(place, sizeof place, "第%d文", bun_line_read() + 1);
+    snprintf(place, sizeof place, "第%d文", sentence_number());
   }
   char body[kMessageSize];
   va_list args;

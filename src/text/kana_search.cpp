@@ -21,6 +21,13 @@ const char *mb_strstr(const char *s, const char *p) {
   return nullptr;
 }
 
+int mb_strcount(const char *s, const char *p) {
+  const std::size_t p_len = p == nullptr ? 0 : std::strlen(p);
+  int count = 0;
+  for (const char *at = mb_strstr(s, p); at != nullptr; at = mb_strstr(at + p_len, p)) ++count;
+  return count;
+}
+
 char *mb_strn(const char *s) {
   char *out = text_state().temp_char;
   int n = 0;

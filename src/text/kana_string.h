@@ -23,6 +23,8 @@ int b3_strrcmp(const char *s, const char *p);
 int b3_strstr(const char *s, const char *p);
 
 const char *mb_strstr(const char *s, const char *p);
+// Non-overlapping occurrences of `p` in `s` at character boundaries.
+int mb_strcount(const char *s, const char *p);
 // The character at `s` in the shared temp_char: 4 bytes after a lead byte
 // above 0xEF, else 3 whatever the character, never past a NUL.
 char *mb_strn(const char *s);
