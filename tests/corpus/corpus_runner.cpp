@@ -9,6 +9,7 @@
 // Exit status 1 only when the program crashes, hangs or typesets other
 // characters than the plain text: accuracy is reported, never enforced.
 //   usage: corpus_runner RIBASO DATA_DIR CORPUS.tsv [WORK_DIR]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "text/utf_char.h"
 
 namespace {
 
@@ -63,8 +66,7 @@ std::vector<Row> read_rows(const fs::path &file) {
 std::vector<std::string> characters(const std::string &s) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < s.size();) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const auto n = static_cast<std::size_t>(std::max(1, ribaso::char_span(s.c_str() + i)));
     out.push_back(s.substr(i, n));
     i += n;
   }
@@ -91,25 +93,9 @@ std::string gold_form(const std::string &mark) {
   return mark;
 }
 
-std::string to_hiragana(const std::string &kata) {
-  std::string out;
-  for (const std::string &c : characters(kata)) {
-    // Katakana ァ…ヶ sit 0x60 code points above their hiragana.
-    if (c.size() == 3 && static_cast<unsigned char>(c[0]) == 0xE3) {
-      const unsigned code = ((static_cast<unsigned char>(c[0]) & 0x0Fu) << 12) |
-                            ((static_cast<unsigned char>(c[1]) & 0x3Fu) << 6) |
-                            (static_cast<unsigned char>(c[2]) & 0x3Fu);
-      if (code >= 0x30A1 && code <= 0x30F6) {
-        const unsigned h = code - 0x60;
-        out += static_cast<char>(0xE0 | (h >> 12));
-        out += static_cast<char>(0x80 | ((h >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (h & 0x3F));
-        continue;
-      }
-    }
-    out += c;
-  }
-  return out;
+std::string to_hiragana(std::string kata) {
+  ribaso::kata_to_hira(kata.data());
+  return kata;
 }
 
 std::string slurp(const fs::path &p) {
