@@ -68,6 +68,22 @@ std::string differing_lines(const std::string &got, const std::string &want, con
   return out;
 }
 
+struct VariantCase {
+  const char *name;
+  Texts texts;
+};
+
+// Every case keeps its plain text as written and the marks of `one_form`.
+void expect_marks_of(const Outcome &one_form, const std::vector<VariantCase> &cases, const CharMap &to_new) {
+  for (const VariantCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome got = run_on(c.texts);
+    EXPECT_EQ(got.status, 0) << got.output;
+    EXPECT_EQ(typeset_characters(got.tex), mapped(c.texts.plain, {{"<", ""}, {">", ""}, {"\n", ""}}));
+    EXPECT_EQ(differing_lines(got.tex, one_form.tex, to_new), "");
+  }
+}
+
 // The pairs teachers' texts need most, old form first.
 const CharMap kOldForms = {{"讀", "読"}, {"觀", "観"}, {"覺", "覚"}, {"關", "関"}, {"經", "経"}, {"對", "対"},
                            {"發", "発"}, {"處", "処"}, {"圖", "図"}, {"續", "続"}, {"權", "権"}, {"兩", "両"},
@@ -83,21 +99,11 @@ TEST(VariantForms, OldFormsInEitherTextGiveTheMarksOfOneForm) {
   const Outcome one_form = run_on(standard);
   ASSERT_EQ(one_form.status, 0) << one_form.output;
 
-  const struct {
-    const char *name;
-    Texts texts;
-  } cases[] = {
-      {"plain text in old forms", {mapped(standard.plain, to_old), standard.reading}},
-      {"reading in old forms", {standard.plain, mapped(standard.reading, to_old)}},
-      {"both in old forms", {mapped(standard.plain, to_old), mapped(standard.reading, to_old)}},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    const Outcome got = run_on(c.texts);
-    EXPECT_EQ(got.status, 0) << got.output;
-    EXPECT_EQ(typeset_characters(got.tex), mapped(c.texts.plain, {{"<", ""}, {">", ""}, {"\n", ""}}));
-    EXPECT_EQ(differing_lines(got.tex, one_form.tex, kOldForms), "");
-  }
+  expect_marks_of(one_form,
+                  {{"plain text in old forms", {mapped(standard.plain, to_old), standard.reading}},
+                   {"reading in old forms", {standard.plain, mapped(standard.reading, to_old)}},
+                   {"both in old forms", {mapped(standard.plain, to_old), mapped(standard.reading, to_old)}}},
+                  kOldForms);
 }
 
 // The committed variant table as two maps: every variant to its group's
@@ -139,17 +145,17 @@ TEST(VariantForms, CorpusRowsInOldFormsKeepTheirMarks) {
   const std::vector<CorpusRow> rows = read_corpus();
   ASSERT_FALSE(rows.empty());
   const VariantTable table = read_variant_table();
-  const Texts standard{corpus_plain_text(rows), corpus_reading_text(rows)};
-  const Texts old_plain{mapped(standard.plain, table.to_old), standard.reading};
   int rows_changed = 0;
   for (const CorpusRow &row : rows) rows_changed += mapped(row.plain, table.to_old) != row.plain;
   ASSERT_GT(rows_changed * 4, static_cast<int>(rows.size())) << "few rows have an old form";
 
+  const Texts standard{corpus_plain_text(rows), corpus_reading_text(rows)};
   const Outcome one_form = run_on(standard);
   ASSERT_EQ(one_form.status, 0) << one_form.output;
-  const Outcome got = run_on(old_plain);
-  EXPECT_EQ(got.status, 0) << got.output;
-  EXPECT_EQ(differing_lines(got.tex, one_form.tex, table.to_new), "") << rows_changed << " rows in old forms";
+  expect_marks_of(one_form,
+                  {{"plain text in old forms", {mapped(standard.plain, table.to_old), standard.reading}},
+                   {"reading in old forms", {standard.plain, mapped(standard.reading, table.to_old)}}},
+                  table.to_new);
 }
 
 }  // namespace
