@@ -27,7 +27,7 @@ An old form claimed by two standard forms (碕 of 崎 and 埼) joins neither,
 so that a group never merges two standard forms.
 
 Some standard forms are also characters of their own in classical texts
-(予 I, me, beside 豫; 台 beside 臺; 弁 beside 辨 辯 瓣; 余 beside 餘): the
+(予 I, me, beside 豫; 弁 beside 辨 辯 瓣; 余 beside 餘): the
 group still pairs them, because the analysis looks for the reading's form
 as written before it tries the group, so 予 in both texts pairs as 予. Such
 lines carry the note "% 別字" so that a reader of the table, and the test
