@@ -24,7 +24,9 @@ pair joins a standard form with an old or traditional form when
     always had; a standard form without such a link takes one that shares
     an English meaning with it in KANJIDIC2 (衆 眾, 麺 麵).
 An old form claimed by two standard forms (碕 of 崎 and 埼) joins neither,
-so that a group never merges two standard forms.
+so that a group never merges two standard forms. Last, a standard form that
+traditional Chinese prints in another form outside JIS X 0208 (歳 歲, 内 內,
+査 查) gets that form from Unihan (see chinese_form_pairs).
 
 Some standard forms are also characters of their own in classical texts
 (予 I, me, beside 豫; 弁 beside 辨 辯 瓣; 余 beside 餘): the
@@ -168,7 +170,7 @@ def kanjidic_pairs(k, u):
 def pairs(u, k):
     """Every (standard form, variant) pair of the table."""
     from_unihan = unihan_pairs(u)
-    found = from_unihan | (kanjidic_pairs(k, u) if k else set())
+    found = from_unihan | kanjidic_pairs(k, u)
     # A standard form that the jinmeiyō list pairs with an old form stays the
     # only standard form of that old form; otherwise an old form claimed by
     # two standard forms keeps the one Unihan gives, or joins neither.
@@ -182,8 +184,41 @@ def pairs(u, k):
     def kept(new, old):
         return named.get(old, new) == new if old in named else len(heads[old]) == 1
 
+    found = {(new, old) for new, old in found if kept(new, old)}
+    found |= chinese_form_pairs(u, found)
     # The lexicon stores a character in three bytes of UTF-8: the BMP only.
-    return {(new, old) for new, old in found if kept(new, old) and max(ord(new), ord(old)) <= 0xFFFF}
+    return {(new, old) for new, old in found if max(ord(new), ord(old)) <= 0xFFFF}
+
+
+def chinese_form_pairs(u, found):
+    """The form Chinese sources print for a standard form that has none yet.
+
+    A Japanese form that traditional Chinese does not print (歳, 内, 査) is
+    printed there in another form (歲, 內, 查) that is often outside JIS X 0208
+    and so outside KANJIDIC2's links: Unihan's traditional variant, or else
+    its one semantic or glyph variant, when that form is printed in
+    traditional Chinese, is outside JIS X 0208 (a JIS character is a word
+    Japanese keeps apart, as 鯰 beside 鮎) and belongs to no group yet.
+    """
+    group = {}
+    for new, old in found:
+        group.setdefault(new, {new}).add(old)
+    taken = {old for _, old in found}
+    out = set()
+    for new in u.standard:
+        if new in u.chinese or group.get(new, set()) & u.chinese:
+            continue
+        for kinds in (("kTraditionalVariant",), ("kSemanticVariant", "kZVariant")):
+            forms = {other for kind, other in u.variants.get(new, ()) if kind in kinds and other in u.chinese
+                     and other not in u.jis and other not in u.standard and other not in taken}
+            if forms:
+                if len(forms) == 1:
+                    out.add((new, forms.pop()))
+                break
+    claims = {}
+    for new, old in out:
+        claims[old] = claims.get(old, 0) + 1
+    return {(new, old) for new, old in out if claims[old] == 1}
 
 
 def groups(found):

@@ -84,10 +84,12 @@ void expect_marks_of(const Outcome &one_form, const std::vector<VariantCase> &ca
   }
 }
 
-// The pairs teachers' texts need most, old form first.
-const CharMap kOldForms = {{"讀", "読"}, {"觀", "観"}, {"覺", "覚"}, {"關", "関"}, {"經", "経"}, {"對", "対"},
-                           {"發", "発"}, {"處", "処"}, {"圖", "図"}, {"續", "続"}, {"權", "権"}, {"兩", "両"},
-                           {"豫", "予"}, {"靈", "霊"}, {"學", "学"}, {"說", "説"}, {"爲", "為"}};
+// The pairs teachers' texts need most, old form first, and two forms that
+// only Chinese sources print (歲, 眾).
+const CharMap kOldForms = {{"讀", "読"}, {"觀", "観"}, {"覺", "覚"}, {"關", "関"}, {"經", "経"},
+                           {"對", "対"}, {"發", "発"}, {"處", "処"}, {"圖", "図"}, {"續", "続"},
+                           {"權", "権"}, {"兩", "両"}, {"豫", "予"}, {"靈", "霊"}, {"學", "学"},
+                           {"說", "説"}, {"爲", "為"}, {"歲", "歳"}, {"眾", "衆"}};
 
 TEST(VariantForms, OldFormsInEitherTextGiveTheMarksOfOneForm) {
   CharMap to_old;
