@@ -54,6 +54,9 @@ HEADER = """\
 # A group whose standard form is also a character of its own in classical texts.
 OWN_CHARACTER_NOTE = "% 別字"
 
+# Compatibility ideographs: duplicates of a unified character, never another word.
+COMPATIBILITY = range(0xF900, 0xFB00)
+
 
 def code(field):
     """U+5B78<kLau → '學'."""
@@ -186,6 +189,11 @@ def pairs(u, k):
 
     found = {(new, old) for new, old in found if kept(new, old)}
     found |= chinese_form_pairs(u, found)
+    # The jinmeiyō list names a compatibility ideograph (猪 U+FA16) as the
+    # standard form of a character that is itself a standard form now (猪
+    # U+732A, with 豬): the unified character heads the one group.
+    heads = {new for new, _ in found}
+    found = {(old, new) if ord(new) in COMPATIBILITY and old in heads else (new, old) for new, old in found}
     # The lexicon stores a character in three bytes of UTF-8: the BMP only.
     return {(new, old) for new, old in found if max(ord(new), ord(old)) <= 0xFFFF}
 
@@ -225,15 +233,18 @@ def groups(found):
     members = {}
     for new, old in found:
         members.setdefault(new, set()).add(old)
+    seen = [c for new, olds in members.items() for c in [new, *olds]]
+    if len(seen) != len(set(seen)):
+        # The loader finds a character's first group only: a second one would never pair.
+        twice = sorted({c for c in seen if seen.count(c) > 1})
+        sys.exit("itaiji_table.py: in two groups: " + " ".join(twice))
     return [[new] + sorted(olds, key=ord) for new, olds in sorted(members.items(), key=lambda m: ord(m[0]))]
 
 
 def own_character(group, u):
     """The standard form is printed in Chinese too, as another word than one of its variants."""
     head = group[0]
-    compatibility = range(0xF900, 0xFB00)  # duplicates of a unified character, never another word
-    return head in u.chinese and any(
-        ord(old) not in compatibility and not u.same_word(head, old) for old in group[1:])
+    return head in u.chinese and any(ord(old) not in COMPATIBILITY and not u.same_word(head, old) for old in group[1:])
 
 
 def main():

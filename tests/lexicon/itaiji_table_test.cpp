@@ -1,12 +1,17 @@
 // The committed variant table is what tools/itaiji_table.py makes from the
 // Unihan data of the unicode-data package and the KANJIDIC2 of kanjidic-xml,
-// so that nobody edits it by hand and newer data shows up as a difference here.
+// so that nobody edits it by hand and newer data shows up as a difference here;
+// and as the program loads it, every character pairs with its whole group.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "lexicon/lexicon_state.h"
+#include "lexicon_fixture.h"
 #include "support/test_support.h"
 
 namespace ribaso::test {
@@ -34,6 +39,26 @@ TEST(ItaijiTable, MatchesTheGeneratorOnUnihanAndKanjidic) {
   if (!fs::exists(kKanjidic)) GTEST_SKIP() << "kanjidic-xml is not installed";
   EXPECT_EQ(generated_table(), read_file(repo_root() / "data" / "list" / "itaiji.tbl"))
       << "run tools/itaiji_table.py > data/list/itaiji.tbl";
+}
+
+// A character in two groups pairs only with the group the lookup meets first.
+TEST_F(LexiconTest, CommittedVariantTableLoadsAndEveryGroupPairsWholly) {
+  const std::string committed = read_file(repo_root() / "data" / "list" / "itaiji.tbl");
+  table("itaiji.tbl", committed);
+  EXPECT_EQ(printed([] { lexicon_state().root_itai = readdata_itai(); }), "");
+  std::istringstream lines(committed);
+  int groups = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '%') continue;
+    std::vector<std::string> group;
+    std::istringstream members(line.substr(0, line.find('%')));
+    for (std::string c; std::getline(members, c, '?');) group.push_back(c);
+    ++groups;
+    for (const std::string &a : group) {
+      for (const std::string &b : group) EXPECT_EQ(itai_kanji_comp(a.c_str(), b.c_str()), 0) << a << " " << b;
+    }
+  }
+  EXPECT_GT(groups, 400);
 }
 
 }  // namespace
