@@ -21,8 +21,9 @@ pair joins a standard form with an old or traditional form when
     plane 1 or 2): glyph variants lie in plane 3 or outside it,
   - the two share an on reading: they are one character in two forms,
   - the old form is in JIS X 0208, the old forms Japanese printing has
-    always had; a standard form without such a link takes one that shares
-    an English meaning with it in KANJIDIC2 (衆 眾, 麺 麵).
+    always had; a standard form without such a link, and that Chinese
+    does not print as it is, takes one that shares an English meaning with
+    it in KANJIDIC2 (衆 眾, 麺 麵; not 桌 of 卓, a word of its own).
 An old form claimed by two standard forms (碕 of 崎 and 埼) joins neither,
 so that a group never merges two standard forms. Last, a standard form that
 traditional Chinese prints in another form outside JIS X 0208 (歳 歲, 内 內,
@@ -166,7 +167,10 @@ def kanjidic_pairs(k, u):
     out = set()
     for new, olds in candidates.items():
         in_jis = {old for old in olds if old in u.jis}
-        out.update((new, old) for old in (in_jis or {o for o in olds if k.meanings[new] & k.meanings[o]}))
+        if in_jis:
+            out.update((new, old) for old in in_jis)
+        elif new not in u.chinese:
+            out.update((new, old) for old in olds if k.meanings[new] & k.meanings[old])
     return out
 
 
