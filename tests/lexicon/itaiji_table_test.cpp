@@ -59,6 +59,18 @@ TEST_F(LexiconTest, CommittedVariantTableLoadsAndEveryGroupPairsWholly) {
     }
   }
   EXPECT_GT(groups, 400);
+
+  // Old and traditional forms pair; glyph variants, neighbouring words and two
+  // standard forms do not.
+  const struct {
+    const char *a;
+    const char *b;
+    int result;
+  } cases[] = {
+      {"読", "讀", 0}, {"觀", "観", 0}, {"予", "豫", 0}, {"歳", "歲", 0}, {"猪", "豬", 0}, {"一", "弌", 1},
+      {"本", "夲", 1}, {"多", "夛", 1}, {"続", "賡", 1}, {"鉄", "鋨", 1}, {"鮎", "鯰", 1}, {"崎", "埼", 1},
+  };
+  for (const auto &c : cases) EXPECT_EQ(itai_kanji_comp(c.a, c.b), c.result) << c.a << " " << c.b;
 }
 
 }  // namespace
