@@ -8,13 +8,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "driver/corpus_rows.h"
 #include "driver/driver_test_support.h"
 #include "text/utf_char.h"
 
@@ -23,35 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CorpusRow {
-  std::string plain;
-  std::string reading;
-  std::string reading_order;
-};
-
-fs::path corpus_file() { return repo_root() / ".." / "shared" / "corpus" / "prose-dev.tsv"; }
-
-std::vector<CorpusRow> read_corpus() {
-  std::ifstream in(corpus_file());
-  std::vector<CorpusRow> rows;
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string id;
-    CorpusRow row;
-    std::getline(fields, id, '\t');
-    std::getline(fields, row.plain, '\t');
-    std::getline(fields, row.reading, '\t');
-    std::string skipped;
-    for (int column = 0; column < 3; ++column)
-      std::getline(fields, skipped, '\t');  // marks, okurigana, kunten
-    std::getline(fields, row.reading_order, '\t');
-    rows.push_back(row);
-  }
-  return rows;
-}
-
 TEST(Corpus, EveryCharacterOfEveryRowIsTypesetInOrder) {
   if (!fs::exists(corpus_file())) GTEST_SKIP() << "no corpus at " << corpus_file();
   const std::vector<CorpusRow> rows = read_corpus();
@@ -59,15 +30,10 @@ TEST(Corpus, EveryCharacterOfEveryRowIsTypesetInOrder) {
 
   TempDir dir;
   dir.copy_repo_data();
-  std::string plain, reading, expected;
-  for (const CorpusRow &row : rows) {
-    plain += "<" + row.plain + ">\n";
-    const bool ends_with_stop = row.reading.size() >= 3 && row.reading.ends_with("。");
-    reading += row.reading + (ends_with_stop ? "" : "。") + "\n";
-    expected += row.plain;
-  }
-  dir.write("haku.txt", plain);
-  dir.write("kun.txt", reading);
+  std::string expected;
+  for (const CorpusRow &row : rows) expected += row.plain;
+  dir.write("haku.txt", corpus_plain_text(rows));
+  dir.write("kun.txt", corpus_reading_text(rows));
 
   const RunResult result = run_ribaso(dir.path(), "haku kun minimal");
   ASSERT_EQ(result.status, 0) << result.output;
@@ -147,13 +113,8 @@ TEST(Corpus, ReadingOrdersOfRowsWrittenInKanjiMatchTheEdition) {
 
   TempDir dir;
   dir.copy_repo_data();
-  std::string plain, reading;
-  for (const CorpusRow &row : rows) {
-    plain += "<" + row.plain + ">\n";
-    reading += row.reading + (row.reading.ends_with("。") ? "" : "。") + "\n";
-  }
-  dir.write("haku.txt", plain);
-  dir.write("kun.txt", reading);
+  dir.write("haku.txt", corpus_plain_text(rows));
+  dir.write("kun.txt", corpus_reading_text(rows));
   const RunResult result = run_ribaso(dir.path(), "-t haku kun minimal");
   ASSERT_EQ(result.status, 0) << result.output;
   const std::map<int, std::string> orders = orders_in_report(read_file(dir / "haku.org"));
