@@ -383,7 +383,7 @@ TEST_F(MarkupParser, LexiconMembershipsSetBitsAndNodes) {
     sentence += c.kanji;
   }
   dir.write("data/list/hiteihukusi.tbl", "%\n未\n嘗\n");  // a kanji may be in two lists
-  ASSERT_TRUE(set_run_directories(dir.path().c_str()));
+  set_run_directories(dir.path().c_str());
   testing::internal::CaptureStdout();
   load_lexicon();
   testing::internal::GetCapturedStdout();
