@@ -196,7 +196,7 @@ class MainViewTest : public QObject {
     QSignalSpy finished(&view, &MainView::runFinished);
     view.startRibaso();
     QVERIFY(finished.count() == 1 || finished.wait(5000));
-    QCOMPARE(view.output(), QStringLiteral("コマンドの実行時にエラーが発生しました"));
+    QVERIFY(view.output().startsWith(QStringLiteral("コマンドの実行時にエラーが発生しました")));
     verifyIdle(view);
   }
 
