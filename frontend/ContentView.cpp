@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <algorithm>
 
 #include "BarDocument.h"
 
@@ -103,7 +102,7 @@ void ContentView::addDocumentActions(QMenu *menu, QWidget *parent) {
 QString ContentView::text() const { return m_editor->toPlainText(); }
 
 void ContentView::goToLine(int line) {
-  const QTextBlock block = m_editor->document()->findBlockByNumber(std::max(line, 1) - 1);
+  const QTextBlock block = m_editor->document()->findBlockByNumber(line - 1);
   if (!block.isValid()) return;
   m_editor->setTextCursor(QTextCursor(block));
   m_editor->centerCursor();

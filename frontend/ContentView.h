@@ -40,7 +40,8 @@ class ContentView : public QMainWindow {
   static void addDocumentActions(QMenu *menu, QWidget *parent);
 
   QString text() const;
-  // Puts the cursor at the start of the 1-based `line` and brings it into view.
+  // Puts the cursor at the start of the 1-based `line` and brings it into view;
+  // a line the text does not have, 0 among them, leaves the cursor where it is.
   void goToLine(int line);
   QString filePath() const { return m_path; }
   QPlainTextEdit *editor() const { return m_editor; }

@@ -314,7 +314,14 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
   }
   // A sheet with problems is still a sheet: the list says what to mend.
   m_staleTexFor.clear();
-  if (thenTex) startTex();
+  if (!thenTex) return;
+  // Without a style header the .tex has no preamble: it is meant to be \input.
+  if (selectNames[m_selectedIndex].isEmpty()) {
+    setStatus(&m_texStatus, QStringLiteral("TeX: 実行しません。レイアウト「なし」の.texには書式設定がないので、"
+                                           "ご自分の文書から\\inputしてください。"));
+    return;
+  }
+  startTex();
 }
 
 void MainView::startTex() {

@@ -12,6 +12,7 @@
 
 #include "BarDocument.h"
 #include "ContentView.h"
+#include "frontend_test_support.h"
 
 namespace {
 
@@ -23,16 +24,6 @@ QByteArray readBytes(const QString &path) {
 void writeBytes(const QString &path, const QByteArray &bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
-// Answers the next message box, so that a test never waits on a dialog.
-void answerNextMessageBox(QMessageBox::StandardButton button) {
-  QTimer::singleShot(0, [button] {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-      if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->button(button))
-        box->button(button)->click();
-    }
-  });
 }
 
 // Replaces the text the way typing does, so the window counts it as an edit.
