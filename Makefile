@@ -7,10 +7,11 @@ CMAKE_ARGS ?=
 STRICT      = -DRIBASO_WERROR=ON
 
 # dpkg-dev and file let cpack work out the Debian package's dependencies;
-# python3 and unicode-data check the variant table against its generator.
+# python3 and unicode-data check the variant table against its generator;
+# lintian checks the Debian package.
 DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
                texlive-luatex texlive-lang-japanese texlive-latex-extra \
-               poppler-utils clang-format dpkg-dev file python3 unicode-data
+               poppler-utils clang-format dpkg-dev file python3 unicode-data lintian
 
 .PHONY: all deps build test release demo format clean
 
