@@ -96,7 +96,8 @@ void ContentView::chooseAndOpen(QWidget *parent) {
 
 void ContentView::addDocumentActions(QMenu *menu, QWidget *parent) {
   menu->addAction(QStringLiteral("新規(&N)"), QKeySequence::New, parent, [] { newDocument(); });
-  menu->addAction(QStringLiteral("開く(&O)…"), QKeySequence::Open, parent, [parent] { chooseAndOpen(parent); });
+  menu->addAction(QStringLiteral("開く(&O)…"), QKeySequence::Open, parent,
+                  [parent] { chooseAndOpen(parent); });
 }
 
 QString ContentView::text() const { return m_editor->toPlainText(); }

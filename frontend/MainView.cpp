@@ -288,7 +288,8 @@ void MainView::runRibaso(bool thenTex) {
   showProblems();
   // Until this run has ended, the .tex and the sheet belong to the texts as they were.
   m_staleTexFor = m_filename;
-  if (!m_preview->pdfPath().isEmpty()) m_preview->markOutdated(QStringLiteral("作成中です。表示は前回のシートです。"));
+  if (!m_preview->pdfPath().isEmpty())
+    m_preview->markOutdated(QStringLiteral("作成中です。表示は前回のシートです。"));
   // ribaso finds its data below our working directory or in its installation.
   handleButtonClicked({ribasoCommand(),
                        {m_filename, m_filename2, selectNames[m_selectedIndex]},
@@ -309,7 +310,8 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
   const bool sheetWritten = outcome == RunOutcome::done || outcome == RunOutcome::doneWithProblems;
   if (!sheetWritten) {
     if (!m_preview->pdfPath().isEmpty())
-      m_preview->markOutdated(QStringLiteral("ribasoの実行が失敗しました。表示は前回のシートで、今の白文とは違います。"));
+      m_preview->markOutdated(
+          QStringLiteral("ribasoの実行が失敗しました。表示は前回のシートで、今の白文とは違います。"));
     return;
   }
   // A sheet with problems is still a sheet: the list says what to mend.
@@ -317,8 +319,9 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
   if (!thenTex) return;
   // Without a style header the .tex has no preamble: it is meant to be \input.
   if (selectNames[m_selectedIndex].isEmpty()) {
-    setStatus(&m_texStatus, QStringLiteral("TeX: 実行しません。レイアウト「なし」の.texには書式設定がないので、"
-                                           "ご自分の文書から\\inputしてください。"));
+    setStatus(&m_texStatus,
+              QStringLiteral("TeX: 実行しません。レイアウト「なし」の.texには書式設定がないので、"
+                             "ご自分の文書から\\inputしてください。"));
     return;
   }
   startTex();
@@ -326,15 +329,21 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
 
 void MainView::startTex() {
   if (!m_staleTexFor.isEmpty() && m_staleTexFor == m_filename) {
-    setStatus(&m_texStatus, QStringLiteral("TeX: 実行しません。直前のribasoの実行が終わらなかったので、.texが白文より古いままです。"
-                                           "ribasoをもう一度実行してください。"));
+    setStatus(&m_texStatus,
+              QStringLiteral(
+                  "TeX: 実行しません。直前のribasoの実行が終わらなかったので、.texが白文より古いままです。"
+                  "ribasoをもう一度実行してください。"));
     return;
   }
   setStatus(&m_texStatus, QStringLiteral("TeX: 実行中…"));
-  if (!m_preview->pdfPath().isEmpty()) m_preview->markOutdated(QStringLiteral("組版中です。表示は前回のシートです。"));
+  if (!m_preview->pdfPath().isEmpty())
+    m_preview->markOutdated(QStringLiteral("組版中です。表示は前回のシートです。"));
   const QString pdf = m_filename + QStringLiteral(".pdf");
-  handleButtonClicked({texCommand(), {m_filename}, fullpathtoURL(m_filename),
-                       texEnvironment(QCoreApplication::applicationDirPath()), texHint},
+  handleButtonClicked({texCommand(),
+                       {m_filename},
+                       fullpathtoURL(m_filename),
+                       texEnvironment(QCoreApplication::applicationDirPath()),
+                       texHint},
                       [this, pdf](const CommandError *error) { texEnded(error, pdf); });
 }
 
@@ -342,11 +351,14 @@ void MainView::texEnded(const CommandError *error, const QString &pdf) {
   const RunOutcome outcome = error ? outcomeOf(*error) : RunOutcome::done;
   setStatus(&m_texStatus, QStringLiteral("TeX: ") + outcomeText(outcome, error ? error->status() : 0));
   if (outcome == RunOutcome::done) {
-    if (!m_preview->showPdf(pdf)) setStatus(&m_texStatus, m_texStatus + QStringLiteral(" ただし、") + pdf + QStringLiteral("が読めません。"));
+    if (!m_preview->showPdf(pdf))
+      setStatus(&m_texStatus,
+                m_texStatus + QStringLiteral(" ただし、") + pdf + QStringLiteral("が読めません。"));
     return;
   }
   if (!m_preview->pdfPath().isEmpty())
-    m_preview->markOutdated(QStringLiteral("TeXの実行が失敗しました。表示は前回のシートで、今の.texとは違います。"));
+    m_preview->markOutdated(
+        QStringLiteral("TeXの実行が失敗しました。表示は前回のシートで、今の.texとは違います。"));
 }
 
 void MainView::handleButtonClicked(const Job &job, const JobDone &done) {

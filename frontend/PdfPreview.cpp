@@ -60,10 +60,14 @@ PdfPreview::PdfPreview(QWidget *parent)
   m_zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
 
   auto *open = toolButton(QStringLiteral("ビューアで開く"), QStringLiteral("openPdfButton"), QString(), this);
-  auto *previous = toolButton(QStringLiteral("◀"), QStringLiteral("previousPageButton"), QStringLiteral("前のページ"), this);
-  auto *next = toolButton(QStringLiteral("▶"), QStringLiteral("nextPageButton"), QStringLiteral("次のページ"), this);
-  auto *out = toolButton(QStringLiteral("−"), QStringLiteral("zoomOutButton"), QStringLiteral("縮小 (Ctrl+-)"), this);
-  auto *in = toolButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), QStringLiteral("拡大 (Ctrl++)"), this);
+  auto *previous = toolButton(QStringLiteral("◀"), QStringLiteral("previousPageButton"),
+                              QStringLiteral("前のページ"), this);
+  auto *next =
+      toolButton(QStringLiteral("▶"), QStringLiteral("nextPageButton"), QStringLiteral("次のページ"), this);
+  auto *out =
+      toolButton(QStringLiteral("−"), QStringLiteral("zoomOutButton"), QStringLiteral("縮小 (Ctrl+-)"), this);
+  auto *in =
+      toolButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), QStringLiteral("拡大 (Ctrl++)"), this);
   auto *width = toolButton(QStringLiteral("幅に合わせる"), QStringLiteral("fitWidthButton"), QString(), this);
   auto *page = toolButton(QStringLiteral("ページ全体"), QStringLiteral("fitPageButton"), QString(), this);
 
@@ -74,7 +78,8 @@ PdfPreview::PdfPreview(QWidget *parent)
   for (QWidget *widget : std::initializer_list<QWidget *>{previous, m_page, m_pageCount, next})
     tools->addWidget(widget);
   tools->addStretch(1);
-  for (QWidget *widget : std::initializer_list<QWidget *>{out, m_zoomLabel, in, width, page}) tools->addWidget(widget);
+  for (QWidget *widget : std::initializer_list<QWidget *>{out, m_zoomLabel, in, width, page})
+    tools->addWidget(widget);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(top);
@@ -82,7 +87,8 @@ PdfPreview::PdfPreview(QWidget *parent)
   layout->addLayout(tools);
   layout->addWidget(m_view, 1);
 
-  connect(open, &QPushButton::clicked, this, [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_path)); });
+  connect(open, &QPushButton::clicked, this,
+          [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_path)); });
   connect(previous, &QPushButton::clicked, this, [this] { goToPage(currentPage() - 1); });
   connect(next, &QPushButton::clicked, this, [this] { goToPage(currentPage() + 1); });
   connect(m_page, &QSpinBox::valueChanged, this, [this](int value) {
@@ -95,11 +101,12 @@ PdfPreview::PdfPreview(QWidget *parent)
   connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &PdfPreview::updateControls);
   connect(m_view, &QPdfView::zoomFactorChanged, this, &PdfPreview::updateControls);
   connect(m_view, &QPdfView::zoomModeChanged, this, &PdfPreview::updateControls);
-  for (const QKeySequence &keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+  for (const QKeySequence &keys :
+       {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
     connect(new QShortcut(keys, this, nullptr, nullptr, Qt::WindowShortcut), &QShortcut::activated, this,
             &PdfPreview::zoomIn);
-  connect(new QShortcut(QKeySequence::ZoomOut, this, nullptr, nullptr, Qt::WindowShortcut), &QShortcut::activated,
-          this, &PdfPreview::zoomOut);
+  connect(new QShortcut(QKeySequence::ZoomOut, this, nullptr, nullptr, Qt::WindowShortcut),
+          &QShortcut::activated, this, &PdfPreview::zoomOut);
   hide();
 }
 
@@ -159,7 +166,8 @@ qreal PdfPreview::zoomFactor() const {
   // In a fit mode the view works the scale out itself; this is the same sum.
   const QSizeF page = m_document->pagePointSize(std::max(currentPage(), 0)) * (logicalDpiX() / 72.0);
   const QMargins margins = m_view->documentMargins();
-  const QSize room = m_view->viewport()->size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+  const QSize room =
+      m_view->viewport()->size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
   const qreal byWidth = room.width() / page.width();
   if (m_view->zoomMode() == QPdfView::ZoomMode::FitToWidth) return byWidth;
   return std::min(byWidth, room.height() / page.height());

@@ -17,7 +17,8 @@ int main(int argc, char *argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("ribaso"));
   QCoreApplication::setApplicationName(QStringLiteral("ribasoUI"));
   QGuiApplication::setDesktopFileName(QStringLiteral("ribasoUI"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ribasoUI"), QIcon(QStringLiteral(":/ribasoUI.svg"))));
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("ribasoUI"), QIcon(QStringLiteral(":/ribasoUI.svg"))));
 
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -65,7 +65,8 @@ class CommandTest : public QObject {
   void programThatCannotStart_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("named");
-    QTest::newRow("missing") << QStringLiteral("/nonexistent/ribaso") << QStringLiteral("/nonexistent/ribaso");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/ribaso")
+                             << QStringLiteral("/nonexistent/ribaso");
     QTest::newRow("empty") << QString() << QStringLiteral("（指定なし）");
     QTest::newRow("directory") << QStringLiteral("/tmp") << QStringLiteral("/tmp");
   }

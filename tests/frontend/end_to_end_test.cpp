@@ -63,7 +63,8 @@ class EndToEndTest : public QObject {
     m_lualatex = QStandardPaths::findExecutable(QStringLiteral("lualatex"));
     const QDir source(QStringLiteral(RIBASO_SOURCE_DIR));
     QVERIFY(copyTree(source.filePath(QStringLiteral("data")), m_work.filePath(QStringLiteral("data"))));
-    QVERIFY(copyTree(source.filePath(QStringLiteral("examples")), m_work.filePath(QStringLiteral("examples"))));
+    QVERIFY(
+        copyTree(source.filePath(QStringLiteral("examples")), m_work.filePath(QStringLiteral("examples"))));
     // ribaso inherits our working directory, so its data is named for it.
     qputenv("RIBASO_DATA", m_work.filePath(QStringLiteral("data")).toUtf8());
     qputenv("TEXINPUTS", (source.filePath(QStringLiteral("tex")) + QStringLiteral("//:")).toUtf8());
@@ -166,7 +167,8 @@ class EndToEndTest : public QObject {
     QSignalSpy finished(&view, &MainView::runFinished);
     view.startRibaso();
     QVERIFY(finished.wait(ribasoWait));
-    QVERIFY2(view.statusText().contains(QStringLiteral("問題のある文があります")), qPrintable(view.statusText()));
+    QVERIFY2(view.statusText().contains(QStringLiteral("問題のある文があります")),
+             qPrintable(view.statusText()));
     int row = -1;
     for (int i = 0; i < view.report().problems.size() && row < 0; ++i) {
       if (view.report().problems[i].sentence == 3) row = i;

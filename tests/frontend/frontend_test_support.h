@@ -59,7 +59,8 @@ inline QRect inkBox(const QImage &image) {
 inline void answerNextMessageBox(QMessageBox::StandardButton button) {
   QTimer::singleShot(0, [button] {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-      if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->button(button)) box->button(button)->click();
+      if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->button(button))
+        box->button(button)->click();
     }
   });
 }

@@ -14,10 +14,10 @@
 #include <QTest>
 
 #include "LogText.h"
-#include "frontend_test_support.h"
 #include "MainView.h"
 #include "PdfPreview.h"
 #include "RunPaths.h"
+#include "frontend_test_support.h"
 
 class MainViewTest : public QObject {
   Q_OBJECT
@@ -186,7 +186,8 @@ class MainViewTest : public QObject {
     QSignalSpy finished(&view, &MainView::runFinished);
     view.startRibaso();
     QVERIFY(finished.count() == 1 || finished.wait(5000));
-    QVERIFY(view.output().startsWith(QStringLiteral("コマンドの実行時にエラーが発生しました\nプログラム: ") + ribaso));
+    QVERIFY(view.output().startsWith(QStringLiteral("コマンドの実行時にエラーが発生しました\nプログラム: ") +
+                                     ribaso));
     QVERIFY(view.output().contains(QStringLiteral("/usr/bin/ribaso")));
     QCOMPARE(view.statusText(), QStringLiteral("ribaso: 起動できませんでした"));
     verifyIdle(view);
@@ -202,7 +203,9 @@ class MainViewTest : public QObject {
     qputenv("PATH", m_dir.path().toUtf8());
     setPaths(view, QString(), QString());
     qputenv("PATH", path);
-    QVERIFY(child<QLabel>(view, QStringLiteral("programsLabel"))->text().endsWith(QStringLiteral("lualatex: 見つかりません")));
+    QVERIFY(child<QLabel>(view, QStringLiteral("programsLabel"))
+                ->text()
+                .endsWith(QStringLiteral("lualatex: 見つかりません")));
   }
 
   void typedLuatexMeansTheLualatexBesideIt() {

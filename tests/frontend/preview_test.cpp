@@ -33,8 +33,8 @@ class PreviewTest : public QObject {
   static void wheel(PdfPreview &preview, int delta) {
     QWidget *viewport = preview.findChild<QAbstractScrollArea *>(QStringLiteral("pdfView"))->viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &event);
   }
 

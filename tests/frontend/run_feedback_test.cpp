@@ -154,7 +154,8 @@ class RunFeedbackTest : public QObject {
     view.show();
     const QString output = m_dir.filePath(QStringLiteral("problems.out"));
     QVERIFY(writeText(output, problemOutput));
-    prepare(view, writeScript(m_dir, QStringLiteral("ribaso"), QStringLiteral("cat '%1'; exit 2").arg(output)),
+    prepare(view,
+            writeScript(m_dir, QStringLiteral("ribaso"), QStringLiteral("cat '%1'; exit 2").arg(output)),
             QString());
     QSignalSpy finished(&view, &MainView::runFinished);
     view.startRibaso();
@@ -199,8 +200,8 @@ class RunFeedbackTest : public QObject {
     QVERIFY(finished.wait(10000));
     QVERIFY(QFile::exists(typeset));
     // The stand-in made no PDF, and the status line says that too.
-    QVERIFY(view.statusText().startsWith(
-        QStringLiteral("ribaso: 完了しました（終了コード: 0）　／　TeX: 完了しました（終了コード: 0） ただし、")));
+    QVERIFY(view.statusText().startsWith(QStringLiteral(
+        "ribaso: 完了しました（終了コード: 0）　／　TeX: 完了しました（終了コード: 0） ただし、")));
   }
 
   void makeShowsTheSheetAndASaveMakesItAgain() {
@@ -214,8 +215,9 @@ class RunFeedbackTest : public QObject {
     // The stand-in TeX copies whichever sheet `current` names.
     const QString current = m_dir.filePath(QStringLiteral("current"));
     QVERIFY(writeText(current, first));
-    const QString tex = writeScript(m_dir, QStringLiteral("tex"),
-                                    QStringLiteral("[ -s '%1' ] || exit 1; cp \"$(cat '%1')\" \"$1.pdf\"").arg(current));
+    const QString tex =
+        writeScript(m_dir, QStringLiteral("tex"),
+                    QStringLiteral("[ -s '%1' ] || exit 1; cp \"$(cat '%1')\" \"$1.pdf\"").arg(current));
     prepare(view, writeScript(m_dir, QStringLiteral("ribaso"), QStringLiteral("exit 0")), tex);
     QSignalSpy finished(&view, &MainView::runFinished);
     view.startMake();
