@@ -41,7 +41,9 @@ void set_data_directory(const char *data_dir) {
   g_run.style_dir = dir + kStyleDirTail;
 }
 
-void set_run_directories(const char *cwd) { set_data_directory((std::string(cwd) + "/" + kDataDirName).c_str()); }
+void set_run_directories(const char *cwd) {
+  set_data_directory((std::string(cwd) + "/" + kDataDirName).c_str());
+}
 
 bool open_log() {
   g_run.log_on = 0;

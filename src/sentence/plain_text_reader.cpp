@@ -59,7 +59,8 @@ void complete_document_line(FILE *tex, document_line &doc) {
 }
 
 void report_unclosed_passage(sentence_state &st) {
-  sentence_message("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n", st.haku.file_name.c_str());
+  sentence_message("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n",
+                   st.haku.file_name.c_str());
   st.kan_haku_flag = 0;
   st.file_end_flag = 1;
 }

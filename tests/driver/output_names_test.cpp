@@ -91,7 +91,8 @@ TEST(OutputNames, ReadingTextAndStyleHeader) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.kun_arg);
-    const FileNames names = derive_file_names(command_line({"haku", c.kun_arg, c.style_arg}), "/w/data/style/");
+    const FileNames names =
+        derive_file_names(command_line({"haku", c.kun_arg, c.style_arg}), "/w/data/style/");
     EXPECT_EQ(names.kun, c.kun);
     EXPECT_EQ(names.style, c.style);
   }
