@@ -98,8 +98,9 @@ class EndToEndTest : public QObject {
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->pdfPath(), example(QStringLiteral("sheet.pdf")));
     QVERIFY(preview->pageCount() >= 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!inkBox(preview->rendered()).isEmpty(), 10000);
-    const QImage first = preview->rendered();
+    const auto drawn = [preview] { return preview->rendered(); };
+    const QImage first = settledImage(drawn);
+    QVERIFY(!first.isNull());
 
     const QString screenshot = qEnvironmentVariable("RIBASO_SCREENSHOT");
     if (!screenshot.isEmpty()) {
@@ -110,9 +111,9 @@ class EndToEndTest : public QObject {
     // Zooming out draws the same sheet smaller; fitted to the width it fills the pane again.
     const QRect fitted = inkBox(first);
     preview->zoomOut();
-    QTRY_VERIFY(inkBox(preview->rendered()).width() < fitted.width() * 0.85);
+    QVERIFY(inkBox(settledImage(drawn)).width() < fitted.width() * 0.85);
     preview->fitWidth();
-    QTRY_COMPARE(inkBox(preview->rendered()), fitted);
+    QCOMPARE(inkBox(settledImage(drawn)), fitted);
 
     // Saving the plain text in its document window makes the sheet again.
     ContentView *plain = ContentView::showDocument(sheet);
@@ -123,7 +124,8 @@ class EndToEndTest : public QObject {
     QVERIFY(preview->isOutdated());
     QVERIFY(finished.wait(sheetWait));
     QVERIFY2(!preview->isOutdated(), qPrintable(view.statusText()));
-    QTRY_VERIFY_WITH_TIMEOUT(preview->rendered() != first && !inkBox(preview->rendered()).isEmpty(), 10000);
+    const QImage second = settledImage(drawn);
+    QVERIFY(!second.isNull() && second != first);
 
     // A run that cannot start marks the sheet, and TeX stays off the .tex it did not write.
     const QDateTime texTime = QFileInfo(example(QStringLiteral("sheet.pdf"))).lastModified();

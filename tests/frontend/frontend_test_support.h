@@ -10,7 +10,9 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 // A stand-in for ribaso or lualatex: a script with `body`, made executable.
 inline QString writeScript(const QTemporaryDir &dir, const QString &name, const QString &body) {
@@ -53,6 +55,19 @@ inline QRect inkBox(const QImage &image) {
     }
   }
   return box;
+}
+
+// What `draw` gives once it shows ink and two looks a moment apart agree:
+// a PDF view renders its pages in the background. Empty after `timeoutMs`.
+inline QImage settledImage(const std::function<QImage()> &draw, int timeoutMs = 10000) {
+  QImage last;
+  for (int waited = 0; waited < timeoutMs; waited += 300) {
+    QTest::qWait(300);
+    const QImage now = draw();
+    if (now == last && !inkBox(now).isEmpty()) return now;
+    last = now;
+  }
+  return QImage();
 }
 
 // Answers the next message box, so that a test never waits on a dialog.

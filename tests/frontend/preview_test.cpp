@@ -27,7 +27,7 @@ class PreviewTest : public QObject {
     preview.resize(700, 800);
     QVERIFY(preview.showPdf(sheet(pages)));
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    QTRY_VERIFY(!inkBox(preview.rendered()).isEmpty());
+    QVERIFY(!settledImage([&preview] { return preview.rendered(); }).isNull());
   }
 
   static void wheel(PdfPreview &preview, int delta) {
@@ -43,7 +43,7 @@ class PreviewTest : public QObject {
     PdfPreview preview;
     show(preview, 1);
     const qreal fitted = preview.zoomFactor();
-    const QRect fittedInk = inkBox(preview.rendered());
+    const QRect fittedInk = inkBox(settledImage([&preview] { return preview.rendered(); }));
     preview.findChild<QPushButton *>(QStringLiteral("zoomInButton"))->click();
     QCOMPARE(preview.zoomFactor(), fitted * 1.25);
     QTRY_VERIFY(inkBox(preview.rendered()).width() > fittedInk.width() * 1.2);

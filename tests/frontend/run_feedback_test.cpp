@@ -225,8 +225,9 @@ class RunFeedbackTest : public QObject {
     PdfPreview *preview = view.preview();
     QVERIFY(preview->isVisible());
     QVERIFY(!preview->isOutdated());
-    QTRY_VERIFY(!inkBox(preview->rendered()).isEmpty());
-    const QRect firstInk = inkBox(preview->rendered());
+    const auto drawn = [preview] { return preview->rendered(); };
+    const QRect firstInk = inkBox(settledImage(drawn));
+    QVERIFY(!firstInk.isEmpty());
 
     QVERIFY(writeText(current, second));
     ContentView *plain = ContentView::showDocument(m_plain);
@@ -237,8 +238,7 @@ class RunFeedbackTest : public QObject {
     QVERIFY(preview->isOutdated());
     QVERIFY(finished.wait(10000));
     QVERIFY(!preview->isOutdated());
-    QTRY_VERIFY(inkBox(preview->rendered()) != firstInk && !inkBox(preview->rendered()).isEmpty());
-    QVERIFY(inkBox(preview->rendered()).left() > firstInk.left());
+    QVERIFY(inkBox(settledImage(drawn)).left() > firstInk.left());
 
     // A failed TeX run leaves the sheet in sight, marked.
     QVERIFY(writeText(current, QString()));

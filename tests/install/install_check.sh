@@ -75,10 +75,12 @@ export TEXMFHOME=$prefix/share/texmf
 lualatex -interaction=nonstopmode -halt-on-error exam.tex > tex.out 2>&1 || { tail -30 tex.out; fail "lualatex"; }
 [ -s exam.pdf ] || fail "no PDF"
 
-# The installed window starts and keeps running until it is stopped.
+# The installed window starts, with the texts named as the desktop entry
+# passes them, and keeps running until it is stopped.
 if [ ${#frontend[@]} -gt 0 ]; then
   status=0
-  QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/ribasoUI" > ui.out 2>&1 || status=$?
+  QT_QPA_PLATFORM=offscreen HOME=$tmp timeout 3 "$prefix/bin/ribasoUI" "$work/exam.txt" "$work/exam_kun.txt" \
+    > ui.out 2>&1 || status=$?
   [ "$status" = 124 ] || { cat ui.out; fail "the installed ribasoUI ended with status $status"; }
 fi
 
