@@ -4,13 +4,18 @@
 // and opens in a document window, a second file becomes the reading text.
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 
 #include "ContentView.h"
 #include "MainView.h"
+#include "QtTranslations.h"
+
+namespace {
+
+constexpr int initialWidth = 1400;
+constexpr int initialHeight = 900;
+
+}  // namespace
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
@@ -20,13 +25,11 @@ int main(int argc, char *argv[]) {
   QApplication::setWindowIcon(
       QIcon::fromTheme(QStringLiteral("ribasoUI"), QIcon(QStringLiteral(":/ribasoUI.svg"))));
 
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&qtTexts);
+  installQtTranslations();
 
   QSettings settings;
   MainView window(&settings);
+  window.resize(initialWidth, initialHeight);
   const QStringList files = QCoreApplication::arguments().mid(1);
   if (!files.isEmpty()) {
     window.setPlainTextPath(files[0]);

@@ -1,11 +1,12 @@
 // The main window: its texts and button states while idle and while running,
 // the arguments and directory each run gets, the ".txt" rule, the settings
-// kept between sessions, late results of a cancelled run, and the red text
-// of the log.
+// kept between sessions, late results of a cancelled run, programs that
+// cannot start, the red text of the log, and Qt's texts in Japanese.
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -16,6 +17,7 @@
 #include "LogText.h"
 #include "MainView.h"
 #include "PdfPreview.h"
+#include "QtTranslations.h"
 #include "RunPaths.h"
 #include "frontend_test_support.h"
 
@@ -317,6 +319,13 @@ class MainViewTest : public QObject {
                        {QStringLiteral("が\n"), false}}));
     QCOMPARE(logSegments(QStringLiteral("\x1b[1mbold\x1b[31m")), (Segments{{QStringLiteral("bold"), false}}));
     QCOMPARE(logSegments(QString()), Segments{});
+  }
+
+  // Last, since the texts stay translated for the rest of the program.
+  void qtTextsFollowTheLocale() {
+    QVERIFY(installQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan)));
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
   }
 };
 
