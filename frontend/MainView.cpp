@@ -1,24 +1,24 @@
+// What the main window does: the runs of ribaso and TeX one after the other
+// or alone, what each run's end means for the status line, the problem list,
+// the .tex and the preview, and the way from a problem or a save back to the
+// texts.
 #include "MainView.h"
 
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
-#include <QSplitter>
 #include <QTextStream>
-#include <QVBoxLayout>
 
 #include "Command.h"
 #include "ContentView.h"
 #include "LogView.h"
+#include "MainViewTexts.h"
 #include "PdfPreview.h"
 #include "RunPaths.h"
 
@@ -28,17 +28,15 @@ const QStringList MainView::selectNames = {QString(), QStringLiteral("xb4w"), QS
                                            QStringLiteral("xa4h")};
 const QString MainView::initialOutput = QStringLiteral("ここにribasoまたはLualatexの処理ログが表示されます");
 
+using mainViewTexts::busyLabel;
+using mainViewTexts::keyPlainText;
+using mainViewTexts::keyReadingText;
+using mainViewTexts::makeLabel;
+using mainViewTexts::ribasoLabel;
+using mainViewTexts::texLabel;
+
 namespace {
 
-const QString keyPlainText = QStringLiteral("hakufile");
-const QString keyReadingText = QStringLiteral("kunfile");
-const QString keyRibasoPath = QStringLiteral("Apppath");
-const QString keyTexPath = QStringLiteral("Texpath");
-
-const QString makeLabel = QStringLiteral("作成");
-const QString ribasoLabel = QStringLiteral("訓点プログラムの始動");
-const QString texLabel = QStringLiteral("TeXプログラムの始動");
-const QString busyLabel = QStringLiteral("処理中...");
 const QString textFilter = QStringLiteral("テキストファイル (*.txt)");
 const QString notFound = QStringLiteral("見つかりません");
 
@@ -48,23 +46,6 @@ const QString ribasoHint = QStringLiteral(
 const QString texHint = QStringLiteral(
     "LuaLaTeXを入れるか、lualatexのパスを書き入れてください"
     "（Debian: sudo apt install texlive-luatex texlive-lang-japanese texlive-latex-extra）。");
-
-constexpr int pathFieldWidth = 300;
-constexpr int layoutItemHeight = 40;
-
-QPushButton *namedButton(const QString &text, const QString &name, QWidget *parent) {
-  auto *button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  return button;
-}
-
-QLineEdit *pathField(const QString &placeholder, const QString &name, const QString &value, QWidget *parent) {
-  auto *field = new QLineEdit(value, parent);
-  field->setObjectName(name);
-  field->setPlaceholderText(placeholder);
-  field->setFixedWidth(pathFieldWidth);
-  return field;
-}
 
 void printLine(const QString &text) {
   QTextStream out(stdout);
@@ -108,135 +89,6 @@ MainView::MainView(QSettings *settings, QWidget *parent)
   setProcessing(false);
   showOutput();
   showPrograms();
-}
-
-void MainView::buildLayout() {
-  m_preview = new PdfPreview(this);
-  m_preview->setObjectName(QStringLiteral("pdfPreview"));
-  auto *splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(buildForm());
-  splitter->addWidget(m_preview);
-  splitter->setStretchFactor(1, 1);
-  setCentralWidget(splitter);
-}
-
-QWidget *MainView::buildForm() {
-  auto *form = new QWidget(this);
-  auto *column = new QVBoxLayout(form);
-
-  for (const QString &line :
-       {QStringLiteral(
-            "この下にribaso及びlualatex置かれているパス書き入れてください。例:/usr/local/bin/ribaso"),
-        QStringLiteral("LuaLatexについては、TeX一式がインストールされていれば、ターミナルから\"which "
-                       "luatex\"と打てばパスが表示されます")}) {
-    auto *label = new QLabel(line, form);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    column->addWidget(label);
-  }
-
-  m_ribasoPathField = pathField(QStringLiteral("Input ribaso path"), QStringLiteral("ribasoPathField"),
-                                m_settings->value(keyRibasoPath).toString(), form);
-  m_texPathField = pathField(QStringLiteral("Input lualatex path"), QStringLiteral("texPathField"),
-                             m_settings->value(keyTexPath).toString(), form);
-  connect(m_ribasoPathField, &QLineEdit::textChanged, this, [this](const QString &text) {
-    m_settings->setValue(keyRibasoPath, text);
-    showPrograms();
-  });
-  connect(m_texPathField, &QLineEdit::textChanged, this, [this](const QString &text) {
-    m_settings->setValue(keyTexPath, text);
-    showPrograms();
-  });
-  auto *paths = new QHBoxLayout();
-  paths->addStretch();
-  paths->addWidget(new QLabel(QStringLiteral("ribaso: "), form));
-  paths->addWidget(m_ribasoPathField);
-  paths->addWidget(new QLabel(QStringLiteral("lualatex: "), form));
-  paths->addWidget(m_texPathField);
-  paths->addStretch();
-  column->addLayout(paths);
-  m_programsLabel = new QLabel(form);
-  m_programsLabel->setObjectName(QStringLiteral("programsLabel"));
-  m_programsLabel->setAlignment(Qt::AlignCenter);
-  m_programsLabel->setWordWrap(true);
-  m_programsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  column->addWidget(m_programsLabel);
-
-  auto fileRow = [&](QLabel **label, const QString &name, const QString &value, QPushButton *button) {
-    *label = new QLabel(value, form);
-    (*label)->setObjectName(name);
-    auto *row = new QHBoxLayout();
-    row->addStretch();
-    row->addWidget(*label);
-    row->addWidget(button);
-    row->addStretch();
-    column->addLayout(row);
-  };
-  QPushButton *plainTextButton =
-      namedButton(QStringLiteral("白文ファイルの選択"), QStringLiteral("plainTextButton"), form);
-  QPushButton *readingTextButton =
-      namedButton(QStringLiteral("書き下し文ファイルの選択"), QStringLiteral("readingTextButton"), form);
-  fileRow(&m_plainTextLabel, QStringLiteral("plainTextLabel"), m_filename, plainTextButton);
-  fileRow(&m_readingTextLabel, QStringLiteral("readingTextLabel"), m_filename2, readingTextButton);
-  connect(plainTextButton, &QPushButton::clicked, this, &MainView::choosePlainText);
-  connect(readingTextButton, &QPushButton::clicked, this, &MainView::chooseReadingText);
-
-  m_layoutGroup = new QButtonGroup(this);
-  auto *layouts = new QHBoxLayout();
-  layouts->addStretch();
-  for (int i = 0; i < selectNames.size(); ++i) {
-    auto *item = new QRadioButton(layoutNames[i], form);
-    item->setObjectName(QStringLiteral("layout%1").arg(i));
-    item->setFixedHeight(layoutItemHeight);
-    item->setChecked(i == m_selectedIndex);
-    m_layoutGroup->addButton(item, i);
-    layouts->addWidget(item);
-  }
-  layouts->addStretch();
-  column->addLayout(layouts);
-  connect(m_layoutGroup, &QButtonGroup::idClicked, this, [this](int id) { m_selectedIndex = id; });
-
-  m_makeButton = namedButton(makeLabel, QStringLiteral("makeButton"), form);
-  m_makeButton->setToolTip(QStringLiteral("ribasoとTeXを続けて実行し、できたシートを表示します"));
-  m_makeButton->setDefault(true);
-  m_ribasoButton = namedButton(ribasoLabel, QStringLiteral("ribasoButton"), form);
-  m_cancelButton = namedButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), form);
-  m_texButton = namedButton(texLabel, QStringLiteral("texButton"), form);
-  m_cancelButton2 = namedButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton2"), form);
-  auto *buttons = new QHBoxLayout();
-  buttons->addStretch();
-  for (QPushButton *button : {m_makeButton, m_ribasoButton, m_cancelButton, m_texButton, m_cancelButton2})
-    buttons->addWidget(button);
-  buttons->addStretch();
-  column->addLayout(buttons);
-  connect(m_makeButton, &QPushButton::clicked, this, &MainView::startMake);
-  connect(m_ribasoButton, &QPushButton::clicked, this, &MainView::startRibaso);
-  connect(m_texButton, &QPushButton::clicked, this, &MainView::startTex);
-  // Either Cancel stops whichever run is going.
-  connect(m_cancelButton, &QPushButton::clicked, this, &MainView::cancelbottun);
-  connect(m_cancelButton2, &QPushButton::clicked, this, &MainView::cancelbottun);
-
-  m_statusLabel = new QLabel(form);
-  m_statusLabel->setObjectName(QStringLiteral("statusLine"));
-  m_statusLabel->setWordWrap(true);
-  m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  column->addWidget(m_statusLabel);
-  m_problemList = new QListWidget(form);
-  m_problemList->setObjectName(QStringLiteral("problemList"));
-  m_problemList->setToolTip(QStringLiteral("ダブルクリックで、その文を白文と書き下し文で開きます"));
-  m_problemList->hide();
-  column->addWidget(m_problemList, 3);
-  connect(m_problemList, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem *item) { openProblem(m_problemList->row(item)); });
-
-  m_log = new LogView(form);
-  m_log->setObjectName(QStringLiteral("log"));
-  column->addWidget(m_log, 10);
-  // The log stops growing at its maximum height; the form stays centred.
-  column->insertStretch(0, 1);
-  column->addStretch(1);
-  return form;
 }
 
 void MainView::setPlainTextPath(const QString &path) {

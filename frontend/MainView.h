@@ -23,6 +23,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSettings;
+class QVBoxLayout;
 
 class MainView : public QMainWindow {
   Q_OBJECT
@@ -76,6 +77,11 @@ class MainView : public QMainWindow {
 
   void buildLayout();
   QWidget *buildForm();
+  void addProgramRows(QWidget *form, QVBoxLayout *column);
+  void addTextRows(QWidget *form, QVBoxLayout *column);
+  void addLayoutRow(QWidget *form, QVBoxLayout *column);
+  void addButtonRow(QWidget *form, QVBoxLayout *column);
+  void addResultArea(QWidget *form, QVBoxLayout *column);
   void handleButtonClicked(const Job &job, const JobDone &done);
   void finishRun(const QString &output, bool failed);
   void runRibaso(bool thenTex);

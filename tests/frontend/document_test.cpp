@@ -86,8 +86,10 @@ class DocumentTest : public QObject {
   void saveAsAddsTxtToANameWithoutOne_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("no extension") << "第一回" << "第一回.txt";
-    QTest::newRow("own extension") << "notes.md" << "notes.md";
+    QTest::newRow("no extension") << "第一回"
+                                  << "第一回.txt";
+    QTest::newRow("own extension") << "notes.md"
+                                   << "notes.md";
   }
 
   void saveAsAddsTxtToANameWithoutOne() {
