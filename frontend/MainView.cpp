@@ -65,6 +65,13 @@ RunOutcome outcomeOf(const CommandError &error) {
   return RunOutcome::failed;
 }
 
+// Why the preview no longer shows what `program` would have made.
+QString notCurrent(const QString &program, RunOutcome outcome) {
+  const QString ended = outcome == RunOutcome::cancelled ? QStringLiteral("の実行をキャンセルしました。")
+                                                         : QStringLiteral("の実行が失敗しました。");
+  return program + ended + QStringLiteral("表示は前回のシートで、今のテキストとは違う場合があります。");
+}
+
 bool sameFile(const QString &a, const QString &b) {
   const QString canonical = QFileInfo(a).canonicalFilePath();
   return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
@@ -162,8 +169,7 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
   const bool sheetWritten = outcome == RunOutcome::done || outcome == RunOutcome::doneWithProblems;
   if (!sheetWritten) {
     if (!m_preview->pdfPath().isEmpty())
-      m_preview->markOutdated(
-          QStringLiteral("ribasoの実行が失敗しました。表示は前回のシートで、今の白文とは違います。"));
+      m_preview->markOutdated(notCurrent(QStringLiteral("ribaso"), outcome));
     return;
   }
   // A sheet with problems is still a sheet: the list says what to mend.
@@ -208,9 +214,7 @@ void MainView::texEnded(const CommandError *error, const QString &pdf) {
                 m_texStatus + QStringLiteral(" ただし、") + pdf + QStringLiteral("が読めません。"));
     return;
   }
-  if (!m_preview->pdfPath().isEmpty())
-    m_preview->markOutdated(
-        QStringLiteral("TeXの実行が失敗しました。表示は前回のシートで、今の.texとは違います。"));
+  if (!m_preview->pdfPath().isEmpty()) m_preview->markOutdated(notCurrent(QStringLiteral("TeX"), outcome));
 }
 
 void MainView::handleButtonClicked(const Job &job, const JobDone &done) {
@@ -265,8 +269,12 @@ void MainView::cancelbottun() {
 void MainView::openProblem(int row) {
   if (row < 0 || row >= m_report.problems.size()) return;
   const SentenceLines lines = m_report.lines.value(m_report.problems[row].sentence);
-  if (ContentView *plain = ContentView::showDocument(plainTextFile(m_filename))) plain->goToLine(lines.plain);
-  if (ContentView *reading = ContentView::showDocument(m_filename2)) reading->goToLine(lines.reading);
+  const auto show = [](const QString &path, int line) {
+    if (path.isEmpty()) return;  // a run with one text named
+    if (ContentView *view = ContentView::showDocument(path)) view->goToLine(line);
+  };
+  show(plainTextFile(m_filename), lines.plain);
+  show(m_filename2, lines.reading);
 }
 
 void MainView::documentSaved(const QString &path) {
