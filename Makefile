@@ -7,15 +7,16 @@ CMAKE_ARGS ?=
 STRICT      = -DRIBASO_WERROR=ON
 
 # dpkg-dev and file let cpack work out the Debian package's dependencies;
-# python3 and unicode-data check the variant table against its generator;
-# lintian checks the Debian package; qt6-translations-l10n gives the window
-# Qt's own texts in Japanese.
+# python3 and unicode-data check the variant table against its generator.
 DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
                texlive-luatex texlive-lang-japanese texlive-latex-extra \
-               poppler-utils clang-format dpkg-dev file python3 unicode-data lintian \
-               qt6-translations-l10n
+               poppler-utils clang-format dpkg-dev file python3 unicode-data
 
 .PHONY: all deps build test release demo format clean
+
+# lintian checks the Debian package; qt6-translations-l10n gives the window
+# Qt's own texts in Japanese.
+DEB_PACKAGES += lintian qt6-translations-l10n
 
 all: build
 
