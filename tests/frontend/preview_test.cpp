@@ -1,5 +1,5 @@
 // The preview pane on generated sheets: zoom by buttons, by Ctrl with the
-// wheel and by the fit modes changes the scale it draws at, pages can be
+// wheel, by Ctrl++ and Ctrl+- and by the fit modes changes the scale it draws at, pages can be
 // stepped through, and a refreshed sheet keeps the place it was read at.
 #include <QAbstractScrollArea>
 #include <QPushButton>
@@ -53,6 +53,14 @@ class PreviewTest : public QObject {
     wheel(preview, -120);
     QVERIFY(preview.zoomFactor() < fitted);
     QTRY_VERIFY(inkBox(preview.rendered()).width() < fittedInk.width());
+
+    // The keys of every zooming program.
+    const qreal beforeKeys = preview.zoomFactor();
+    QApplication::setActiveWindow(&preview);
+    QTest::keyClick(&preview, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(preview.zoomFactor(), beforeKeys * 1.25);
+    QTest::keyClick(&preview, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(preview.zoomFactor(), beforeKeys);
 
     // A whole A4 page in a pane taller than wide is scaled by its width less than by fitting it all.
     preview.fitPage();
