@@ -1,6 +1,7 @@
 // The preview pane on generated sheets: zoom by buttons, by Ctrl with the
-// wheel, by Ctrl++ and Ctrl+- and by the fit modes changes the scale it draws at, pages can be
-// stepped through, and a refreshed sheet keeps the place it was read at.
+// wheel, by Ctrl++ and Ctrl+- and by the fit modes changes the scale it
+// draws at, pages can be stepped through, and a refreshed sheet keeps the
+// place it was read at.
 #include <QAbstractScrollArea>
 #include <QPushButton>
 #include <QScrollBar>
