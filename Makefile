@@ -14,6 +14,10 @@ DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
 
 .PHONY: all deps build test release demo format clean
 
+# lintian checks the Debian package; qt6-translations-l10n gives the window
+# Qt's own texts in Japanese.
+DEB_PACKAGES += lintian qt6-translations-l10n
+
 all: build
 
 deps:

@@ -62,5 +62,5 @@ void Command::onFinished(int exitCode, QProcess::ExitStatus exitStatus) {
 void Command::onErrorOccurred(QProcess::ProcessError error) {
   if (error != QProcess::FailedToStart || m_done) return;
   m_done = true;
-  emit failed(CommandError::failedInRunning());
+  emit failed(CommandError::failedInRunning(m_process.program()));
 }

@@ -15,7 +15,11 @@ CommandError CommandError::exitStatusIsInvalid(qint32 status, const QString &out
   return error;
 }
 
-CommandError CommandError::failedInRunning() { return CommandError(); }
+CommandError CommandError::failedInRunning(const QString &program) {
+  CommandError error;
+  error.m_program = program;
+  return error;
+}
 
 QString CommandError::errorDescription() const {
   switch (m_kind) {
@@ -27,5 +31,8 @@ QString CommandError::errorDescription() const {
     case Kind::failedInRunning:
       break;
   }
-  return QStringLiteral("コマンドの実行時にエラーが発生しました");
+  // Which program failed is what the user needs to mend it.
+  const QString program = m_program.isEmpty() ? QStringLiteral("（指定なし）") : m_program;
+  return QStringLiteral("コマンドの実行時にエラーが発生しました\nプログラム: ") + program +
+         QStringLiteral("（見つからないか、実行できません）");
 }

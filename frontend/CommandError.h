@@ -11,15 +11,19 @@ class CommandError {
   CommandError() = default;
   static CommandError cancel(const QString &output);
   static CommandError exitStatusIsInvalid(qint32 status, const QString &output);
-  static CommandError failedInRunning();
+  // `program` is the path that could not be started, as it was given.
+  static CommandError failedInRunning(const QString &program);
 
   Kind kind() const { return m_kind; }
+  qint32 status() const { return m_status; }
+  QString output() const { return m_output; }
   QString errorDescription() const;
 
  private:
   Kind m_kind = Kind::failedInRunning;
   qint32 m_status = 0;
   QString m_output;
+  QString m_program;
 };
 
 Q_DECLARE_METATYPE(CommandError)

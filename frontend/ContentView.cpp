@@ -1,5 +1,6 @@
 #include "ContentView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,14 +8,29 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include "BarDocument.h"
 
 namespace {
 
 const QString textFilter = QStringLiteral("テキストファイル (*.txt);;すべてのファイル (*)");
+const QString textSuffix = QStringLiteral("txt");
+
+QList<ContentView *> openDocuments() {
+  QList<ContentView *> views;
+  for (QWidget *widget : QApplication::topLevelWidgets()) {
+    if (auto *view = qobject_cast<ContentView *>(widget); view && view->isVisible()) views.append(view);
+  }
+  return views;
+}
 
 }  // namespace
+
+DocumentEvents *DocumentEvents::instance() {
+  static DocumentEvents events;
+  return &events;
+}
 
 ContentView::ContentView(QWidget *parent) : QMainWindow(parent), m_editor(new QPlainTextEdit(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -23,12 +39,12 @@ ContentView::ContentView(QWidget *parent) : QMainWindow(parent), m_editor(new QP
   m_editor->setFont(font);
   setCentralWidget(m_editor);
 
-  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   addDocumentActions(file, this);
-  file->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, &ContentView::save);
-  file->addAction(QStringLiteral("Save &As…"), QKeySequence::SaveAs, this, &ContentView::saveAs);
+  file->addAction(QStringLiteral("保存(&S)"), QKeySequence::Save, this, &ContentView::save);
+  file->addAction(QStringLiteral("名前を付けて保存(&A)…"), QKeySequence::SaveAs, this, &ContentView::saveAs);
   file->addSeparator();
-  file->addAction(QStringLiteral("&Close"), QKeySequence::Close, this, &QWidget::close);
+  file->addAction(QStringLiteral("閉じる(&C)"), QKeySequence::Close, this, &QWidget::close);
 
   connect(m_editor->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
   resize(640, 480);
@@ -54,17 +70,45 @@ ContentView *ContentView::openDocument(const QString &path) {
   return view;
 }
 
+ContentView *ContentView::showDocument(const QString &path) {
+  const QString wanted = QFileInfo(path).canonicalFilePath();
+  for (ContentView *view : openDocuments()) {
+    if (!wanted.isEmpty() && QFileInfo(view->filePath()).canonicalFilePath() == wanted) {
+      view->raise();
+      view->activateWindow();
+      return view;
+    }
+  }
+  return openDocument(path);
+}
+
+bool ContentView::closeAllDocuments() {
+  for (ContentView *view : openDocuments()) {
+    if (!view->close()) return false;
+  }
+  return true;
+}
+
 void ContentView::chooseAndOpen(QWidget *parent) {
   const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), textFilter);
   if (!path.isEmpty()) openDocument(path);
 }
 
 void ContentView::addDocumentActions(QMenu *menu, QWidget *parent) {
-  menu->addAction(QStringLiteral("&New"), QKeySequence::New, parent, [] { newDocument(); });
-  menu->addAction(QStringLiteral("&Open…"), QKeySequence::Open, parent, [parent] { chooseAndOpen(parent); });
+  menu->addAction(QStringLiteral("新規(&N)"), QKeySequence::New, parent, [] { newDocument(); });
+  menu->addAction(QStringLiteral("開く(&O)…"), QKeySequence::Open, parent,
+                  [parent] { chooseAndOpen(parent); });
 }
 
 QString ContentView::text() const { return m_editor->toPlainText(); }
+
+void ContentView::goToLine(int line) {
+  const QTextBlock block = m_editor->document()->findBlockByNumber(line - 1);
+  if (!block.isValid()) return;
+  m_editor->setTextCursor(QTextCursor(block));
+  m_editor->centerCursor();
+  m_editor->setFocus();
+}
 
 void ContentView::load(const QString &path, const QString &text) {
   m_editor->setPlainText(text);
@@ -76,8 +120,11 @@ void ContentView::load(const QString &path, const QString &text) {
 bool ContentView::save() { return m_path.isEmpty() ? saveAs() : saveTo(m_path); }
 
 bool ContentView::saveAs() {
-  const QString path = QFileDialog::getSaveFileName(this, QString(), m_path, textFilter);
-  return !path.isEmpty() && saveTo(path);
+  QString path = QFileDialog::getSaveFileName(this, QString(), m_path, textFilter);
+  if (path.isEmpty()) return false;
+  // ribaso and the file dialogs look for texts by their ".txt".
+  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + textSuffix;
+  return saveTo(path);
 }
 
 bool ContentView::saveTo(const QString &path) {
@@ -89,6 +136,7 @@ bool ContentView::saveTo(const QString &path) {
   m_path = path;
   m_editor->document()->setModified(false);
   updateTitle();
+  emit DocumentEvents::instance()->saved(path);
   return true;
 }
 

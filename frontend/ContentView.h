@@ -1,6 +1,7 @@
 // A document window: one plain-text file in a monospaced editor that fills the
 // window, with File ▸ New, Open…, Save, Save As… and Close. Closing with
-// unsaved changes asks first, so no edit is lost.
+// unsaved changes asks first, so no edit is lost. Every save is announced,
+// so that the main window can run the text again.
 #pragma once
 
 #include <QMainWindow>
@@ -8,6 +9,17 @@
 
 class QMenu;
 class QPlainTextEdit;
+
+// The one place where document windows announce what they did.
+class DocumentEvents : public QObject {
+  Q_OBJECT
+
+ public:
+  static DocumentEvents *instance();
+
+ signals:
+  void saved(const QString &path);
+};
 
 class ContentView : public QMainWindow {
   Q_OBJECT
@@ -18,12 +30,19 @@ class ContentView : public QMainWindow {
   // A new window, empty or with the file at `path`; nullptr when it cannot be read.
   static ContentView *newDocument();
   static ContentView *openDocument(const QString &path);
+  // The window already showing `path`, else a new one; nullptr when it cannot be read.
+  static ContentView *showDocument(const QString &path);
+  // Asks every document window to close, as closing each would; false when one stays.
+  static bool closeAllDocuments();
   // Asks for a file and opens it in a new window.
   static void chooseAndOpen(QWidget *parent);
   // The File menu's New and Open… entries, shared with the main window.
   static void addDocumentActions(QMenu *menu, QWidget *parent);
 
   QString text() const;
+  // Puts the cursor at the start of the 1-based `line` and brings it into view;
+  // a line the text does not have, 0 among them, leaves the cursor where it is.
+  void goToLine(int line);
   QString filePath() const { return m_path; }
   QPlainTextEdit *editor() const { return m_editor; }
 

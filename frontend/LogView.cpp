@@ -23,7 +23,7 @@ LogView::LogView(QWidget *parent) : QPlainTextEdit(parent) {
   setPalette(colours);
 }
 
-void LogView::showOutput(const QString &output) {
+void LogView::showOutput(const QString &output, bool fromTop) {
   clear();
   QTextCursor cursor(document());
   QTextCharFormat plain;
@@ -31,5 +31,5 @@ void LogView::showOutput(const QString &output) {
   red.setForeground(Qt::red);
   for (const LogSegment &segment : logSegments(output))
     cursor.insertText(segment.text, segment.red ? red : plain);
-  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  verticalScrollBar()->setValue(fromTop ? 0 : verticalScrollBar()->maximum());
 }

@@ -9,5 +9,6 @@ class LogView : public QPlainTextEdit {
 
  public:
   explicit LogView(QWidget *parent = nullptr);
-  void showOutput(const QString &output);
+  // At the end of the text, or at its start with `fromTop`.
+  void showOutput(const QString &output, bool fromTop = false);
 };

@@ -1,22 +1,24 @@
+// What the main window does: the runs of ribaso and TeX one after the other
+// or alone, what each run's end means for the status line, the problem list,
+// the .tex and the preview, and the way from a problem or a save back to the
+// texts.
 #include "MainView.h"
 
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QHBoxLayout>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
-#include <QSplitter>
 #include <QTextStream>
-#include <QVBoxLayout>
 
 #include "Command.h"
 #include "ContentView.h"
 #include "LogView.h"
+#include "MainViewTexts.h"
 #include "PdfPreview.h"
 #include "RunPaths.h"
 
@@ -26,39 +28,53 @@ const QStringList MainView::selectNames = {QString(), QStringLiteral("xb4w"), QS
                                            QStringLiteral("xa4h")};
 const QString MainView::initialOutput = QStringLiteral("ここにribasoまたはLualatexの処理ログが表示されます");
 
+using mainViewTexts::busyLabel;
+using mainViewTexts::keyPlainText;
+using mainViewTexts::keyReadingText;
+using mainViewTexts::makeLabel;
+using mainViewTexts::ribasoLabel;
+using mainViewTexts::texLabel;
+
 namespace {
 
-const QString keyPlainText = QStringLiteral("hakufile");
-const QString keyReadingText = QStringLiteral("kunfile");
-const QString keyRibasoPath = QStringLiteral("Apppath");
-const QString keyTexPath = QStringLiteral("Texpath");
-
-const QString ribasoLabel = QStringLiteral("訓点プログラムの始動");
-const QString texLabel = QStringLiteral("TeXプログラムの始動");
-const QString busyLabel = QStringLiteral("処理中...");
 const QString textFilter = QStringLiteral("テキストファイル (*.txt)");
+const QString notFound = QStringLiteral("見つかりません");
 
-constexpr int pathFieldWidth = 300;
-constexpr int layoutItemHeight = 40;
-
-QPushButton *namedButton(const QString &text, const QString &name, QWidget *parent) {
-  auto *button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  return button;
-}
-
-QLineEdit *pathField(const QString &placeholder, const QString &name, const QString &value, QWidget *parent) {
-  auto *field = new QLineEdit(value, parent);
-  field->setObjectName(name);
-  field->setPlaceholderText(placeholder);
-  field->setFixedWidth(pathFieldWidth);
-  return field;
-}
+const QString ribasoHint = QStringLiteral(
+    "ribasoUIと同じフォルダかPATHの通ったフォルダにribasoを置くか、ribasoのパスを書き入れてください"
+    "（Debianのパッケージでは/usr/bin/ribasoです）。");
+const QString texHint = QStringLiteral(
+    "LuaLaTeXを入れるか、lualatexのパスを書き入れてください"
+    "（Debian: sudo apt install texlive-luatex texlive-lang-japanese texlive-latex-extra）。");
 
 void printLine(const QString &text) {
   QTextStream out(stdout);
   out << text << '\n';
   out.flush();
+}
+
+RunOutcome outcomeOf(const CommandError &error) {
+  switch (error.kind()) {
+    case CommandError::Kind::cancel:
+      return RunOutcome::cancelled;
+    case CommandError::Kind::failedInRunning:
+      return RunOutcome::notStarted;
+    case CommandError::Kind::exitStatusIsInvalid:
+      break;
+  }
+  return RunOutcome::failed;
+}
+
+// Why the preview no longer shows what `program` would have made.
+QString notCurrent(const QString &program, RunOutcome outcome) {
+  const QString ended = outcome == RunOutcome::cancelled ? QStringLiteral("の実行をキャンセルしました。")
+                                                         : QStringLiteral("の実行が失敗しました。");
+  return program + ended + QStringLiteral("表示は前回のシートで、今のテキストとは違う場合があります。");
+}
+
+bool sameFile(const QString &a, const QString &b) {
+  const QString canonical = QFileInfo(a).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
 }  // namespace
@@ -71,115 +87,22 @@ MainView::MainView(QSettings *settings, QWidget *parent)
   setWindowTitle(QStringLiteral("ribasoUI"));
   buildLayout();
 
-  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   ContentView::addDocumentActions(file, this);
   file->addSeparator();
-  file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, qApp, &QCoreApplication::quit);
+  file->addAction(QStringLiteral("終了(&Q)"), QKeySequence::Quit, this, &MainView::quitApplication);
+  connect(DocumentEvents::instance(), &DocumentEvents::saved, this, &MainView::documentSaved);
 
   setProcessing(false);
   showOutput();
-}
-
-void MainView::buildLayout() {
-  auto *form = new QWidget(this);
-  auto *column = new QVBoxLayout(form);
-
-  for (const QString &line :
-       {QStringLiteral(
-            "この下にribaso及びlualatex置かれているパス書き入れてください。例:/usr/local/bin/ribaso"),
-        QStringLiteral("LuaLatexについては、TeX一式がインストールされていれば、ターミナルから\"which "
-                       "luatex\"と打てばパスが表示されます")}) {
-    auto *label = new QLabel(line, form);
-    label->setAlignment(Qt::AlignCenter);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    column->addWidget(label);
-  }
-
-  m_ribasoPathField = pathField(QStringLiteral("Input ribaso path"), QStringLiteral("ribasoPathField"),
-                                m_settings->value(keyRibasoPath).toString(), form);
-  m_texPathField = pathField(QStringLiteral("Input lualatex path"), QStringLiteral("texPathField"),
-                             m_settings->value(keyTexPath).toString(), form);
-  connect(m_ribasoPathField, &QLineEdit::textChanged, this,
-          [this](const QString &text) { m_settings->setValue(keyRibasoPath, text); });
-  connect(m_texPathField, &QLineEdit::textChanged, this,
-          [this](const QString &text) { m_settings->setValue(keyTexPath, text); });
-  auto *paths = new QHBoxLayout();
-  paths->addStretch();
-  paths->addWidget(new QLabel(QStringLiteral("ribaso: "), form));
-  paths->addWidget(m_ribasoPathField);
-  paths->addWidget(new QLabel(QStringLiteral("lualatex: "), form));
-  paths->addWidget(m_texPathField);
-  paths->addStretch();
-  column->addLayout(paths);
-
-  auto fileRow = [&](QLabel **label, const QString &name, const QString &value, QPushButton *button) {
-    *label = new QLabel(value, form);
-    (*label)->setObjectName(name);
-    auto *row = new QHBoxLayout();
-    row->addStretch();
-    row->addWidget(*label);
-    row->addWidget(button);
-    row->addStretch();
-    column->addLayout(row);
-  };
-  QPushButton *plainTextButton =
-      namedButton(QStringLiteral("白文ファイルの選択"), QStringLiteral("plainTextButton"), form);
-  QPushButton *readingTextButton =
-      namedButton(QStringLiteral("書き下し文ファイルの選択"), QStringLiteral("readingTextButton"), form);
-  fileRow(&m_plainTextLabel, QStringLiteral("plainTextLabel"), m_filename, plainTextButton);
-  fileRow(&m_readingTextLabel, QStringLiteral("readingTextLabel"), m_filename2, readingTextButton);
-  connect(plainTextButton, &QPushButton::clicked, this, &MainView::choosePlainText);
-  connect(readingTextButton, &QPushButton::clicked, this, &MainView::chooseReadingText);
-
-  m_layoutGroup = new QButtonGroup(this);
-  auto *layouts = new QHBoxLayout();
-  layouts->addStretch();
-  for (int i = 0; i < selectNames.size(); ++i) {
-    auto *item = new QRadioButton(layoutNames[i], form);
-    item->setObjectName(QStringLiteral("layout%1").arg(i));
-    item->setFixedHeight(layoutItemHeight);
-    item->setChecked(i == m_selectedIndex);
-    m_layoutGroup->addButton(item, i);
-    layouts->addWidget(item);
-  }
-  layouts->addStretch();
-  column->addLayout(layouts);
-  connect(m_layoutGroup, &QButtonGroup::idClicked, this, [this](int id) { m_selectedIndex = id; });
-
-  m_ribasoButton = namedButton(ribasoLabel, QStringLiteral("ribasoButton"), form);
-  m_cancelButton = namedButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), form);
-  m_texButton = namedButton(texLabel, QStringLiteral("texButton"), form);
-  m_cancelButton2 = namedButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton2"), form);
-  auto *buttons = new QHBoxLayout();
-  buttons->addStretch();
-  for (QPushButton *button : {m_ribasoButton, m_cancelButton, m_texButton, m_cancelButton2})
-    buttons->addWidget(button);
-  buttons->addStretch();
-  column->addLayout(buttons);
-  connect(m_ribasoButton, &QPushButton::clicked, this, &MainView::startRibaso);
-  connect(m_texButton, &QPushButton::clicked, this, &MainView::startTex);
-  // Either Cancel stops whichever run is going.
-  connect(m_cancelButton, &QPushButton::clicked, this, &MainView::cancelbottun);
-  connect(m_cancelButton2, &QPushButton::clicked, this, &MainView::cancelbottun);
-
-  m_log = new LogView(form);
-  m_log->setObjectName(QStringLiteral("log"));
-  column->addWidget(m_log, 10);
-  // The log stops growing at its maximum height; the form stays centred.
-  column->insertStretch(0, 1);
-  column->addStretch(1);
-
-  m_preview = new PdfPreview(this);
-  m_preview->setObjectName(QStringLiteral("pdfPreview"));
-  auto *splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(form);
-  splitter->addWidget(m_preview);
-  splitter->setStretchFactor(1, 1);
-  setCentralWidget(splitter);
+  showPrograms();
 }
 
 void MainView::setPlainTextPath(const QString &path) {
-  m_filename = plainTextBase(path);
+  const QString base = plainTextBase(path);
+  if (base != m_filename && !m_preview->pdfPath().isEmpty())
+    m_preview->markOutdated(QStringLiteral("別の白文が選ばれました。表示は前の白文のシートです。"));
+  m_filename = base;
   m_plainTextLabel->setText(m_filename);
   m_settings->setValue(keyPlainText, m_filename);
 }
@@ -200,26 +123,101 @@ void MainView::chooseReadingText() {
   if (!path.isEmpty()) setReadingTextPath(path);
 }
 
-void MainView::startRibaso() {
-  const QString typed = m_ribasoPathField->text();
-  const QString command = typed.isEmpty() ? defaultRibasoPath(QCoreApplication::applicationDirPath()) : typed;
+QString MainView::ribasoCommand() const {
+  return resolveRibasoPath(m_ribasoPathField->text(), QCoreApplication::applicationDirPath());
+}
+
+QString MainView::texCommand() const { return resolveTexPath(m_texPathField->text()); }
+
+void MainView::showPrograms() {
+  const QString ribaso = ribasoCommand();
+  const QString tex = texCommand();
+  m_programsLabel->setText(QStringLiteral("使うプログラム　ribaso: %1　lualatex: %2")
+                               .arg(ribaso.isEmpty() ? notFound : ribaso, tex.isEmpty() ? notFound : tex));
+}
+
+void MainView::startRibaso() { runRibaso(false); }
+
+void MainView::startMake() { runRibaso(true); }
+
+void MainView::runRibaso(bool thenTex) {
+  setStatus(&m_texStatus, QString());
+  setStatus(&m_ribasoStatus, QStringLiteral("ribaso: 実行中…"));
+  m_report = RunReport();
+  showProblems();
+  // Until this run has ended, the .tex and the sheet belong to the texts as they were.
+  m_staleTexFor = m_filename;
+  if (!m_preview->pdfPath().isEmpty())
+    m_preview->markOutdated(QStringLiteral("作成中です。表示は前回のシートです。"));
   // ribaso finds its data below our working directory or in its installation.
-  handleButtonClicked(command, {m_filename, m_filename2, selectNames[m_selectedIndex]}, QString(),
-                      QProcessEnvironment::systemEnvironment(), nullptr);
+  handleButtonClicked({ribasoCommand(),
+                       {m_filename, m_filename2, selectNames[m_selectedIndex]},
+                       QString(),
+                       QProcessEnvironment::systemEnvironment(),
+                       ribasoHint},
+                      [this, thenTex](const CommandError *error) { ribasoEnded(error, thenTex); });
+}
+
+void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
+  m_report = readRunReport(error ? error->output() : m_output);
+  showProblems();
+  const int status = error ? error->status() : 0;
+  RunOutcome outcome = error ? outcomeOf(*error) : RunOutcome::done;
+  if (outcome == RunOutcome::done || outcome == RunOutcome::failed)
+    outcome = ribasoOutcome(status, !m_report.problems.isEmpty());
+  setStatus(&m_ribasoStatus, QStringLiteral("ribaso: ") + outcomeText(outcome, status));
+  const bool sheetWritten = outcome == RunOutcome::done || outcome == RunOutcome::doneWithProblems;
+  if (!sheetWritten) {
+    if (!m_preview->pdfPath().isEmpty())
+      m_preview->markOutdated(notCurrent(QStringLiteral("ribaso"), outcome));
+    return;
+  }
+  // A sheet with problems is still a sheet: the list says what to mend.
+  m_staleTexFor.clear();
+  if (!thenTex) return;
+  // Without a style header the .tex has no preamble: it is meant to be \input.
+  if (selectNames[m_selectedIndex].isEmpty()) {
+    setStatus(&m_texStatus,
+              QStringLiteral("TeX: 実行しません。レイアウト「なし」の.texには書式設定がないので、"
+                             "ご自分の文書から\\inputしてください。"));
+    return;
+  }
+  startTex();
 }
 
 void MainView::startTex() {
-  const QString typed = m_texPathField->text();
-  const QString command = typed.isEmpty() ? defaultTexPath() : typed;
+  if (!m_staleTexFor.isEmpty() && m_staleTexFor == m_filename) {
+    setStatus(&m_texStatus,
+              QStringLiteral(
+                  "TeX: 実行しません。直前のribasoの実行が終わらなかったので、.texが白文より古いままです。"
+                  "ribasoをもう一度実行してください。"));
+    return;
+  }
+  setStatus(&m_texStatus, QStringLiteral("TeX: 実行中…"));
+  if (!m_preview->pdfPath().isEmpty())
+    m_preview->markOutdated(QStringLiteral("組版中です。表示は前回のシートです。"));
   const QString pdf = m_filename + QStringLiteral(".pdf");
-  handleButtonClicked(command, {m_filename}, fullpathtoURL(m_filename),
-                      texEnvironment(QCoreApplication::applicationDirPath()),
-                      [this, pdf] { m_preview->showPdf(pdf); });
+  handleButtonClicked({texCommand(),
+                       {m_filename},
+                       fullpathtoURL(m_filename),
+                       texEnvironment(QCoreApplication::applicationDirPath()),
+                       texHint},
+                      [this, pdf](const CommandError *error) { texEnded(error, pdf); });
 }
 
-void MainView::handleButtonClicked(const QString &command, const QStringList &arguments,
-                                   const QString &cdpath, const QProcessEnvironment &environment,
-                                   const std::function<void()> &onSuccess) {
+void MainView::texEnded(const CommandError *error, const QString &pdf) {
+  const RunOutcome outcome = error ? outcomeOf(*error) : RunOutcome::done;
+  setStatus(&m_texStatus, QStringLiteral("TeX: ") + outcomeText(outcome, error ? error->status() : 0));
+  if (outcome == RunOutcome::done) {
+    if (!m_preview->showPdf(pdf))
+      setStatus(&m_texStatus,
+                m_texStatus + QStringLiteral(" ただし、") + pdf + QStringLiteral("が読めません。"));
+    return;
+  }
+  if (!m_preview->pdfPath().isEmpty()) m_preview->markOutdated(notCurrent(QStringLiteral("TeX"), outcome));
+}
+
+void MainView::handleButtonClicked(const Job &job, const JobDone &done) {
   setProcessing(true);
   m_output.clear();
   showOutput();
@@ -232,25 +230,30 @@ void MainView::handleButtonClicked(const QString &command, const QStringList &ar
     m_output += text;
     showOutput();
   });
-  connect(task, &Command::succeeded, this, [this, run, task, onSuccess](const QString &output) {
+  auto ended = [this, run, task, done, hint = job.installHint](const CommandError *error) {
     task->deleteLater();
     if (run != m_runId) return;
-    finishRun(output);
-    if (onSuccess) onSuccess();
+    QString text = error ? error->errorDescription() : task->output();
+    if (error && error->kind() == CommandError::Kind::failedInRunning) text += QLatin1Char('\n') + hint;
+    finishRun(text, error != nullptr);
+    done(error);
+    if (m_isProcessing) return;  // the next step of 作成 is under way
+    if (m_rerunPending) {
+      m_rerunPending = false;
+      startMake();
+      return;
+    }
     emit runFinished();
-  });
-  connect(task, &Command::failed, this, [this, run, task](const CommandError &error) {
-    task->deleteLater();
-    if (run != m_runId) return;
-    finishRun(error.errorDescription());
-    emit runFinished();
-  });
-  task->execute(command, arguments, cdpath, environment);
+  };
+  connect(task, &Command::succeeded, this, [ended](const QString &) { ended(nullptr); });
+  connect(task, &Command::failed, this, [ended](const CommandError &error) { ended(&error); });
+  task->execute(job.command, job.arguments, job.cdpath, job.environment);
 }
 
-void MainView::finishRun(const QString &output) {
+void MainView::finishRun(const QString &output, bool failed) {
   m_output = output;
-  showOutput();
+  // A failure says so at the top; the end of its output is mostly the help text.
+  showOutput(failed);
   printLine(output);
   m_task = nullptr;
   setProcessing(false);
@@ -260,16 +263,62 @@ void MainView::cancelbottun() {
   setProcessing(false);
   if (m_task) m_task->cancel();
   m_task = nullptr;
+  m_rerunPending = false;
+}
+
+void MainView::openProblem(int row) {
+  if (row < 0 || row >= m_report.problems.size()) return;
+  const SentenceLines lines = m_report.lines.value(m_report.problems[row].sentence);
+  const auto show = [](const QString &path, int line) {
+    if (path.isEmpty()) return;  // a run with one text named
+    if (ContentView *view = ContentView::showDocument(path)) view->goToLine(line);
+  };
+  show(plainTextFile(m_filename), lines.plain);
+  show(m_filename2, lines.reading);
+}
+
+void MainView::documentSaved(const QString &path) {
+  if (!sameFile(path, plainTextFile(m_filename)) && !sameFile(path, m_filename2)) return;
+  if (m_isProcessing) {
+    m_rerunPending = true;
+    return;
+  }
+  startMake();
+}
+
+void MainView::quitApplication() {
+  if (ContentView::closeAllDocuments()) QCoreApplication::quit();
+}
+
+void MainView::showProblems() {
+  m_problemList->clear();
+  for (const Problem &problem : m_report.problems) m_problemList->addItem(problem.message);
+  m_problemList->setVisible(!m_report.problems.isEmpty());
+}
+
+void MainView::setStatus(QString *part, const QString &text) {
+  *part = text;
+  m_statusLabel->setText(statusText());
+}
+
+QString MainView::statusText() const {
+  QStringList parts;
+  for (const QString &part : {m_ribasoStatus, m_texStatus}) {
+    if (!part.isEmpty()) parts.append(part);
+  }
+  return parts.join(QStringLiteral("　／　"));
 }
 
 void MainView::setProcessing(bool processing) {
   m_isProcessing = processing;
+  m_makeButton->setText(processing ? busyLabel : makeLabel);
   m_ribasoButton->setText(processing ? busyLabel : ribasoLabel);
   m_texButton->setText(processing ? busyLabel : texLabel);
+  m_makeButton->setEnabled(!processing);
   m_ribasoButton->setEnabled(!processing);
   m_texButton->setEnabled(!processing);
   m_cancelButton->setEnabled(processing);
   m_cancelButton2->setEnabled(processing);
 }
 
-void MainView::showOutput() { m_log->showOutput(m_output); }
+void MainView::showOutput(bool fromTop) { m_log->showOutput(m_output, fromTop); }

@@ -1,6 +1,8 @@
-// The main window: where ribaso and lualatex are, the two text files, the page
-// layout, the buttons that start and cancel a run, the log of the last run
-// and, after a TeX run, its PDF.
+// The main window: where ribaso and lualatex are and what they resolve to,
+// the two text files, the page layout, the buttons that start and cancel a
+// run (and 作成, which runs both), a status line that says how the last run
+// ended, the problems it named with a way to the sentence in the texts, the
+// log of the last run and, after a TeX run, its PDF.
 #pragma once
 
 #include <QMainWindow>
@@ -9,14 +11,19 @@
 #include <QStringList>
 #include <functional>
 
+#include "RunReport.h"
+
 class Command;
+class CommandError;
 class LogView;
 class PdfPreview;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QSettings;
+class QVBoxLayout;
 
 class MainView : public QMainWindow {
   Q_OBJECT
@@ -35,6 +42,8 @@ class MainView : public QMainWindow {
   QString filename() const { return m_filename; }
   QString filename2() const { return m_filename2; }
   PdfPreview *preview() const { return m_preview; }
+  QString statusText() const;
+  const RunReport &report() const { return m_report; }
 
   // What the file dialogs do once the user has chosen.
   void setPlainTextPath(const QString &path);
@@ -42,21 +51,52 @@ class MainView : public QMainWindow {
 
   void startRibaso();
   void startTex();
+  // ribaso, then TeX when the sheet was written, then the preview.
+  void startMake();
   void cancelbottun();
+  // Opens the plain text and the reading text at the sentence of problem `row`.
+  void openProblem(int row);
+  // Quits once every document window has agreed to close.
+  void quitApplication();
 
  signals:
-  // The current run has ended and the log shows its result.
+  // The current run, or the last step of 作成, has ended and the log shows its result.
   void runFinished();
 
  private:
+  // One child to run, and what to tell the user when it cannot start.
+  struct Job {
+    QString command;
+    QStringList arguments;
+    QString cdpath;
+    QProcessEnvironment environment;
+    QString installHint;
+  };
+  // Called with nullptr after success, else with the failure.
+  using JobDone = std::function<void(const CommandError *error)>;
+
   void buildLayout();
-  void handleButtonClicked(const QString &command, const QStringList &arguments, const QString &cdpath,
-                           const QProcessEnvironment &environment, const std::function<void()> &onSuccess);
-  void finishRun(const QString &output);
+  QWidget *buildForm();
+  void addProgramRows(QWidget *form, QVBoxLayout *column);
+  void addTextRows(QWidget *form, QVBoxLayout *column);
+  void addLayoutRow(QWidget *form, QVBoxLayout *column);
+  void addButtonRow(QWidget *form, QVBoxLayout *column);
+  void addResultArea(QWidget *form, QVBoxLayout *column);
+  void handleButtonClicked(const Job &job, const JobDone &done);
+  void finishRun(const QString &output, bool failed);
+  void runRibaso(bool thenTex);
+  void ribasoEnded(const CommandError *error, bool thenTex);
+  void texEnded(const CommandError *error, const QString &pdf);
+  void showProblems();
+  void setStatus(QString *part, const QString &text);
   void setProcessing(bool processing);
-  void showOutput();
+  void showOutput(bool fromTop = false);
+  void showPrograms();
+  void documentSaved(const QString &path);
   void choosePlainText();
   void chooseReadingText();
+  QString ribasoCommand() const;
+  QString texCommand() const;
 
   QSettings *m_settings;
   QPointer<Command> m_task;
@@ -66,16 +106,26 @@ class MainView : public QMainWindow {
   int m_selectedIndex = 1;
   QString m_filename;
   QString m_filename2;
+  RunReport m_report;
+  QString m_ribasoStatus;
+  QString m_texStatus;
+  // The plain text whose .tex the last ribaso run left unfinished or old.
+  QString m_staleTexFor;
+  bool m_rerunPending = false;
 
   QLineEdit *m_ribasoPathField;
   QLineEdit *m_texPathField;
+  QLabel *m_programsLabel;
   QLabel *m_plainTextLabel;
   QLabel *m_readingTextLabel;
   QButtonGroup *m_layoutGroup;
+  QPushButton *m_makeButton;
   QPushButton *m_ribasoButton;
   QPushButton *m_cancelButton;
   QPushButton *m_texButton;
   QPushButton *m_cancelButton2;
+  QLabel *m_statusLabel;
+  QListWidget *m_problemList;
   LogView *m_log;
   PdfPreview *m_preview;
 };

@@ -6,38 +6,115 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPdfDocument>
+#include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+
+// Okurigana must stay legible on a B4 sheet, and a whole sheet must fit.
+constexpr qreal minimumZoom = 0.1;
+constexpr qreal maximumZoom = 8.0;
+constexpr qreal zoomStep = 1.25;
+constexpr int previewMinimumWidth = 360;
+
+QPushButton *toolButton(const QString &text, const QString &name, const QString &tip, QWidget *parent) {
+  auto *button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setToolTip(tip);
+  return button;
+}
+
+}  // namespace
 
 PdfPreview::PdfPreview(QWidget *parent)
     : QWidget(parent),
       m_document(new QPdfDocument(this)),
       m_view(new QPdfView(this)),
       m_name(new QLabel(this)),
-      m_openButton(new QPushButton(QStringLiteral("ビューアで開く"), this)) {
-  m_openButton->setObjectName(QStringLiteral("openPdfButton"));
+      m_banner(new QLabel(this)),
+      m_page(new QSpinBox(this)),
+      m_pageCount(new QLabel(this)),
+      m_zoomLabel(new QLabel(this)) {
+  m_view->setObjectName(QStringLiteral("pdfView"));
   m_view->setDocument(m_document);
   m_view->setPageMode(QPdfView::PageMode::MultiPage);
-  m_view->setZoomMode(QPdfView::ZoomMode::FitInView);
-  m_view->setMinimumWidth(360);
+  m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  m_view->setMinimumWidth(previewMinimumWidth);
+  m_view->viewport()->installEventFilter(this);
+
+  m_banner->setObjectName(QStringLiteral("previewBanner"));
+  m_banner->setWordWrap(true);
+  m_banner->setStyleSheet(QStringLiteral("background: #fff3c4; color: #5a4300; padding: 4px;"));
+  m_banner->hide();
+  m_page->setObjectName(QStringLiteral("pageSpin"));
+  m_page->setMinimum(1);
+  m_zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
+
+  auto *open = toolButton(QStringLiteral("ビューアで開く"), QStringLiteral("openPdfButton"), QString(), this);
+  auto *previous = toolButton(QStringLiteral("◀"), QStringLiteral("previousPageButton"),
+                              QStringLiteral("前のページ"), this);
+  auto *next =
+      toolButton(QStringLiteral("▶"), QStringLiteral("nextPageButton"), QStringLiteral("次のページ"), this);
+  auto *out =
+      toolButton(QStringLiteral("−"), QStringLiteral("zoomOutButton"), QStringLiteral("縮小 (Ctrl+-)"), this);
+  auto *in =
+      toolButton(QStringLiteral("+"), QStringLiteral("zoomInButton"), QStringLiteral("拡大 (Ctrl++)"), this);
+  auto *width = toolButton(QStringLiteral("幅に合わせる"), QStringLiteral("fitWidthButton"), QString(), this);
+  auto *page = toolButton(QStringLiteral("ページ全体"), QStringLiteral("fitPageButton"), QString(), this);
 
   auto *top = new QHBoxLayout();
   top->addWidget(m_name, 1);
-  top->addWidget(m_openButton);
+  top->addWidget(open);
+  auto *tools = new QHBoxLayout();
+  for (QWidget *widget : std::initializer_list<QWidget *>{previous, m_page, m_pageCount, next})
+    tools->addWidget(widget);
+  tools->addStretch(1);
+  for (QWidget *widget : std::initializer_list<QWidget *>{out, m_zoomLabel, in, width, page})
+    tools->addWidget(widget);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(top);
+  layout->addWidget(m_banner);
+  layout->addLayout(tools);
   layout->addWidget(m_view, 1);
 
-  connect(m_openButton, &QPushButton::clicked, this,
+  connect(open, &QPushButton::clicked, this,
           [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_path)); });
+  connect(previous, &QPushButton::clicked, this, [this] { goToPage(currentPage() - 1); });
+  connect(next, &QPushButton::clicked, this, [this] { goToPage(currentPage() + 1); });
+  connect(m_page, &QSpinBox::valueChanged, this, [this](int value) {
+    if (value - 1 != currentPage()) goToPage(value - 1);
+  });
+  connect(out, &QPushButton::clicked, this, &PdfPreview::zoomOut);
+  connect(in, &QPushButton::clicked, this, &PdfPreview::zoomIn);
+  connect(width, &QPushButton::clicked, this, &PdfPreview::fitWidth);
+  connect(page, &QPushButton::clicked, this, &PdfPreview::fitPage);
+  connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &PdfPreview::updateControls);
+  connect(m_view, &QPdfView::zoomFactorChanged, this, &PdfPreview::updateControls);
+  connect(m_view, &QPdfView::zoomModeChanged, this, &PdfPreview::updateControls);
+  for (const QKeySequence &keys :
+       {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+    connect(new QShortcut(keys, this, nullptr, nullptr, Qt::WindowShortcut), &QShortcut::activated, this,
+            &PdfPreview::zoomIn);
+  connect(new QShortcut(QKeySequence::ZoomOut, this, nullptr, nullptr, Qt::WindowShortcut),
+          &QShortcut::activated, this, &PdfPreview::zoomOut);
   hide();
 }
 
 bool PdfPreview::showPdf(const QString &path) {
+  // The next sheet of the same text is read at the place the last one was.
+  const int vertical = m_view->verticalScrollBar()->value();
+  const int horizontal = m_view->horizontalScrollBar()->value();
+  const bool sameFile = path == m_path;
   m_document->close();
   m_path.clear();
   // The view reads its file lazily, and the next TeX run rewrites the PDF in
@@ -54,9 +131,77 @@ bool PdfPreview::showPdf(const QString &path) {
   delete m_copy;
   m_copy = copy;
   m_path = path;
+  m_outdated = false;
+  m_banner->hide();
   m_name->setText(QFileInfo(path).fileName());
   show();
+  if (sameFile) {
+    m_view->verticalScrollBar()->setValue(vertical);
+    m_view->horizontalScrollBar()->setValue(horizontal);
+  }
+  updateControls();
   return true;
 }
 
+void PdfPreview::markOutdated(const QString &reason) {
+  m_outdated = true;
+  m_banner->setText(reason);
+  m_banner->show();
+}
+
+QString PdfPreview::outdatedReason() const { return m_outdated ? m_banner->text() : QString(); }
+
 int PdfPreview::pageCount() const { return m_document->pageCount(); }
+
+int PdfPreview::currentPage() const { return m_view->pageNavigator()->currentPage(); }
+
+void PdfPreview::goToPage(int page) {
+  if (page < 0 || page >= pageCount()) return;
+  m_view->pageNavigator()->jump(page, QPointF(), 0);
+  updateControls();
+}
+
+qreal PdfPreview::zoomFactor() const {
+  if (m_view->zoomMode() == QPdfView::ZoomMode::Custom || pageCount() == 0) return m_view->zoomFactor();
+  // In a fit mode the view works the scale out itself; this is the same sum.
+  const QSizeF page = m_document->pagePointSize(std::max(currentPage(), 0)) * (logicalDpiX() / 72.0);
+  const QMargins margins = m_view->documentMargins();
+  const QSize room =
+      m_view->viewport()->size() - QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+  const qreal byWidth = room.width() / page.width();
+  if (m_view->zoomMode() == QPdfView::ZoomMode::FitToWidth) return byWidth;
+  return std::min(byWidth, room.height() / page.height());
+}
+
+void PdfPreview::setZoom(qreal factor) {
+  m_view->setZoomMode(QPdfView::ZoomMode::Custom);
+  m_view->setZoomFactor(std::clamp(factor, minimumZoom, maximumZoom));
+}
+
+void PdfPreview::zoomIn() { setZoom(zoomFactor() * zoomStep); }
+void PdfPreview::zoomOut() { setZoom(zoomFactor() / zoomStep); }
+void PdfPreview::fitWidth() { m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth); }
+void PdfPreview::fitPage() { m_view->setZoomMode(QPdfView::ZoomMode::FitInView); }
+
+QImage PdfPreview::rendered() const { return m_view->viewport()->grab().toImage(); }
+
+bool PdfPreview::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == m_view->viewport() && event->type() == QEvent::Wheel) {
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      const int steps = wheel->angleDelta().y();
+      if (steps > 0) zoomIn();
+      if (steps < 0) zoomOut();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void PdfPreview::updateControls() {
+  const int pages = std::max(pageCount(), 1);
+  m_page->setMaximum(pages);
+  m_page->setValue(std::max(currentPage(), 0) + 1);
+  m_pageCount->setText(QStringLiteral("/ %1").arg(pages));
+  m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoomFactor() * 100)));
+}

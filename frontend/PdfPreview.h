@@ -1,13 +1,18 @@
-// The pane that shows the PDF of a finished TeX run, with a button that
-// opens the same file in the desktop's own viewer.
+// The pane that shows the PDF of a finished TeX run: zoom (buttons, Ctrl with
+// the wheel, Ctrl++ and Ctrl+-, fit width, fit page), page navigation, a
+// scroll position kept when the next run's PDF replaces the sheet, a banner
+// when what it shows is older than the texts, and a button that opens the
+// file in the desktop's own viewer.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
 class QPdfDocument;
 class QPdfView;
 class QPushButton;
+class QSpinBox;
 class QTemporaryFile;
 
 class PdfPreview : public QWidget {
@@ -18,14 +23,40 @@ class PdfPreview : public QWidget {
 
   // False, with the pane hidden, when `path` is no readable PDF.
   bool showPdf(const QString &path);
+  // Keeps the sheet in sight under a banner saying why it is no longer current.
+  void markOutdated(const QString &reason);
+  bool isOutdated() const { return m_outdated; }
+  QString outdatedReason() const;
+
   QString pdfPath() const { return m_path; }
   int pageCount() const;
+  int currentPage() const;
+  void goToPage(int page);  // 0-based
+
+  // The scale the sheet is drawn at, 1 for its printed size on this screen.
+  qreal zoomFactor() const;
+  void zoomIn();
+  void zoomOut();
+  void fitWidth();
+  void fitPage();
+  // What the pane now draws.
+  QImage rendered() const;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  void setZoom(qreal factor);
+  void updateControls();
+
   QPdfDocument *m_document;
   QPdfView *m_view;
   QLabel *m_name;
-  QPushButton *m_openButton;
+  QLabel *m_banner;
+  QSpinBox *m_page;
+  QLabel *m_pageCount;
+  QLabel *m_zoomLabel;
   QString m_path;
   QTemporaryFile *m_copy = nullptr;
+  bool m_outdated = false;
 };

@@ -18,6 +18,11 @@ QString plainTextBase(const QString &path) {
 
 QString fullpathtoURL(const QString &fullpath) { return QFileInfo(fullpath).path(); }
 
+QString plainTextFile(const QString &base) {
+  const QString withSuffix = base + textSuffix;
+  return QFileInfo::exists(withSuffix) ? withSuffix : base;
+}
+
 QString defaultRibasoPath(const QString &applicationDir) {
   const QString beside = QDir(applicationDir).filePath(QStringLiteral("ribaso"));
   if (QFileInfo(beside).isExecutable()) return beside;
@@ -25,6 +30,19 @@ QString defaultRibasoPath(const QString &applicationDir) {
 }
 
 QString defaultTexPath() { return QStandardPaths::findExecutable(QStringLiteral("lualatex")); }
+
+QString resolveRibasoPath(const QString &typed, const QString &applicationDir) {
+  return typed.trimmed().isEmpty() ? defaultRibasoPath(applicationDir) : typed.trimmed();
+}
+
+QString resolveTexPath(const QString &typed) {
+  const QString path = typed.trimmed();
+  if (path.isEmpty()) return defaultTexPath();
+  const QFileInfo engine(path);
+  if (engine.fileName() != QStringLiteral("luatex")) return path;
+  const QString lualatex = engine.dir().filePath(QStringLiteral("lualatex"));
+  return QFileInfo(lualatex).isExecutable() ? lualatex : path;
+}
 
 QProcessEnvironment texEnvironment(const QString &applicationDir, QProcessEnvironment environment) {
   const QString package = QDir::cleanPath(QDir(applicationDir).filePath(installedPackageDir));

@@ -1,16 +1,41 @@
 // ribasoUI: the window that runs ribaso and lualatex, and the plain-text
-// document windows.
+// document windows. Qt's own texts follow the locale; a plain text named on
+// the command line (as the desktop entry passes it) becomes the one to run
+// and opens in a document window, a second file becomes the reading text.
 #include <QApplication>
+#include <QIcon>
 #include <QSettings>
 
+#include "ContentView.h"
 #include "MainView.h"
+#include "QtTranslations.h"
+
+namespace {
+
+constexpr int initialWidth = 1400;
+constexpr int initialHeight = 900;
+
+}  // namespace
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("ribaso"));
   QCoreApplication::setApplicationName(QStringLiteral("ribasoUI"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("ribasoUI"));
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("ribasoUI"), QIcon(QStringLiteral(":/ribasoUI.svg"))));
+
+  installQtTranslations();
+
   QSettings settings;
   MainView window(&settings);
+  window.resize(initialWidth, initialHeight);
+  const QStringList files = QCoreApplication::arguments().mid(1);
+  if (!files.isEmpty()) {
+    window.setPlainTextPath(files[0]);
+    ContentView::showDocument(files[0]);
+  }
+  if (files.size() > 1) window.setReadingTextPath(files[1]);
   window.show();
   return app.exec();
 }

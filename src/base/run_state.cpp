@@ -7,16 +7,16 @@
 #include "base/run_state.h"
 
 #include <cstdarg>
-#include <cstring>
+#include <string>
 
 namespace ribaso {
 
 namespace {
 
 struct RunState {
-  char exe_root[kPathSize];
-  char cdir_name[kPathSize];
-  char style_dir[kPathSize];
+  std::string exe_root;
+  std::string cdir_name;
+  std::string style_dir;
   FILE *log_f;
   int log_on;
   FILE *out_file;
@@ -28,47 +28,26 @@ struct RunState {
 
 RunState g_run{};
 
-// Joins `dir` and `tail` into `out`; false when the result would not fit.
-bool join_path(char *out, const char *dir, const char *tail) {
-  std::size_t need = std::strlen(dir) + std::strlen(tail);
-  if (need >= static_cast<std::size_t>(kPathSize)) return false;
-  std::snprintf(out, kPathSize, "%s%s", dir, tail);
-  return true;
-}
-
 }  // namespace
 
-const char *exe_root() { return g_run.exe_root; }
-const char *cdir_name() { return g_run.cdir_name; }
-const char *style_dir() { return g_run.style_dir; }
+const char *exe_root() { return g_run.exe_root.c_str(); }
+const char *cdir_name() { return g_run.cdir_name.c_str(); }
+const char *style_dir() { return g_run.style_dir.c_str(); }
 
-int max_data_dir_length() {
-  return kPathSize - 1 - static_cast<int>(std::strlen(kDataDirTail) + std::strlen(kLogFileName));
+void set_data_directory(const char *data_dir) {
+  const std::string dir = data_dir;
+  g_run.exe_root = dir + kDataDirTail;
+  g_run.cdir_name = dir + kListDirTail;
+  g_run.style_dir = dir + kStyleDirTail;
 }
 
-int max_working_dir_length() {
-  return max_data_dir_length() - 1 - static_cast<int>(std::strlen(kDataDirName));
-}
-
-bool set_data_directory(const char *data_dir) {
-  if (static_cast<int>(std::strlen(data_dir)) > max_data_dir_length()) return false;
-  return join_path(g_run.exe_root, data_dir, kDataDirTail) &&
-         join_path(g_run.cdir_name, data_dir, kListDirTail) &&
-         join_path(g_run.style_dir, data_dir, kStyleDirTail);
-}
-
-bool set_run_directories(const char *cwd) {
-  if (static_cast<int>(std::strlen(cwd)) > max_working_dir_length()) return false;
-  char data_dir[kPathSize];
-  std::snprintf(data_dir, sizeof data_dir, "%s/%s", cwd, kDataDirName);
-  return set_data_directory(data_dir);
+void set_run_directories(const char *cwd) {
+  set_data_directory((std::string(cwd) + "/" + kDataDirName).c_str());
 }
 
 bool open_log() {
-  char path[kPathSize];
   g_run.log_on = 0;
-  if (!join_path(path, g_run.exe_root, kLogFileName)) return false;
-  g_run.log_f = std::fopen(path, "w");
+  g_run.log_f = std::fopen((g_run.exe_root + kLogFileName).c_str(), "w");
   if (g_run.log_f == nullptr) return false;
   g_run.log_on = 1;
   return true;

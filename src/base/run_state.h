@@ -10,8 +10,6 @@
 
 namespace ribaso {
 
-inline constexpr int kPathSize = 128;  // every path and file name, NUL included
-
 // The data folder below the working directory, and what the three
 // directories and the log add to a data folder.
 inline constexpr const char *kDataDirName = "data";
@@ -24,15 +22,11 @@ inline constexpr const char *kLogFileName = "ribaso.log";
 const char *exe_root();
 const char *cdir_name();
 const char *style_dir();
-// The longest data folder, and working directory with data/ below it, whose
-// directories and log fit kPathSize.
-int max_data_dir_length();
-int max_working_dir_length();
 // Fixes the three directories in the data folder `data_dir` (no separator at
-// the end); false when it is longer than max_data_dir_length().
-bool set_data_directory(const char *data_dir);
+// the end), of any length.
+void set_data_directory(const char *data_dir);
 // The same for the data folder below the working directory `cwd`.
-bool set_run_directories(const char *cwd);
+void set_run_directories(const char *cwd);
 
 // Log "ribaso.log" in the data directory.
 bool open_log();  // true when the log could be created

@@ -25,18 +25,15 @@ void read_verbose_argument(const char *arg) {
   }
 }
 
-int take_file_name(const char *arg, CommandLine *cl) {
-  if (cl->count == kUsedArguments) {
+// `position` counts the file names from 0.
+void take_file_name(const char *arg, int position, CommandLine *cl) {
+  if (position >= kUsedArguments) {
     std::printf("余分な引数%sは無視します。\n", arg);
-    return kGoOn;
+    return;
   }
-  if (std::strlen(arg) >= static_cast<std::size_t>(kPathSize)) {
-    std::printf("ファイル名%sが長すぎます。%dバイトまでにしてください。\n", arg, kPathSize - 1);
-    return 9;
-  }
-  std::snprintf(cl->names[cl->count], kPathSize, "%s", arg);
-  ++cl->count;
-  return kGoOn;
+  // A front end passes "" for the layout without a style header.
+  if (position == kUsedArguments - 1 && arg[0] == '\0') return;
+  cl->names[cl->count++] = arg;
 }
 
 }  // namespace
@@ -63,10 +60,7 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
         return 1;
     }
   }
-  for (int i = optind; i < argc; ++i) {
-    int status = take_file_name(argv[i], cl);
-    if (status != kGoOn) return status;
-  }
+  for (int i = optind; i < argc; ++i) take_file_name(argv[i], i - optind, cl);
   return kGoOn;
 }
 

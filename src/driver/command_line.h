@@ -2,6 +2,8 @@
 // the plain-text, reading-text and style-header names that follow.
 #pragma once
 
+#include <string>
+
 #include "base/run_state.h"
 
 namespace ribaso {
@@ -11,11 +13,11 @@ inline constexpr int kGoOn = -1;          // the run continues
 
 struct CommandLine {
   int count;  // file names given, at most kUsedArguments
-  char names[kUsedArguments][kPathSize];
+  std::string names[kUsedArguments];
 };
 
-// Sets g_test and verbose and fills `cl`. Returns kGoOn, or the exit status
-// (1 for -h or a bad option, 9 for a file name that does not fit).
+// Sets g_test and verbose and fills `cl`; an empty style header name counts
+// as none. Returns kGoOn, or the exit status 1 for -h or a bad option.
 int parse_command_line(int argc, char **argv, CommandLine *cl);
 
 // Prints what a run with fewer than three names lacks. Returns kGoOn, or 9

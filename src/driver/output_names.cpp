@@ -1,89 +1,59 @@
 // Derives the file names of a run: the inputs tried as given and with ".txt",
 // the ".hd" of the style header, the ".tex" and ".org" outputs named after
-// the plain text, and the style path below the style directory. A name that would not fit kPathSize stops the
-// run with a message that names it and the limit.
+// the plain text, and the style path below the style directory.
 #include "driver/output_names.h"
 
 #include <sys/stat.h>
-
-#include <cstdio>
-#include <cstring>
 
 namespace ribaso {
 
 namespace {
 
-const char *file_name_part(const char *path) {
-  const char *slash = std::strrchr(path, '/');
-  return slash != nullptr ? slash + 1 : path;
+constexpr const char *kTxt = ".txt";
+
+std::string file_name_part(const std::string &path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Joins the first `len` bytes of `head` and `tail` into `out`.
-int join(const char *head, std::size_t len, const char *tail, char *out) {
-  out[0] = '\0';
-  const std::size_t tail_len = std::strlen(tail);
-  if (len + tail_len >= static_cast<std::size_t>(kPathSize)) return 1;
-  std::memcpy(out, head, len);
-  std::memcpy(out + len, tail, tail_len + 1);
-  return 0;
+bool names_anything(const std::string &path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
 }
 
-int report_too_long(const char *argument, const char *ext) {
-  std::printf("ファイル名%sに%sを付けると%dバイトを超えます。短い名前にしてください。\n", argument, ext,
-              kPathSize - 1);
-  return 9;
-}
-
-int report_style_too_long(const char *style_dir, const char *style_name) {
-  std::printf("書式設定ファイルのパス%s%sが%dバイトを超えます。短い名前にしてください。\n", style_dir,
-              style_name, kPathSize - 1);
-  return 9;
+bool names_file(const std::string &path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 }  // namespace
 
-int with_default_extension(const char *name, const char *ext, char *out) {
-  bool has_dot = std::strchr(file_name_part(name), '.') != nullptr;
-  return join(name, std::strlen(name), has_dot ? "" : ext, out);
+std::string with_default_extension(const std::string &name, const char *ext) {
+  return file_name_part(name).find('.') == std::string::npos ? name + ext : name;
 }
 
-int with_replaced_extension(const char *name, const char *ext, char *out) {
-  constexpr const char *kTxt = ".txt";
-  const std::size_t len = std::strlen(name);
-  const std::size_t txt = std::strlen(kTxt);
-  const char *base = file_name_part(name);
-  const bool ends_in_txt = std::strlen(base) > txt && std::strcmp(name + len - txt, kTxt) == 0;
-  return join(name, ends_in_txt ? len - txt : len, ext, out);
+std::string with_replaced_extension(const std::string &name, const char *ext) {
+  const std::string base = file_name_part(name);
+  const std::size_t txt = std::char_traits<char>::length(kTxt);
+  const bool ends_in_txt = base.size() > txt && base.ends_with(kTxt);
+  return (ends_in_txt ? name.substr(0, name.size() - txt) : name) + ext;
 }
 
-int input_file_name(const char *name, char *out) {
-  struct stat st {};
-  if (stat(name, &st) == 0 && !S_ISDIR(st.st_mode)) return join(name, std::strlen(name), "", out);
-  char with_txt[kPathSize];
-  const int too_long = join(name, std::strlen(name), ".txt", with_txt);
-  if (too_long == 0 && stat(with_txt, &st) == 0) return join(with_txt, std::strlen(with_txt), "", out);
-  if (stat(name, &st) == 0) return join(name, std::strlen(name), "", out);
-  return with_default_extension(name, ".txt", out);
+std::string input_file_name(const std::string &name) {
+  if (names_file(name)) return name;
+  if (names_anything(name + kTxt)) return name + kTxt;
+  if (names_anything(name)) return name;
+  return with_default_extension(name, kTxt);
 }
 
-int derive_file_names(const CommandLine &cl, const char *style_dir, FileNames *names) {
-  *names = FileNames{};
-  const char *haku = cl.names[0];
-  if (input_file_name(haku, names->haku) != 0) return report_too_long(haku, ".txt");
-  if (with_replaced_extension(haku, ".tex", names->tex) != 0) return report_too_long(haku, ".tex");
-  if (with_replaced_extension(haku, ".org", names->org) != 0) return report_too_long(haku, ".org");
-  if (cl.count > 1 && input_file_name(cl.names[1], names->kun) != 0) {
-    return report_too_long(cl.names[1], ".txt");
-  }
-  if (cl.count > 2) {
-    char style_name[kPathSize];
-    if (with_default_extension(cl.names[2], ".hd", style_name) != 0)
-      return report_too_long(cl.names[2], ".hd");
-    if (join(style_dir, std::strlen(style_dir), style_name, names->style) != 0) {
-      return report_style_too_long(style_dir, style_name);
-    }
-  }
-  return kGoOn;
+FileNames derive_file_names(const CommandLine &cl, const char *style_dir) {
+  FileNames names;
+  names.haku = input_file_name(cl.names[0]);
+  names.tex = with_replaced_extension(cl.names[0], ".tex");
+  names.org = with_replaced_extension(cl.names[0], ".org");
+  if (cl.count > 1) names.kun = input_file_name(cl.names[1]);
+  if (cl.count > 2) names.style = style_dir + with_default_extension(cl.names[2], ".hd");
+  return names;
 }
 
 }  // namespace ribaso

@@ -10,10 +10,6 @@
 
 namespace ribaso {
 
-// getcwd reads into this much, so that a working directory too long for
-// kPathSize can still be named when it is refused.
-inline constexpr int kCwdReadSize = 4096;
-
 struct RunFiles {
   FILE *haku;  // plain text
   FILE *kun;   // reading text; NULL when none was named

@@ -2,10 +2,11 @@
 // the command line, the derived names, the control-sequence tables and the
 // lexicon, then the input files, the report and the LaTeX output with its
 // preamble, and the reset of the per-run input state.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "driver/banner.h"
@@ -26,36 +27,27 @@ namespace ribaso {
 namespace {
 
 // Takes the first data folder of `places`; `*found` stays false when there is none.
-int fix_data_directory(const std::vector<DataDirCandidate> &places, const char *cwd, bool *found) {
+void fix_data_directory(const std::vector<DataDirCandidate> &places, bool *found) {
   for (const DataDirCandidate &place : places) {
     if (!is_data_dir(place.path)) continue;
-    if (!set_data_directory(place.path.c_str())) {
-      if (place.source == DataDirSource::kWorkingDir) {
-        std::printf("作業ディレクトリ%sが長すぎます。%dバイトまでのディレクトリで実行してください。\n", cwd,
-                    max_working_dir_length());
-      } else {
-        std::printf("データフォルダ%sが長すぎます。%dバイトまでにしてください。\n", place.path.c_str(),
-                    max_data_dir_length());
-      }
-      return 9;
-    }
+    set_data_directory(place.path.c_str());
     std::printf("Data Dir = %s (%s)\n", place.path.c_str(), data_dir_source_name(place.source));
     *found = true;
-    return kGoOn;
+    return;
   }
-  return kGoOn;
 }
 
 int fix_directories(std::vector<DataDirCandidate> *places, bool *found) {
-  char cwd[kCwdReadSize];
-  if (getcwd(cwd, sizeof cwd) == nullptr) {
-    std::printf("作業ディレクトリが読めません。%dバイトまでのディレクトリで実行してください。\n",
-                max_working_dir_length());
+  std::error_code ec;
+  const std::string cwd = std::filesystem::current_path(ec).string();
+  if (ec) {
+    std::printf("作業ディレクトリが読めません。\n");
     return 9;
   }
-  std::printf("Executable Dir = %s\n", cwd);
+  std::printf("Executable Dir = %s\n", cwd.c_str());
   *places = data_dir_candidates(cwd, std::getenv(kDataDirVariable), running_executable());
-  return fix_data_directory(*places, cwd, found);
+  fix_data_directory(*places, found);
+  return kGoOn;
 }
 
 // Without the tables a run would write a document without preamble and
@@ -99,7 +91,7 @@ FILE *open_input(const char *path, const char *what, int *status) {
 
 int open_inputs(const FileNames &names, RunFiles *files) {
   int status = kGoOn;
-  files->haku = open_input(names.haku, "白文ファイル", &status);
+  files->haku = open_input(names.haku.c_str(), "白文ファイル", &status);
   if (status != kGoOn) return status;
   if (files->haku == nullptr) {
     std::printf("白文ファイルが開けません。正しい白文ファイルを指定して下さい。\n");
@@ -108,30 +100,30 @@ int open_inputs(const FileNames &names, RunFiles *files) {
     return 9;
   }
   skip_bom(files->haku);
-  write_haku_file_name(names.haku);
-  if (names.kun[0] != '\0') {
-    files->kun = open_input(names.kun, "書き下し文ファイル", &status);
+  write_haku_file_name(names.haku.c_str());
+  if (!names.kun.empty()) {
+    files->kun = open_input(names.kun.c_str(), "書き下し文ファイル", &status);
     if (status != kGoOn) return status;
     if (files->kun == nullptr) {
       std::printf("書き下し文ファイルが開けません\n");
       return 9;
     }
     skip_bom(files->kun);
-    write_kun_file_name(names.kun);
+    write_kun_file_name(names.kun.c_str());
   }
-  if (names.style[0] != '\0') return check_style_header(names.style);
+  if (!names.style.empty()) return check_style_header(names.style.c_str());
   return kGoOn;
 }
 
 // An output that is one of the inputs would destroy it.
 int refuse_output_over_input(const FileNames &names) {
-  const char *inputs[] = {names.haku, names.kun, names.style};
-  const char *outputs[] = {names.tex, g_test_read() == 1 ? names.org : ""};
-  for (const char *output : outputs) {
-    for (const char *input : inputs) {
-      if (output[0] == '\0' || input[0] == '\0' || !same_file(output, input)) continue;
-      std::printf("出力ファイル%sは入力ファイル%sと同じファイルです。上書きしないよう、ここで終わります。\n", output,
-                  input);
+  const std::string inputs[] = {names.haku, names.kun, names.style};
+  const std::string outputs[] = {names.tex, g_test_read() == 1 ? names.org : std::string()};
+  for (const std::string &output : outputs) {
+    for (const std::string &input : inputs) {
+      if (output.empty() || input.empty() || !same_file(output.c_str(), input.c_str())) continue;
+      std::printf("出力ファイル%sは入力ファイル%sと同じファイルです。上書きしないよう、ここで終わります。\n",
+                  output.c_str(), input.c_str());
       return 9;
     }
   }
@@ -153,7 +145,7 @@ int open_outputs(const FileNames &names, RunFiles *files) {
     return 9;
   }
   files->tex = files->tex_output.stream;
-  if (names.style[0] != '\0' && tex_header(files->tex, names.style) != 0) {
+  if (!names.style.empty() && tex_header(files->tex, names.style.c_str()) != 0) {
     abandon_outputs(files);
     return 9;
   }
@@ -189,9 +181,8 @@ int start_run(int argc, char **argv, RunFiles *files) {
     report_no_data_directory(places);
     status = 9;
   }
-  FileNames names;
-  if (status == kGoOn) status = derive_file_names(cl, style_dir(), &names);
   if (status != kGoOn) return status;
+  const FileNames names = derive_file_names(cl, style_dir());
   load_tables();
   status = open_inputs(names, files);
   if (status == kGoOn) status = refuse_output_over_input(names);

@@ -2,7 +2,6 @@
 // so that every loader sees the same line ends, BOM handling and line limits.
 #include "lexicon/table_file.h"
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
@@ -15,13 +14,8 @@ bool open_table(TableFile *t, const char *name) {
   t->name = name;
   t->line_no = 0;
   t->line[0] = '\0';
-  const int n = std::snprintf(t->path, sizeof t->path, "%s%s", cdir_name(), name);
-  if (n < 0 || n >= kPathSize) {
-    std::printf("%s%sのパスが%dバイトを超えます。\n", cdir_name(), name, kPathSize - 1);
-    errno = ENAMETOOLONG;
-    return false;
-  }
-  t->stream = std::fopen(t->path, "r");
+  t->path = std::string(cdir_name()) + name;
+  t->stream = std::fopen(t->path.c_str(), "r");
   if (t->stream == nullptr) return false;
   skip_bom(t->stream);
   return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "base/run_state.h"
 
@@ -17,7 +18,7 @@ struct TableFile {
   FILE *stream;
   const char *name;  // the file name as the messages show it
   int line_no;       // number of the line in `line`, counting from 1
-  char path[kPathSize];
+  std::string path;
   char line[kTableLineSize];
 };
 

@@ -306,7 +306,7 @@ kankun_entry *readdata_kanakan() {
   if (!open_table(&t, "kankun.tbl")) {
     const int error = errno;
     std::printf("ひらがなにすべき漢字のデータファイルが開けません!\n");
-    std::printf("データファイル%sが開けません!\n", t.path);
+    std::printf("データファイル%sが開けません!\n", t.path.c_str());
     std::printf("print error string by strerror: %s\n", std::strerror(error));
     std::printf("print error code: %d\n", error);
     return nullptr;

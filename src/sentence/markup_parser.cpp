@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "base/format_text.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
@@ -26,7 +28,6 @@ namespace {
 constexpr char kModeLetters[] = "fpkon";
 constexpr char kNoGroup = 'x';
 constexpr char kBareGroup = 'b';
-constexpr int kMessageSize = 512;  // one report line; a longer quoted text is shortened
 
 // The white space kinds that space_code multiplies in, with their caps.
 struct space_kind {
@@ -75,21 +76,17 @@ struct markup_state {
 // Writes the sentence number (and where the reader stands) and then the
 // message, on standard output and in the log.
 __attribute__((format(printf, 1, 2))) void report(const char *format, ...) {
-  char place[kMessageSize];
   const char *file = read_haku_file_name();
-  if (file != nullptr && file[0] != '\0') {
-    snprintf(place, sizeof place, "第%d文（%s、%d行目まで）", sentence_number(), file, read_haku_line_no());
-  } else {
-    snprintf(place, sizeof place, "第%d文", sentence_number());
-  }
-  char body[kMessageSize];
+  std::string place = "第" + std::to_string(sentence_number()) + "文";
+  if (file != nullptr && file[0] != '\0')
+    place += std::string("（") + file + "、" + std::to_string(read_haku_line_no()) + "行目まで）";
   va_list args;
   va_start(args, format);
-  vsnprintf(body, sizeof body, format, args);
+  const std::string body = format_text(format, args);
   va_end(args);
-  printf("%s%s", place, body);
-  log_write(place);
-  log_write(body);
+  printf("%s%s", place.c_str(), body.c_str());
+  log_write(place.c_str());
+  log_write(body.c_str());
 }
 
 // Length of the character at s, or 0 when the sentence ends inside it.

@@ -59,7 +59,8 @@ void complete_document_line(FILE *tex, document_line &doc) {
 }
 
 void report_unclosed_passage(sentence_state &st) {
-  sentence_message("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n", st.haku.file_name);
+  sentence_message("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n",
+                   st.haku.file_name.c_str());
   st.kan_haku_flag = 0;
   st.file_end_flag = 1;
 }
@@ -126,7 +127,7 @@ next_step store(sentence_state &st, plain_sentence &s, const char *bytes, bool e
   if (s.pos + n > limit) {
     if (!s.overflow) {
       sentence_message("白文ファイル%sの%d行目: 一文が%dバイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n",
-                       st.haku.file_name, st.haku.line_no, kHakuSentenceMax);
+                       st.haku.file_name.c_str(), st.haku.line_no, kHakuSentenceMax);
     }
     s.overflow = true;
     return next_step::go_on;
@@ -165,7 +166,7 @@ next_step on_ascii(sentence_state &st, plain_sentence &s, int c) {
 void report_dropped_char(const sentence_state &st, const char *ch) {
   if (std::strcmp(ch, "　") == 0 || std::strcmp(ch, "〓") == 0) return;
   sentence_message("白文ファイル%sの%d行目: 「%s」は訓点を付ける文の中では組めない文字なので、除きます。\n",
-                   st.haku.file_name, st.haku.line_no, ch);
+                   st.haku.file_name.c_str(), st.haku.line_no, ch);
 }
 
 next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {

@@ -4,26 +4,20 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
+#include "base/format_text.h"
 #include "base/run_state.h"
 
 namespace ribaso {
 
-namespace {
-
-// A message holds a file name (kPathSize) and a line of Japanese text.
-constexpr int kMessageSize = 1024;
-
-}  // namespace
-
 void sentence_message(const char *format, ...) {
-  char text[kMessageSize];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  const std::string text = format_text(format, args);
   va_end(args);
-  std::fputs(text, stdout);
-  log_write(text);
+  std::fputs(text.c_str(), stdout);
+  log_write(text.c_str());
 }
 
 }  // namespace ribaso

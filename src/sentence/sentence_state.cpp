@@ -24,21 +24,7 @@ input_cursor fresh_cursor() {
 
 void start_cursor(input_cursor &c, const char *name) {
   c = fresh_cursor();
-  if (name == nullptr) return;
-  const std::size_t len = std::strlen(name);
-  if (len >= sizeof c.file_name) {
-    // Messages then name the file by its first bytes; the reading itself is unaffected.
-    sentence_message("ファイル名%sが%dバイトを超えるので、メッセージでは先頭だけを示します。\n",
-                     name, kPathSize - 1);
-  }
-  std::size_t kept = 0;
-  while (kept < len) {
-    const auto n = static_cast<std::size_t>(one_character(name[kept]));
-    if (kept + n >= sizeof c.file_name) break;
-    kept += n;
-  }
-  std::memcpy(c.file_name, name, kept);
-  c.file_name[kept] = '\0';
+  if (name != nullptr) c.file_name = name;
 }
 
 sentence_state start_state() {
@@ -91,7 +77,7 @@ void write_haku_file_name(const char *name) {
   g_sentence.cont_flag = 0;
   g_sentence.temp_char_kan[0] = '\0';
 }
-const char *read_haku_file_name() { return g_sentence.haku.file_name; }
+const char *read_haku_file_name() { return g_sentence.haku.file_name.c_str(); }
 int read_haku_line_no() { return g_sentence.haku.line_no; }
 
 void write_kun_file_name(const char *name) {
@@ -101,7 +87,7 @@ void write_kun_file_name(const char *name) {
   g_sentence.kakko_kun_u = 0;
   g_sentence.kun_sentences_returned = 0;
 }
-const char *read_kun_file_name() { return g_sentence.kun.file_name; }
+const char *read_kun_file_name() { return g_sentence.kun.file_name.c_str(); }
 int read_kun_line_no() { return g_sentence.kun.line_no; }
 
 void reset_sentence_state() {

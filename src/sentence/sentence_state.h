@@ -5,6 +5,8 @@
 // goes through the accessors of sentence_model.h and text_readers.h.
 #pragma once
 
+#include <string>
+
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "text/utf_char.h"
@@ -13,7 +15,7 @@ namespace ribaso {
 
 // Position of one reader in its input file, for messages and for the end.
 struct input_cursor {
-  char file_name[kPathSize];
+  std::string file_name;
   int line_no;         // line of the character read last; 0 before the first
   bool line_end_seen;  // the character read last ended its line
   bool bom_checked;

@@ -35,7 +35,7 @@ char *ending_process(FILE *f, char *buf, const char *buf_end) {
     if (pos + 1 >= buf_end) {
       std::ungetc(b, f);
       sentence_message("白文ファイル%sの%d行目: 文末の空白や括弧が多すぎるので、残りは次の文の頭に回します。\n",
-                       c.file_name, c.line_no);
+                       c.file_name.c_str(), c.line_no);
       break;
     }
     // CR LF and a lone CR are line ends, as get_one_char reads them.

@@ -33,7 +33,7 @@ class AnalysisTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_everything();
-    ASSERT_TRUE(set_run_directories(dir_.path().c_str()));
+    set_run_directories(dir_.path().c_str());
     lexicon({});
   }
   void TearDown() override { reset_everything(); }

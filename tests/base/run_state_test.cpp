@@ -1,4 +1,4 @@
-// The run state: directories below the working directory and their limit,
+// The run state: directories below the working directory of any length,
 // the log switch, and the warning line on the console and in the log.
 #include "base/run_state.h"
 
@@ -18,23 +18,29 @@ class RunStateTest : public ::testing::Test {
 };
 
 TEST_F(RunStateTest, DirectoriesLieBelowTheWorkingDirectory) {
-  ASSERT_TRUE(set_run_directories("/home/u"));
+  set_run_directories("/home/u");
   EXPECT_STREQ(exe_root(), "/home/u/data/");
   EXPECT_STREQ(cdir_name(), "/home/u/data/list/");
   EXPECT_STREQ(style_dir(), "/home/u/data/style/");
 }
 
-TEST_F(RunStateTest, WorkingDirectoryMustLeaveRoomForTheLog) {
-  const std::string longest(static_cast<std::size_t>(max_working_dir_length()), 'd');
-  ASSERT_TRUE(set_run_directories(longest.c_str()));
-  EXPECT_EQ(std::string(exe_root()).size() + std::string(kLogFileName).size(), std::size_t{kPathSize - 1});
-  EXPECT_FALSE(set_run_directories((longest + "d").c_str()));
+TEST_F(RunStateTest, ALongWorkingDirectoryInAnyScriptKeepsItsLog) {
+  test::TempDir dir;
+  std::filesystem::path deep = dir.path();
+  for (int i = 0; i < 12; ++i) deep /= "令和6年度の古典探究";
+  std::filesystem::create_directories(deep / "data");
+  set_run_directories(deep.c_str());
+  EXPECT_EQ(std::string(cdir_name()), (deep / "data" / "list").string() + "/");
+  ASSERT_TRUE(open_log());
+  log_write("記録");
+  reset_run_state();
+  EXPECT_EQ(test::read_file(deep / "data" / "ribaso.log"), "記録");
 }
 
 TEST_F(RunStateTest, WarningLineGoesToConsoleAndLog) {
   test::TempDir dir;
   std::filesystem::create_directory(dir / "data");
-  ASSERT_TRUE(set_run_directories(dir.path().c_str()));
+  set_run_directories(dir.path().c_str());
   ASSERT_TRUE(open_log());
   EXPECT_EQ(log_on(), 1);
   write_bun_line(4);
@@ -47,7 +53,7 @@ TEST_F(RunStateTest, WarningLineGoesToConsoleAndLog) {
 
 TEST_F(RunStateTest, WithoutDataDirectoryNothingIsLogged) {
   test::TempDir dir;
-  ASSERT_TRUE(set_run_directories(dir.path().c_str()));
+  set_run_directories(dir.path().c_str());
   EXPECT_FALSE(open_log());
   EXPECT_EQ(log_on(), 0);
   EXPECT_EQ(log_stream(), nullptr);

@@ -110,14 +110,18 @@ TEST_F(CommandLineRun, OneFileNameConvertsDocumentTextOnly) {
   EXPECT_FALSE(contains(passage.output, "文を処理しました"));
 }
 
+// An empty third name, as a front end passes for no layout, is no style header.
 TEST_F(CommandLineRun, TwoFileNamesRunWithoutPreamble) {
-  RunResult r = run_ribaso(dir_.path(), "haku kun");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_FALSE(contains(r.output, kNoReadingText));
-  EXPECT_TRUE(contains(r.output, kNoStyle));
-  std::string tex = read_file(dir_ / "haku.tex");
-  EXPECT_FALSE(contains(tex, "\\documentclass"));
-  EXPECT_TRUE(contains(tex, "\\KAN{學}"));
+  for (const char *args : {"haku kun", "haku kun ''"}) {
+    SCOPED_TRACE(args);
+    RunResult r = run_ribaso(dir_.path(), args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(contains(r.output, kNoReadingText));
+    EXPECT_TRUE(contains(r.output, kNoStyle));
+    std::string tex = read_file(dir_ / "haku.tex");
+    EXPECT_FALSE(contains(tex, "\\documentclass"));
+    EXPECT_TRUE(contains(tex, "\\KAN{學}"));
+  }
 }
 
 TEST_F(CommandLineRun, ThreeFileNamesRunWithPreamble) {
@@ -152,28 +156,21 @@ TEST_F(CommandLineRun, FilesThatCannotBeOpened) {
   EXPECT_FALSE(fs::exists(dir_ / "haku.tex"));
 }
 
-TEST_F(CommandLineRun, NamesThatDoNotFitAreRefused) {
-  const std::string too_long(128, 'h');
-  RunResult r = run_ribaso(dir_.path(), too_long + " kun minimal");
-  EXPECT_EQ(r.status, 9);
-  EXPECT_TRUE(contains(r.output, "ファイル名" + too_long + "が長すぎます。127バイトまでにしてください。\n"));
-
-  const std::string no_room(124, 'h');
-  r = run_ribaso(dir_.path(), no_room + " kun minimal");
-  EXPECT_EQ(r.status, 9);
-  EXPECT_TRUE(contains(r.output, "ファイル名" + no_room + "に.txtを付けると127バイトを超えます。"));
-}
-
-TEST(CommandLineRunBare, WorkingDirectoryTooLongIsRefused) {
+// Folders as teachers name them: deep, in Japanese, far beyond a few hundred bytes.
+TEST(CommandLineRunBare, DeepFoldersInAnyScriptRunToTheEnd) {
   TempDir dir;
   fs::path deep = fs::canonical(dir.path());
-  while (deep.string().size() <= 120) deep /= "0123456789";
-  fs::create_directories(deep / "data" / "list");
-  RunResult r = run_ribaso(deep, "haku kun minimal");
-  EXPECT_EQ(r.status, 9);
-  EXPECT_TRUE(contains(r.output, "作業ディレクトリ" + fs::canonical(deep).string() +
-                                     "が長すぎます。111バイトまでのディレクトリで実行してください。\n"))
-      << r.output;
+  for (int i = 0; i < 8; ++i) deep /= "ドキュメント/漢文/令和6年度/古典探究";
+  fs::create_directories(deep);
+  fs::copy(repo_root() / "data", deep / "data", fs::copy_options::recursive);
+  const fs::path texts = deep / "定期考査";
+  fs::create_directories(texts);
+  write_file(texts / "第一回の白文.txt", fixture("passages.txt"));
+  write_file(texts / "第一回の書き下し文.txt", fixture("passages_kun.txt"));
+  RunResult r = run_ribaso(deep, "定期考査/第一回の白文 定期考査/第一回の書き下し文 minimal");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(contains(read_file(texts / "第一回の白文.tex"), "\\KAN{學}"));
+  EXPECT_TRUE(fs::exists(deep / "data" / "ribaso.log"));
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ TEST(CommandLine, OptionsAmongFileNames) {
 TEST(CommandLine, FileNamesKeepTheirOrder) {
   Parsed p = parse({"-t", "a.txt", "-v", "all", "b", "c.hd"});
   ASSERT_EQ(p.cl.count, 3);
-  EXPECT_STREQ(p.cl.names[0], "a.txt");
-  EXPECT_STREQ(p.cl.names[1], "b");
-  EXPECT_STREQ(p.cl.names[2], "c.hd");
+  EXPECT_EQ(p.cl.names[0], "a.txt");
+  EXPECT_EQ(p.cl.names[1], "b");
+  EXPECT_EQ(p.cl.names[2], "c.hd");
 }
 
 TEST(CommandLine, HelpAndBadOptionsEndTheRun) {
@@ -84,15 +84,22 @@ TEST(CommandLine, HelpAndBadOptionsEndTheRun) {
   EXPECT_EQ(no_word.out, "error! '?' 'v'\n");
 }
 
-TEST(CommandLine, FileNameTooLongEndsTheRun) {
-  const std::string fits(kPathSize - 1, 'a');
-  EXPECT_EQ(parse({fits}).status, kGoOn);
-  const std::string too_long(kPathSize, 'a');
-  Parsed p = parse({too_long, "kun"});
-  EXPECT_EQ(p.status, 9);
-  EXPECT_EQ(p.out, "ファイル名" + too_long + "が長すぎます。127バイトまでにしてください。\n");
-  // Past the third name nothing is used, so nothing is measured.
-  EXPECT_EQ(parse({"a", "b", "c", too_long}).status, kGoOn);
+TEST(CommandLine, LongNamesAreKeptWhole) {
+  const std::string long_name = std::string(600, 'a') + "/令和6年度/古典探究.txt";
+  Parsed p = parse({long_name, "kun"});
+  EXPECT_EQ(p.status, kGoOn);
+  EXPECT_EQ(p.cl.names[0], long_name);
+}
+
+// The window passes "" for the layout without a style header: that is no
+// style header at all, and what follows it is still extra.
+TEST(CommandLine, AnEmptyStyleHeaderNameIsNone) {
+  Parsed empty = parse({"haku", "kun", ""});
+  EXPECT_EQ(empty.status, kGoOn);
+  EXPECT_EQ(empty.cl.count, 2);
+  Parsed extra = parse({"haku", "kun", "", "x"});
+  EXPECT_EQ(extra.cl.count, 2);
+  EXPECT_EQ(extra.out, "余分な引数xは無視します。\n");
 }
 
 TEST(CommandLine, MissingNamesAreReported) {

@@ -1,10 +1,9 @@
 // The names a run derives from its command line: default extensions, the
-// .tex and .org outputs, the style path, and names that do not fit.
+// .tex and .org outputs, the style path, and names of any length.
 #include "driver/output_names.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -15,7 +14,7 @@ namespace {
 
 CommandLine command_line(std::initializer_list<std::string> args) {
   CommandLine cl{};
-  for (const std::string &a : args) std::snprintf(cl.names[cl.count++], kPathSize, "%s", a.c_str());
+  for (const std::string &a : args) cl.names[cl.count++] = a;
   return cl;
 }
 
@@ -44,11 +43,10 @@ TEST(OutputNames, PlainTextGivesInputTexAndOrgNames) {
   };
   for (const NameCase &c : cases) {
     SCOPED_TRACE(c.haku_arg);
-    FileNames names{};
-    ASSERT_EQ(derive_file_names(command_line({c.haku_arg, "kun", "style"}), "/w/data/style/", &names), kGoOn);
-    EXPECT_STREQ(names.haku, c.haku);
-    EXPECT_STREQ(names.tex, c.tex);
-    EXPECT_STREQ(names.org, c.org);
+    const FileNames names = derive_file_names(command_line({c.haku_arg, "kun", "style"}), "/w/data/style/");
+    EXPECT_EQ(names.haku, c.haku);
+    EXPECT_EQ(names.tex, c.tex);
+    EXPECT_EQ(names.org, c.org);
   }
 }
 
@@ -72,11 +70,10 @@ TEST(OutputNames, NameIsTriedAsGivenThenWithTxt) {
   for (const Tried &c : cases) {
     SCOPED_TRACE(c.arg);
     const std::string arg = (dir / c.arg).string();
-    FileNames names{};
-    ASSERT_EQ(derive_file_names(command_line({arg.c_str(), arg.c_str()}), "/w/data/style/", &names), kGoOn);
-    EXPECT_EQ(std::string(names.haku), (dir / c.opened).string());
-    EXPECT_EQ(std::string(names.kun), (dir / c.opened).string());
-    EXPECT_EQ(std::string(names.tex), (dir / c.tex).string());
+    const FileNames names = derive_file_names(command_line({arg.c_str(), arg.c_str()}), "/w/data/style/");
+    EXPECT_EQ(names.haku, (dir / c.opened).string());
+    EXPECT_EQ(names.kun, (dir / c.opened).string());
+    EXPECT_EQ(names.tex, (dir / c.tex).string());
   }
 }
 
@@ -94,45 +91,30 @@ TEST(OutputNames, ReadingTextAndStyleHeader) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.kun_arg);
-    FileNames names{};
-    ASSERT_EQ(derive_file_names(command_line({"haku", c.kun_arg, c.style_arg}), "/w/data/style/", &names),
-              kGoOn);
-    EXPECT_STREQ(names.kun, c.kun);
-    EXPECT_STREQ(names.style, c.style);
+    const FileNames names =
+        derive_file_names(command_line({"haku", c.kun_arg, c.style_arg}), "/w/data/style/");
+    EXPECT_EQ(names.kun, c.kun);
+    EXPECT_EQ(names.style, c.style);
   }
 }
 
 TEST(OutputNames, NamesNotGivenStayEmpty) {
-  FileNames names{};
-  ASSERT_EQ(derive_file_names(command_line({"haku"}), "/w/data/style/", &names), kGoOn);
-  EXPECT_STREQ(names.kun, "");
-  EXPECT_STREQ(names.style, "");
-  ASSERT_EQ(derive_file_names(command_line({"haku", "kun"}), "/w/data/style/", &names), kGoOn);
-  EXPECT_STREQ(names.kun, "kun.txt");
-  EXPECT_STREQ(names.style, "");
+  FileNames names = derive_file_names(command_line({"haku"}), "/w/data/style/");
+  EXPECT_EQ(names.kun, "");
+  EXPECT_EQ(names.style, "");
+  names = derive_file_names(command_line({"haku", "kun"}), "/w/data/style/");
+  EXPECT_EQ(names.kun, "kun.txt");
+  EXPECT_EQ(names.style, "");
 }
 
-TEST(OutputNames, ExtensionsStopAtTheLimit) {
-  char out[kPathSize];
-  const std::string fits(kPathSize - 1 - 4, 'a');
-  EXPECT_EQ(with_default_extension(fits.c_str(), ".txt", out), 0);
-  EXPECT_EQ(std::string(out), fits + ".txt");
-  const std::string one_more = fits + "a";
-  EXPECT_EQ(with_default_extension(one_more.c_str(), ".txt", out), 1);
-  EXPECT_STREQ(out, "");
-  EXPECT_EQ(with_replaced_extension((one_more + ".txt").c_str(), ".tex", out), 1);
-  // Already carrying an extension, a name of 127 bytes is taken as it is.
-  const std::string full = std::string(kPathSize - 1 - 4, 'b') + ".txt";
-  EXPECT_EQ(with_default_extension(full.c_str(), ".txt", out), 0);
-  EXPECT_EQ(std::string(out), full);
-}
-
-TEST(OutputNames, NameThatDoesNotFitStopsTheRun) {
-  const std::string long_name(kPathSize - 3, 'h');
-  FileNames names{};
-  EXPECT_EQ(derive_file_names(command_line({long_name, "kun", "style"}), "/w/data/style/", &names), 9);
-  const std::string long_style(kPathSize - 10, 's');
-  EXPECT_EQ(derive_file_names(command_line({"haku", "kun", long_style}), "/w/data/style/", &names), 9);
+TEST(OutputNames, LongNamesInAnyScriptKeepEveryByte) {
+  std::string folder;
+  for (int i = 0; i < 10; ++i) folder += "令和6年度/古典探究/定期考査/";
+  const std::string style(200, 's');
+  const FileNames names = derive_file_names(command_line({folder + "haku", "kun", style}), "/w/data/style/");
+  EXPECT_EQ(names.haku, folder + "haku.txt");
+  EXPECT_EQ(names.tex, folder + "haku.tex");
+  EXPECT_EQ(names.style, "/w/data/style/" + style + ".hd");
 }
 
 }  // namespace

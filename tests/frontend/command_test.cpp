@@ -64,20 +64,24 @@ class CommandTest : public QObject {
 
   void programThatCannotStart_data() {
     QTest::addColumn<QString>("program");
-    QTest::newRow("missing") << QStringLiteral("/nonexistent/ribaso");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("directory") << QStringLiteral("/tmp");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/ribaso")
+                             << QStringLiteral("/nonexistent/ribaso");
+    QTest::newRow("empty") << QString() << QStringLiteral("（指定なし）");
+    QTest::newRow("directory") << QStringLiteral("/tmp") << QStringLiteral("/tmp");
   }
 
   void programThatCannotStart() {
     QFETCH(QString, program);
+    QFETCH(QString, named);
     Command command;
     QSignalSpy failed(&command, &Command::failed);
     QSignalSpy succeeded(&command, &Command::succeeded);
     command.execute(program, {});
     QVERIFY(failed.count() == 1 || failed.wait(5000));
     QCOMPARE(failed.first().first().value<CommandError>().errorDescription(),
-             QStringLiteral("コマンドの実行時にエラーが発生しました"));
+             QStringLiteral("コマンドの実行時にエラーが発生しました\nプログラム: ") + named +
+                 QStringLiteral("（見つからないか、実行できません）"));
     QCOMPARE(succeeded.count(), 0);
   }
 

@@ -1,8 +1,10 @@
 // Document windows: invalid UTF-8 opens with U+FFFD and is saved as UTF-8
-// without a byte-order mark, a new document saves as an empty file, and a
-// file that cannot be read or written is reported, not lost.
+// without a byte-order mark, a new document saves as an empty file, Save As
+// adds ".txt" to a bare name, and a file that cannot be read or written is
+// reported, not lost.
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "BarDocument.h"
 #include "ContentView.h"
+#include "frontend_test_support.h"
 
 namespace {
 
@@ -23,16 +26,6 @@ QByteArray readBytes(const QString &path) {
 void writeBytes(const QString &path, const QByteArray &bytes) {
   QFile file(path);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
-// Answers the next message box, so that a test never waits on a dialog.
-void answerNextMessageBox(QMessageBox::StandardButton button) {
-  QTimer::singleShot(0, [button] {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-      if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->button(button))
-        box->button(button)->click();
-    }
-  });
 }
 
 // Replaces the text the way typing does, so the window counts it as an edit.
@@ -86,6 +79,35 @@ class DocumentTest : public QObject {
     QVERIFY(view->save());
     QCOMPARE(readBytes(path), QStringLiteral("<學而時習之。>\n").toUtf8());
     QVERIFY(!view->isWindowModified());
+    view->close();
+  }
+
+  // A name typed without an extension is saved as a text ribaso and the dialogs find.
+  void saveAsAddsTxtToANameWithoutOne_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "第一回"
+                                  << "第一回.txt";
+    QTest::newRow("own extension") << "notes.md"
+                                   << "notes.md";
+  }
+
+  void saveAsAddsTxtToANameWithoutOne() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    ContentView *view = ContentView::newDocument();
+    type(view, QStringLiteral("<學而時習之。>\n"));
+    QTimer::singleShot(0, [&] {
+      for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
+          dialog->selectFile(m_dir.filePath(typed));
+          static_cast<QDialog *>(dialog)->accept();
+        }
+      }
+    });
+    QVERIFY(view->saveAs());
+    QCOMPARE(view->filePath(), m_dir.filePath(saved));
+    QCOMPARE(readBytes(m_dir.filePath(saved)), QStringLiteral("<學而時習之。>\n").toUtf8());
     view->close();
   }
 

@@ -1,19 +1,28 @@
-// The window drives the real ribaso on the examples and then lualatex, and
-// the PDF appears in the preview. With RIBASO_SCREENSHOT set, the window is
-// saved there as a picture once the PDF shows (docs/ holds one).
+// The window drives the real ribaso and lualatex on the examples: 作成 gives
+// the sheet in the preview, a saved edit gives the next sheet (told apart by
+// its pixels), a failed run marks the sheet and keeps TeX off the old .tex,
+// the layout なし gives a .tex, and a reading text that does not match lists
+// its sentence and opens both texts at it. With RIBASO_SCREENSHOT set, the
+// window is saved there as a picture once the sheet shows (docs/ holds one).
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "ContentView.h"
 #include "MainView.h"
 #include "PdfPreview.h"
+#include "frontend_test_support.h"
 
 namespace {
+
+constexpr int ribasoWait = 60000;
+constexpr int sheetWait = 240000;
 
 bool copyTree(const QString &from, const QString &to) {
   QDir source(from);
@@ -26,50 +35,162 @@ bool copyTree(const QString &from, const QString &to) {
   return true;
 }
 
+QString readText(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 }  // namespace
 
 class EndToEndTest : public QObject {
   Q_OBJECT
 
- private slots:
-  void examplesBecomeAPdfInThePreview() {
-    const QString lualatex = QStandardPaths::findExecutable(QStringLiteral("lualatex"));
-    if (lualatex.isEmpty()) QSKIP("lualatex is not installed");
-    QTemporaryDir work;
-    const QDir source(QStringLiteral(RIBASO_SOURCE_DIR));
-    QVERIFY(copyTree(source.filePath(QStringLiteral("data")), work.filePath(QStringLiteral("data"))));
-    QVERIFY(copyTree(source.filePath(QStringLiteral("examples")), work.filePath(QStringLiteral("examples"))));
-    // ribaso inherits our working directory, so its data is named for it.
-    qputenv("RIBASO_DATA", work.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("TEXINPUTS", (source.filePath(QStringLiteral("tex")) + QStringLiteral("//:")).toUtf8());
+ private:
+  QTemporaryDir m_work;
+  QString m_lualatex;
 
-    QSettings settings(work.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    MainView view(&settings);
-    view.resize(1400, 820);
-    view.show();
+  QString example(const QString &name) const { return m_work.filePath(QStringLiteral("examples/") + name); }
+
+  void prepare(MainView &view, const QString &plain, const QString &reading) {
     view.findChild<QLineEdit *>(QStringLiteral("ribasoPathField"))->setText(QStringLiteral(RIBASO_BINARY));
-    view.findChild<QLineEdit *>(QStringLiteral("texPathField"))->setText(lualatex);
-    view.setPlainTextPath(work.filePath(QStringLiteral("examples/exam.txt")));
-    view.setReadingTextPath(work.filePath(QStringLiteral("examples/exam_kun.txt")));
+    view.findChild<QLineEdit *>(QStringLiteral("texPathField"))->setText(m_lualatex);
+    view.setPlainTextPath(plain);
+    view.setReadingTextPath(reading);
+  }
+
+ private slots:
+  void initTestCase() {
+    m_lualatex = QStandardPaths::findExecutable(QStringLiteral("lualatex"));
+    const QDir source(QStringLiteral(RIBASO_SOURCE_DIR));
+    QVERIFY(copyTree(source.filePath(QStringLiteral("data")), m_work.filePath(QStringLiteral("data"))));
+    QVERIFY(
+        copyTree(source.filePath(QStringLiteral("examples")), m_work.filePath(QStringLiteral("examples"))));
+    // ribaso inherits our working directory, so its data is named for it.
+    qputenv("RIBASO_DATA", m_work.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("TEXINPUTS", (source.filePath(QStringLiteral("tex")) + QStringLiteral("//:")).toUtf8());
+  }
+
+  void cleanup() {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+      if (auto *view = qobject_cast<ContentView *>(widget)) {
+        view->editor()->document()->setModified(false);
+        view->close();
+      }
+    }
+  }
+
+  void oneClickGivesTheSheetAndEditsGiveTheNext() {
+    if (m_lualatex.isEmpty()) QSKIP("lualatex is not installed");
+    QSettings settings(m_work.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    MainView view(&settings);
+    view.resize(1600, 1000);
+    view.show();
+    // A copy, since this test edits it.
+    const QString sheet = example(QStringLiteral("sheet.txt"));
+    QVERIFY(QFile::copy(example(QStringLiteral("exam.txt")), sheet));
+    prepare(view, sheet, example(QStringLiteral("exam_kun.txt")));
 
     QSignalSpy finished(&view, &MainView::runFinished);
-    view.startRibaso();
-    QVERIFY(finished.wait(60000));
-    QVERIFY2(view.output().contains(QStringLiteral("文を処理しました。")), qPrintable(view.output()));
-    QVERIFY(QFile::exists(work.filePath(QStringLiteral("examples/exam.tex"))));
-
-    view.startTex();
-    QVERIFY(finished.wait(240000));
-    QVERIFY2(!view.output().startsWith(QStringLiteral("コマンド")), qPrintable(view.output()));
+    view.startMake();
+    QVERIFY(finished.wait(sheetWait));
+    QVERIFY2(view.statusText().contains(QStringLiteral("TeX: 完了しました")), qPrintable(view.output()));
     PdfPreview *preview = view.preview();
     QVERIFY(preview->isVisible());
-    QCOMPARE(preview->pdfPath(), work.filePath(QStringLiteral("examples/exam.pdf")));
+    QCOMPARE(preview->pdfPath(), example(QStringLiteral("sheet.pdf")));
     QVERIFY(preview->pageCount() >= 1);
+    const auto drawn = [preview] { return preview->rendered(); };
+    const QImage first = settledImage(drawn);
+    QVERIFY(!first.isNull());
 
     const QString screenshot = qEnvironmentVariable("RIBASO_SCREENSHOT");
     if (!screenshot.isEmpty()) {
       QTest::qWait(500);
       QVERIFY(view.grab().save(screenshot));
+    }
+
+    // Zooming out draws the same sheet smaller; fitted to the width it fills the pane again.
+    const QRect fitted = inkBox(first);
+    preview->zoomOut();
+    QVERIFY(inkBox(settledImage(drawn)).width() < fitted.width() * 0.85);
+    preview->fitWidth();
+    QCOMPARE(inkBox(settledImage(drawn)), fitted);
+
+    // Saving the plain text in its document window makes the sheet again.
+    ContentView *plain = ContentView::showDocument(sheet);
+    QVERIFY(plain);
+    const QString text = plain->text();
+    plain->editor()->setPlainText(text.left(text.indexOf(QStringLiteral("#大問第二問"))));
+    QVERIFY(plain->save());
+    QVERIFY(preview->isOutdated());
+    QVERIFY(finished.wait(sheetWait));
+    QVERIFY2(!preview->isOutdated(), qPrintable(view.statusText()));
+    const QImage second = settledImage(drawn);
+    QVERIFY(!second.isNull() && second != first);
+
+    // A run that cannot start marks the sheet, and TeX stays off the .tex it did not write.
+    const QDateTime texTime = QFileInfo(example(QStringLiteral("sheet.pdf"))).lastModified();
+    view.setReadingTextPath(example(QStringLiteral("missing_kun.txt")));
+    view.startMake();
+    QVERIFY(finished.wait(ribasoWait));
+    QVERIFY(view.statusText().startsWith(QStringLiteral("ribaso: 失敗しました（終了コード: 9）")));
+    QVERIFY(preview->isOutdated());
+    view.startTex();
+    QVERIFY(view.statusText().contains(QStringLiteral("TeX: 実行しません")));
+    QCOMPARE(QFileInfo(example(QStringLiteral("sheet.pdf"))).lastModified(), texTime);
+  }
+
+  void noLayoutGivesATexWithoutPreamble() {
+    QSettings settings(m_work.filePath(QStringLiteral("none.ini")), QSettings::IniFormat);
+    MainView view(&settings);
+    const QString plain = example(QStringLiteral("none.txt"));
+    QVERIFY(QFile::copy(example(QStringLiteral("exam.txt")), plain));
+    prepare(view, plain, example(QStringLiteral("exam_kun.txt")));
+    view.findChild<QRadioButton *>(QStringLiteral("layout0"))->click();
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startRibaso();
+    QVERIFY(finished.wait(ribasoWait));
+    QVERIFY2(view.statusText().startsWith(QStringLiteral("ribaso: 完了しました")), qPrintable(view.output()));
+    const QString tex = readText(example(QStringLiteral("none.tex")));
+    QVERIFY(tex.contains(QStringLiteral("\\KAN{")));
+    QVERIFY(!tex.contains(QStringLiteral("\\documentclass")));
+  }
+
+  void aMismatchListsItsSentenceAndOpensBothTexts() {
+    QSettings settings(m_work.filePath(QStringLiteral("mismatch.ini")), QSettings::IniFormat);
+    MainView view(&settings);
+    view.resize(1200, 800);
+    view.show();
+    // The third sentence read with a kanji its plain text does not have.
+    const QString reading = example(QStringLiteral("mismatch_kun.txt"));
+    QString text = readText(example(QStringLiteral("exam_kun.txt")));
+    QVERIFY(text.contains(QStringLiteral("観察せん")));
+    QVERIFY(writeText(reading, text.replace(QStringLiteral("観察せん"), QStringLiteral("見ん"))));
+    prepare(view, example(QStringLiteral("exam.txt")), reading);
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startRibaso();
+    QVERIFY(finished.wait(ribasoWait));
+    QVERIFY2(view.statusText().contains(QStringLiteral("問題のある文があります")),
+             qPrintable(view.statusText()));
+    int row = -1;
+    for (int i = 0; i < view.report().problems.size() && row < 0; ++i) {
+      if (view.report().problems[i].sentence == 3) row = i;
+    }
+    QVERIFY2(row >= 0, qPrintable(view.output()));
+    view.openProblem(row);
+    ContentView *plain = nullptr;
+    ContentView *kun = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+      auto *document = qobject_cast<ContentView *>(widget);
+      if (!document || !document->isVisible()) continue;
+      if (document->filePath() == example(QStringLiteral("exam.txt"))) plain = document;
+      if (document->filePath() == reading) kun = document;
+    }
+    QVERIFY(plain && kun);
+    // Where the run's summary gives the lines, both texts stand at them.
+    if (view.report().lines.contains(3)) {
+      const SentenceLines lines = view.report().lines.value(3);
+      QCOMPARE(plain->editor()->textCursor().blockNumber() + 1, lines.plain);
+      QCOMPARE(kun->editor()->textCursor().blockNumber() + 1, lines.reading);
     }
   }
 };

@@ -1,11 +1,12 @@
 // The main window: its texts and button states while idle and while running,
 // the arguments and directory each run gets, the ".txt" rule, the settings
-// kept between sessions, late results of a cancelled run, and the red text
-// of the log.
+// kept between sessions, late results of a cancelled run, programs that
+// cannot start, the red text of the log, and Qt's texts in Japanese.
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -16,22 +17,9 @@
 #include "LogText.h"
 #include "MainView.h"
 #include "PdfPreview.h"
+#include "QtTranslations.h"
 #include "RunPaths.h"
-
-namespace {
-
-// A stand-in for ribaso or lualatex: a script with `body`, made executable.
-QString writeScript(const QTemporaryDir &dir, const QString &name, const QString &body) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return QString();
-  file.write("#!/bin/sh\n" + body.toUtf8() + "\n");
-  file.close();
-  file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  return path;
-}
-
-}  // namespace
+#include "frontend_test_support.h"
 
 class MainViewTest : public QObject {
   Q_OBJECT
@@ -189,15 +177,46 @@ class MainViewTest : public QObject {
     verifyIdle(view);
   }
 
-  void emptyProgramPathReportsTheFailure() {
+  // The log names the program that could not start and what to install;
+  // the line under the fields shows what an empty field resolves to.
+  void missingProgramsNameThemselves() {
     QSettings settings(m_settingsPath, QSettings::IniFormat);
     MainView view(&settings);
-    setPaths(view, m_dir.filePath(QStringLiteral("missing")), QString());
+    const QString ribaso = m_dir.filePath(QStringLiteral("missing-ribaso"));
+    const QString lualatex = m_dir.filePath(QStringLiteral("missing-lualatex"));
+    setPaths(view, ribaso, lualatex);
     QSignalSpy finished(&view, &MainView::runFinished);
     view.startRibaso();
     QVERIFY(finished.count() == 1 || finished.wait(5000));
-    QCOMPARE(view.output(), QStringLiteral("コマンドの実行時にエラーが発生しました"));
+    QVERIFY(view.output().startsWith(QStringLiteral("コマンドの実行時にエラーが発生しました\nプログラム: ") +
+                                     ribaso));
+    QVERIFY(view.output().contains(QStringLiteral("/usr/bin/ribaso")));
+    QCOMPARE(view.statusText(), QStringLiteral("ribaso: 起動できませんでした"));
     verifyIdle(view);
+
+    view.setPlainTextPath(m_dir.filePath(QStringLiteral("other.txt")));
+    view.startTex();
+    QVERIFY(finished.wait(5000));
+    QVERIFY(view.output().contains(QStringLiteral("プログラム: ") + lualatex));
+    QVERIFY(view.output().contains(QStringLiteral("texlive-luatex")));
+    QVERIFY(view.statusText().endsWith(QStringLiteral("TeX: 起動できませんでした")));
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", m_dir.path().toUtf8());
+    setPaths(view, QString(), QString());
+    qputenv("PATH", path);
+    QVERIFY(child<QLabel>(view, QStringLiteral("programsLabel"))
+                ->text()
+                .endsWith(QStringLiteral("lualatex: 見つかりません")));
+  }
+
+  void typedLuatexMeansTheLualatexBesideIt() {
+    QTemporaryDir bin;
+    const QString luatex = writeScript(bin, QStringLiteral("luatex"), QStringLiteral("exit 0"));
+    QCOMPARE(resolveTexPath(luatex), luatex);  // nothing better beside it
+    const QString lualatex = writeScript(bin, QStringLiteral("lualatex"), QStringLiteral("exit 0"));
+    QCOMPARE(resolveTexPath(luatex), lualatex);
+    QCOMPARE(resolveTexPath(QStringLiteral("  ") + lualatex + QStringLiteral(" ")), lualatex);
   }
 
   void settingsSurviveTheWindow() {
@@ -300,6 +319,13 @@ class MainViewTest : public QObject {
                        {QStringLiteral("が\n"), false}}));
     QCOMPARE(logSegments(QStringLiteral("\x1b[1mbold\x1b[31m")), (Segments{{QStringLiteral("bold"), false}}));
     QCOMPARE(logSegments(QString()), Segments{});
+  }
+
+  // Last, since the texts stay translated for the rest of the program.
+  void qtTextsFollowTheLocale() {
+    QVERIFY(installQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan)));
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
   }
 };
 

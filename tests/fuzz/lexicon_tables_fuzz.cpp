@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   for (const char *name : kTableNames) {
     ribaso::fuzz::write_scratch_file(std::string("data/list/") + name, data, size);
   }
-  if (!ribaso::set_run_directories(ribaso::fuzz::scratch_dir().c_str())) return 0;
+  ribaso::set_run_directories(ribaso::fuzz::scratch_dir().c_str());
   ribaso::load_lexicon();
   ribaso::fuzz::typeset_sample_text();
   ribaso::reset_lexicon();

@@ -13,7 +13,8 @@ namespace {
 // The lexicon decides which kanji the markup parser marks; without it most
 // of the parser's branches stay unreached.
 void load_repo_lexicon() {
-  if (ribaso::set_run_directories(RIBASO_SOURCE_DIR)) ribaso::load_lexicon();
+  ribaso::set_run_directories(RIBASO_SOURCE_DIR);
+  ribaso::load_lexicon();
 }
 
 }  // namespace

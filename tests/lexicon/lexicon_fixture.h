@@ -19,7 +19,7 @@ namespace ribaso::test {
 
 class LexiconTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(set_run_directories(dir_.path().c_str())); }
+  void SetUp() override { set_run_directories(dir_.path().c_str()); }
   void TearDown() override {
     reset_lexicon();
     reset_run_state();

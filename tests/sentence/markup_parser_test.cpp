@@ -226,6 +226,16 @@ TEST_F(MarkupParser, LabelWithoutClosingParenthesisRunsToTheEnd) {
   EXPECT_NE(out.find("ア而"), std::string::npos) << out;
 }
 
+// A text deep in a teacher's folders is named whole, however long its path.
+TEST_F(MarkupParser, MessagesNameTheFileByItsWholePath) {
+  std::string path;
+  for (int i = 0; i < 30; ++i) path += "令和6年度/古典探究/";
+  path += "第一回.txt";
+  write_haku_file_name(path.c_str());
+  const std::string out = parse("學(ア而");
+  EXPECT_NE(out.find("第1文（" + path + "、0行目まで）のラベル"), std::string::npos) << out;
+}
+
 TEST_F(MarkupParser, LongLabelTextIsCutAtAWholeCharacter) {
   const std::string fits(kLabelTextMax, '1');
   EXPECT_EQ(parse("(" + fits + ")學"), "");
@@ -383,7 +393,7 @@ TEST_F(MarkupParser, LexiconMembershipsSetBitsAndNodes) {
     sentence += c.kanji;
   }
   dir.write("data/list/hiteihukusi.tbl", "%\n未\n嘗\n");  // a kanji may be in two lists
-  ASSERT_TRUE(set_run_directories(dir.path().c_str()));
+  set_run_directories(dir.path().c_str());
   testing::internal::CaptureStdout();
   load_lexicon();
   testing::internal::GetCapturedStdout();

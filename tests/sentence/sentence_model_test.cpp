@@ -203,15 +203,5 @@ TEST_F(SentenceModelTest, ResetPutsEverythingBack) {
   EXPECT_EQ(read_haku_line_no(), 0);
 }
 
-TEST_F(SentenceModelTest, AFileNameTooLongForMessagesIsShortenedAtACharacterBoundary) {
-  std::string name(200, 'a');
-  name.replace(125, 3, "漢");
-  testing::internal::CaptureStdout();
-  write_kun_file_name(name.c_str());
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("127バイトを超える"), std::string::npos) << out;
-  EXPECT_EQ(std::string(read_kun_file_name()), name.substr(0, 125));
-}
-
 }  // namespace
 }  // namespace ribaso

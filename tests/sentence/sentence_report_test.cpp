@@ -86,7 +86,7 @@ TEST_F(ReportTest, SentenceLinesAreEchoedWhenKanaWrittenKanjiWereFound) {
 TEST_F(ReportTest, EchoWithoutReportGoesToConsoleAndLog) {
   test::TempDir dir;
   std::filesystem::create_directory(dir / "data");
-  ASSERT_TRUE(set_run_directories(dir.path().c_str()));
+  set_run_directories(dir.path().c_str());
   ASSERT_TRUE(open_log());
   char plain[] = "之。\n";
   testing::internal::CaptureStdout();

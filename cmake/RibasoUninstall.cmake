@@ -1,0 +1,31 @@
+# `cmake --build <dir> --target uninstall`: removes every file the last
+# `cmake --install` of this build tree wrote (install_manifest.txt), and the
+# folders of our own (named ribaso, and below them) that are left empty;
+# shared folders such as share/man/man1 stay.
+set(manifest "${CMAKE_CURRENT_BINARY_DIR}/install_manifest.txt")
+if(NOT EXISTS "${manifest}")
+  message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing (run cmake --install first).")
+endif()
+file(STRINGS "${manifest}" files)
+set(folders)
+foreach(file IN LISTS files)
+  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  list(APPEND folders "${folder}")
+endforeach()
+# Deepest first, so that a folder is empty once its subfolders are gone.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  while(IS_DIRECTORY "${folder}" AND "${folder}" MATCHES "/ribaso(/|$)")
+    file(GLOB left "${folder}/*")
+    if(left)
+      break()
+    endif()
+    file(REMOVE_RECURSE "${folder}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()

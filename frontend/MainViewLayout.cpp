@@ -1,0 +1,190 @@
+// The widgets of the main window and how they are wired to it: the hints
+// and program fields, the two texts, the layouts, the buttons, the status
+// line with the problem list and the log, and the preview beside them.
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "LogView.h"
+#include "MainView.h"
+#include "MainViewTexts.h"
+#include "PdfPreview.h"
+
+using mainViewTexts::keyRibasoPath;
+using mainViewTexts::keyTexPath;
+using mainViewTexts::makeLabel;
+using mainViewTexts::ribasoLabel;
+using mainViewTexts::texLabel;
+
+namespace {
+
+constexpr int pathFieldWidth = 300;
+constexpr int layoutItemHeight = 40;
+
+QPushButton *namedButton(const QString &text, const QString &name, QWidget *parent) {
+  auto *button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+QLineEdit *pathField(const QString &placeholder, const QString &name, const QString &value, QWidget *parent) {
+  auto *field = new QLineEdit(value, parent);
+  field->setObjectName(name);
+  field->setPlaceholderText(placeholder);
+  field->setFixedWidth(pathFieldWidth);
+  return field;
+}
+
+}  // namespace
+
+void MainView::buildLayout() {
+  m_preview = new PdfPreview(this);
+  m_preview->setObjectName(QStringLiteral("pdfPreview"));
+  auto *splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(buildForm());
+  splitter->addWidget(m_preview);
+  splitter->setStretchFactor(1, 1);
+  setCentralWidget(splitter);
+}
+
+QWidget *MainView::buildForm() {
+  auto *form = new QWidget(this);
+  auto *column = new QVBoxLayout(form);
+  addProgramRows(form, column);
+  addTextRows(form, column);
+  addLayoutRow(form, column);
+  addButtonRow(form, column);
+  addResultArea(form, column);
+  // The log stops growing at its maximum height; the form stays centred.
+  column->insertStretch(0, 1);
+  column->addStretch(1);
+  return form;
+}
+
+void MainView::addProgramRows(QWidget *form, QVBoxLayout *column) {
+  for (const QString &line :
+       {QStringLiteral(
+            "この下にribaso及びlualatex置かれているパス書き入れてください。例:/usr/local/bin/ribaso"),
+        QStringLiteral("LuaLatexについては、TeX一式がインストールされていれば、ターミナルから\"which "
+                       "luatex\"と打てばパスが表示されます")}) {
+    auto *label = new QLabel(line, form);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    column->addWidget(label);
+  }
+
+  m_ribasoPathField = pathField(QStringLiteral("Input ribaso path"), QStringLiteral("ribasoPathField"),
+                                m_settings->value(keyRibasoPath).toString(), form);
+  m_texPathField = pathField(QStringLiteral("Input lualatex path"), QStringLiteral("texPathField"),
+                             m_settings->value(keyTexPath).toString(), form);
+  connect(m_ribasoPathField, &QLineEdit::textChanged, this, [this](const QString &text) {
+    m_settings->setValue(keyRibasoPath, text);
+    showPrograms();
+  });
+  connect(m_texPathField, &QLineEdit::textChanged, this, [this](const QString &text) {
+    m_settings->setValue(keyTexPath, text);
+    showPrograms();
+  });
+  auto *paths = new QHBoxLayout();
+  paths->addStretch();
+  paths->addWidget(new QLabel(QStringLiteral("ribaso: "), form));
+  paths->addWidget(m_ribasoPathField);
+  paths->addWidget(new QLabel(QStringLiteral("lualatex: "), form));
+  paths->addWidget(m_texPathField);
+  paths->addStretch();
+  column->addLayout(paths);
+  m_programsLabel = new QLabel(form);
+  m_programsLabel->setObjectName(QStringLiteral("programsLabel"));
+  m_programsLabel->setAlignment(Qt::AlignCenter);
+  m_programsLabel->setWordWrap(true);
+  m_programsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(m_programsLabel);
+}
+
+void MainView::addTextRows(QWidget *form, QVBoxLayout *column) {
+  auto fileRow = [form, column](QLabel **label, const QString &name, const QString &value,
+                                QPushButton *button) {
+    *label = new QLabel(value, form);
+    (*label)->setObjectName(name);
+    auto *row = new QHBoxLayout();
+    row->addStretch();
+    row->addWidget(*label);
+    row->addWidget(button);
+    row->addStretch();
+    column->addLayout(row);
+  };
+  QPushButton *plainTextButton =
+      namedButton(QStringLiteral("白文ファイルの選択"), QStringLiteral("plainTextButton"), form);
+  QPushButton *readingTextButton =
+      namedButton(QStringLiteral("書き下し文ファイルの選択"), QStringLiteral("readingTextButton"), form);
+  fileRow(&m_plainTextLabel, QStringLiteral("plainTextLabel"), m_filename, plainTextButton);
+  fileRow(&m_readingTextLabel, QStringLiteral("readingTextLabel"), m_filename2, readingTextButton);
+  connect(plainTextButton, &QPushButton::clicked, this, &MainView::choosePlainText);
+  connect(readingTextButton, &QPushButton::clicked, this, &MainView::chooseReadingText);
+}
+
+void MainView::addLayoutRow(QWidget *form, QVBoxLayout *column) {
+  m_layoutGroup = new QButtonGroup(this);
+  auto *layouts = new QHBoxLayout();
+  layouts->addStretch();
+  for (int i = 0; i < selectNames.size(); ++i) {
+    auto *item = new QRadioButton(layoutNames[i], form);
+    item->setObjectName(QStringLiteral("layout%1").arg(i));
+    item->setFixedHeight(layoutItemHeight);
+    item->setChecked(i == m_selectedIndex);
+    m_layoutGroup->addButton(item, i);
+    layouts->addWidget(item);
+  }
+  layouts->addStretch();
+  column->addLayout(layouts);
+  connect(m_layoutGroup, &QButtonGroup::idClicked, this, [this](int id) { m_selectedIndex = id; });
+}
+
+void MainView::addButtonRow(QWidget *form, QVBoxLayout *column) {
+  m_makeButton = namedButton(makeLabel, QStringLiteral("makeButton"), form);
+  m_makeButton->setToolTip(QStringLiteral("ribasoとTeXを続けて実行し、できたシートを表示します"));
+  m_makeButton->setDefault(true);
+  m_ribasoButton = namedButton(ribasoLabel, QStringLiteral("ribasoButton"), form);
+  m_cancelButton = namedButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton"), form);
+  m_texButton = namedButton(texLabel, QStringLiteral("texButton"), form);
+  m_cancelButton2 = namedButton(QStringLiteral("Cancel"), QStringLiteral("cancelButton2"), form);
+  auto *buttons = new QHBoxLayout();
+  buttons->addStretch();
+  for (QPushButton *button : {m_makeButton, m_ribasoButton, m_cancelButton, m_texButton, m_cancelButton2})
+    buttons->addWidget(button);
+  buttons->addStretch();
+  column->addLayout(buttons);
+  connect(m_makeButton, &QPushButton::clicked, this, &MainView::startMake);
+  connect(m_ribasoButton, &QPushButton::clicked, this, &MainView::startRibaso);
+  connect(m_texButton, &QPushButton::clicked, this, &MainView::startTex);
+  // Either Cancel stops whichever run is going.
+  connect(m_cancelButton, &QPushButton::clicked, this, &MainView::cancelbottun);
+  connect(m_cancelButton2, &QPushButton::clicked, this, &MainView::cancelbottun);
+}
+
+void MainView::addResultArea(QWidget *form, QVBoxLayout *column) {
+  m_statusLabel = new QLabel(form);
+  m_statusLabel->setObjectName(QStringLiteral("statusLine"));
+  m_statusLabel->setWordWrap(true);
+  m_statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(m_statusLabel);
+  m_problemList = new QListWidget(form);
+  m_problemList->setObjectName(QStringLiteral("problemList"));
+  m_problemList->setToolTip(QStringLiteral("ダブルクリックで、その文を白文と書き下し文で開きます"));
+  m_problemList->hide();
+  column->addWidget(m_problemList, 3);
+  connect(m_problemList, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem *item) { openProblem(m_problemList->row(item)); });
+
+  m_log = new LogView(form);
+  m_log->setObjectName(QStringLiteral("log"));
+  column->addWidget(m_log, 10);
+}

@@ -1,0 +1,107 @@
+// The preview pane on generated sheets: zoom by buttons, by Ctrl with the
+// wheel, by Ctrl++ and Ctrl+- and by the fit modes changes the scale it
+// draws at, pages can be stepped through, and a refreshed sheet keeps the
+// place it was read at.
+#include <QAbstractScrollArea>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "PdfPreview.h"
+#include "frontend_test_support.h"
+
+class PreviewTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir m_dir;
+
+  QString sheet(int pages) {
+    const QString path = m_dir.filePath(QStringLiteral("sheet%1.pdf").arg(pages));
+    return writeSheet(path, pages, 0) ? path : QString();
+  }
+
+  // Shows `pages` pages in a pane of a fixed size.
+  void show(PdfPreview &preview, int pages) {
+    preview.resize(700, 800);
+    QVERIFY(preview.showPdf(sheet(pages)));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(!settledImage([&preview] { return preview.rendered(); }).isNull());
+  }
+
+  static void wheel(PdfPreview &preview, int delta) {
+    QWidget *viewport = preview.findChild<QAbstractScrollArea *>(QStringLiteral("pdfView"))->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+  }
+
+ private slots:
+  void zoomChangesTheDrawnScale() {
+    PdfPreview preview;
+    show(preview, 1);
+    const qreal fitted = preview.zoomFactor();
+    const QRect fittedInk = inkBox(settledImage([&preview] { return preview.rendered(); }));
+    preview.findChild<QPushButton *>(QStringLiteral("zoomInButton"))->click();
+    QCOMPARE(preview.zoomFactor(), fitted * 1.25);
+    QTRY_VERIFY(inkBox(preview.rendered()).width() > fittedInk.width() * 1.2);
+
+    wheel(preview, -120);
+    QVERIFY(qAbs(preview.zoomFactor() - fitted) < 0.01);
+    wheel(preview, -120);
+    QVERIFY(preview.zoomFactor() < fitted);
+    QTRY_VERIFY(inkBox(preview.rendered()).width() < fittedInk.width());
+
+    // The keys of every zooming program.
+    const qreal beforeKeys = preview.zoomFactor();
+    QApplication::setActiveWindow(&preview);
+    QTest::keyClick(&preview, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(preview.zoomFactor(), beforeKeys * 1.25);
+    QTest::keyClick(&preview, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(preview.zoomFactor(), beforeKeys);
+
+    // A whole A4 page in a pane taller than wide is scaled by its width less than by fitting it all.
+    preview.fitPage();
+    const qreal page = preview.zoomFactor();
+    preview.fitWidth();
+    QVERIFY(preview.zoomFactor() > page);
+    QTRY_COMPARE(inkBox(preview.rendered()).width(), fittedInk.width());
+  }
+
+  void pagesCanBeSteppedThrough() {
+    PdfPreview preview;
+    show(preview, 3);
+    QCOMPARE(preview.pageCount(), 3);
+    QCOMPARE(preview.currentPage(), 0);
+    preview.findChild<QPushButton *>(QStringLiteral("nextPageButton"))->click();
+    QTRY_COMPARE(preview.currentPage(), 1);
+    preview.findChild<QSpinBox *>(QStringLiteral("pageSpin"))->setValue(3);
+    QTRY_COMPARE(preview.currentPage(), 2);
+    preview.findChild<QPushButton *>(QStringLiteral("nextPageButton"))->click();
+    QCOMPARE(preview.currentPage(), 2);
+    preview.findChild<QPushButton *>(QStringLiteral("previousPageButton"))->click();
+    QTRY_COMPARE(preview.currentPage(), 1);
+  }
+
+  void refreshedSheetKeepsItsPlace() {
+    PdfPreview preview;
+    show(preview, 3);
+    preview.zoomIn();
+    auto *scroll = preview.findChild<QAbstractScrollArea *>(QStringLiteral("pdfView"))->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 500);
+    scroll->setValue(500);
+    const qreal zoom = preview.zoomFactor();
+    preview.markOutdated(QStringLiteral("作成中です。"));
+    QVERIFY(preview.isOutdated());
+    QVERIFY(preview.showPdf(sheet(3)));
+    QVERIFY(!preview.isOutdated());
+    QCOMPARE(scroll->value(), 500);
+    QCOMPARE(preview.zoomFactor(), zoom);
+  }
+};
+
+QTEST_MAIN(PreviewTest)
+#include "preview_test.moc"
