@@ -10,6 +10,10 @@
 
 namespace ribaso {
 
+// Exit status of a run that wrote the whole sheet but typeset some sentences
+// bare or gave up their analysis.
+inline constexpr int kExitSheetWithProblems = 2;
+
 // getcwd reads into this much, so that a working directory too long for
 // kPathSize can still be named when it is refused.
 inline constexpr int kCwdReadSize = 4096;

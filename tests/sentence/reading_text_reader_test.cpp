@@ -1,6 +1,7 @@
 // The reading-text reader: the normalisation to kanji, katakana and bracketed
-// hiragana, the sentence ends with the quotation rule, and the ends of the
-// input (exhausted, 0xFF, a cut-off character, an over-long sentence).
+// hiragana, the sentence ends with the quotation rule, the line each sentence
+// begins on, and the ends of the input (exhausted, 0xFF, a cut-off
+// character, an over-long sentence).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,8 +43,10 @@ TEST_F(ReadingTextReaderTest, ReadingsAreNormalisedAndCut) {
       {"kana after 。 in open quotes begins the next", "「甲なり。乙なり。」と。", "甲ナリ|乙ナリト"},
       {"kanji after 。 in open quotes begins the next", "「甲。乙。」と。", "甲|乙ト"},
       {"、 after the closed quote ends it", "「甲なり。」、乙なり。", "甲ナリ|乙ナリ"},
-      {"katakana outside brackets are dropped", "ガクス。", ""},
-      {"blanks, 々, ー and ・ vanish", "学 び\nて々ー・時\t。", "学ビテ時"},
+      {"katakana okurigana read as hiragana ones", "学ビテ時ニ之ヲ習フ。", "学ビテ時ニ之ヲ習フ"},
+      {"kana of both kinds mixed", "学びテ時ニ之を習ふ。", "学ビテ時ニ之ヲ習フ"},
+      {"blanks, ー and ・ vanish", "学 び\nてー・時\t。", "学ビテ時"},
+      {"々 is kept as the repeat mark", "年々歳々。", "年〻歳〻"},
       {"letters, digits and ideographic space vanish", "学A1　び。", "学ビ"},
       {"repeat mark stays", "時〻。", "時〻"},
       {"half-width punctuation", "甲｡乙､丙｡", "甲|乙丙"},
@@ -64,6 +67,21 @@ TEST_F(ReadingTextReaderTest, AfterTheLastSentenceEveryCallAnswersNull) {
   EXPECT_STREQ(read_buf_kun(kun), "学ブ");
   EXPECT_EQ(read_buf_kun(kun), nullptr);
   EXPECT_EQ(read_buf_kun(kun), nullptr);
+  std::fclose(kun);
+}
+
+TEST_F(ReadingTextReaderTest, EachSentenceKnowsTheLineItBeginsOn) {
+  // The second sentence begins after the line end that follows the first;
+  // the third is carried over from inside the quotation on line 3.
+  FILE *kun = test::stream_from("甲なり。\n\n乙\nなり。「丙。\n丁。」と。");
+  EXPECT_STREQ(read_buf_kun(kun), "甲ナリ");
+  EXPECT_EQ(read_kun_sentence_line(), 1);
+  EXPECT_STREQ(read_buf_kun(kun), "乙ナリ");
+  EXPECT_EQ(read_kun_sentence_line(), 3);
+  EXPECT_STREQ(read_buf_kun(kun), "丙");
+  EXPECT_EQ(read_kun_sentence_line(), 4);
+  EXPECT_STREQ(read_buf_kun(kun), "丁ト");
+  EXPECT_EQ(read_kun_sentence_line(), 5);
   std::fclose(kun);
 }
 
