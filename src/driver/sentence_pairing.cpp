@@ -25,6 +25,8 @@ namespace {
 
 // A plain sentence may be split over this many reading sentences.
 constexpr std::size_t kMaxJoinedReadings = 3;
+// Kanji past the cut that make a reading look like it runs into the next sentence.
+constexpr std::size_t kMinKanjiOfNextSentence = 2;
 
 struct Candidate {
   Pairing pairing;
@@ -108,8 +110,11 @@ std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueu
     const std::string part = next.substr(0, end);
     const int found = fit_kanji(plain, repeats_written_out(plain, part)).found;
     // The cut must keep every kanji the whole reading found, or it cuts
-    // through the plain sentence's own reading.
-    if (found > 0 && found == first.found) out.push_back({Pairing::split, part, 0, 0, found});
+    // through the plain sentence's own reading; and a single kanji past it
+    // is rather a wrong kanji at the end than the next sentence, unless the
+    // part before it reads the whole plain sentence.
+    const bool rest_is_sentence = first.lacking.size() >= kMinKanjiOfNextSentence || first.unread.empty();
+    if (found > 0 && found == first.found && rest_is_sentence) out.push_back({Pairing::split, part, 0, 0, found});
   }
   for (std::size_t ahead = 1; ahead < kReadingLookahead; ++ahead) {
     const QueuedReading *later = queue.peek(ahead);
