@@ -43,8 +43,8 @@ void print_problem_summary() {
       std::snprintf(line, sizeof line, "第%d文（白文%d行目、書き下し文なし）：%s\n", r.sentence, r.plain_line,
                     problem_text(r.problem));
     } else {
-      std::snprintf(line, sizeof line, "第%d文（白文%d行目、書き下し文%d行目）：%s\n", r.sentence, r.plain_line,
-                    r.reading_line, problem_text(r.problem));
+      std::snprintf(line, sizeof line, "第%d文（白文%d行目、書き下し文%d行目）：%s\n", r.sentence,
+                    r.plain_line, r.reading_line, problem_text(r.problem));
     }
     say(line);
   }
@@ -55,8 +55,9 @@ void report_readings_left(ReadingQueue &readings) {
   const int left = readings.count_left(&first);
   if (left == 0) return;
   char line[256];
-  std::snprintf(line, sizeof line, "書き下し文の第%d文（%d行目）から後の%d文には、対応する白文がありません。\n",
-                first.number, first.line, left);
+  std::snprintf(line, sizeof line,
+                "書き下し文の第%d文（%d行目）から後の%d文には、対応する白文がありません。\n", first.number,
+                first.line, left);
   say(line);
 }
 

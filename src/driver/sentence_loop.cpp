@@ -12,9 +12,9 @@
 #include "driver/reading_queue.h"
 #include "driver/run.h"
 #include "driver/sentence_pairing.h"
-#include "sentence/sentence_report.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sentence_report.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
 

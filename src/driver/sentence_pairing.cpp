@@ -102,7 +102,8 @@ std::string readings_from(ReadingQueue &queue, std::size_t from, std::size_t cou
 }
 
 // Candidates when the next reading sentence does not fit as it stands.
-std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueue &queue, const KanjiFit &first) {
+std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueue &queue,
+                                           const KanjiFit &first) {
   std::vector<Candidate> out;
   const std::string &next = queue.peek(0)->text;
   const std::size_t end = fitting_part_end(plain, repeats_written_out(plain, next));
@@ -114,7 +115,8 @@ std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueu
     // is rather a wrong kanji at the end than the next sentence, unless the
     // part before it reads the whole plain sentence.
     const bool rest_is_sentence = first.lacking.size() >= kMinKanjiOfNextSentence || first.unread.empty();
-    if (found > 0 && found == first.found && rest_is_sentence) out.push_back({Pairing::split, part, 0, 0, found});
+    if (found > 0 && found == first.found && rest_is_sentence)
+      out.push_back({Pairing::split, part, 0, 0, found});
   }
   for (std::size_t ahead = 1; ahead < kReadingLookahead; ++ahead) {
     const QueuedReading *later = queue.peek(ahead);
@@ -124,7 +126,8 @@ std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueu
       out.push_back({Pairing::skipped, later->text, ahead + 1, ahead, fit.found});
     }
   }
-  std::stable_sort(out.begin(), out.end(), [](const Candidate &a, const Candidate &b) { return a.found > b.found; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Candidate &a, const Candidate &b) { return a.found > b.found; });
   return out;
 }
 
@@ -142,21 +145,24 @@ void settle(ReadingQueue &queue, const Candidate &c, const KanjiFit &first) {
   const QueuedReading *next = queue.peek(0);
   switch (c.pairing) {
     case Pairing::joined:
-      warn(format("は、書き下し文第%d文（%d行目）から第%d文までを合わせて対応させました。"
-                  "書き下し文第%d文だけでは白文の漢字「%s」が読まれません。書き下し文の句点が多すぎるようです",
-                  next->number, next->line, next->number + static_cast<int>(c.taken) - 1, next->number,
-                  joined(first.unread).c_str()));
+      warn(
+          format("は、書き下し文第%d文（%d行目）から第%d文までを合わせて対応させました。"
+                 "書き下し文第%d文だけでは白文の漢字「%s」が読まれません。書き下し文の句点が多すぎるようです",
+                 next->number, next->line, next->number + static_cast<int>(c.taken) - 1, next->number,
+                 joined(first.unread).c_str()));
       break;
     case Pairing::split:
-      warn(format("は、書き下し文第%d文（%d行目）の前半「%s」と対応させ、後半「%s」は次の白文と対応させます。"
-                  "書き下し文の句点が抜けているようです",
-                  next->number, next->line, c.reading.c_str(), next->text.c_str() + c.reading.size()));
+      warn(
+          format("は、書き下し文第%d文（%d行目）の前半「%s」と対応させ、後半「%s」は次の白文と対応させます。"
+                 "書き下し文の句点が抜けているようです",
+                 next->number, next->line, c.reading.c_str(), next->text.c_str() + c.reading.size()));
       queue.keep_rest(next->text.substr(c.reading.size()));
       return;
     case Pairing::skipped: {
       const QueuedReading *used = queue.peek(c.skipped);
-      warn(format("は、書き下し文第%d文（%d行目）と対応させました。%sには対応する白文がないので読み飛ばします",
-                  used->number, used->line, skipped_readings(queue, c.skipped).c_str()));
+      warn(
+          format("は、書き下し文第%d文（%d行目）と対応させました。%sには対応する白文がないので読み飛ばします",
+                 used->number, used->line, skipped_readings(queue, c.skipped).c_str()));
       break;
     }
     default:
@@ -180,11 +186,13 @@ PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const Kan
   const bool own = first.found > 0 && first.found * 2 >= reading_kanji;
   if (own) {
     if (first.lacking.empty()) {
-      warn(format("と書き下し文第%d文（%d行目）は、漢字は合っていますが対応させられませんでした。訓点を付けずに組みます",
-                  next->number, next->line));
+      warn(
+          format("と書き下し文第%d文（%"
+                 "d行目）は、漢字は合っていますが対応させられませんでした。訓点を付けずに組みます",
+                 next->number, next->line));
     } else {
-      warn(format("には、書き下し文第%d文（%d行目）の漢字「%s」がありません。訓点を付けずに組みます", next->number,
-                  next->line, joined(first.lacking).c_str()));
+      warn(format("には、書き下し文第%d文（%d行目）の漢字「%s」がありません。訓点を付けずに組みます",
+                  next->number, next->line, joined(first.lacking).c_str()));
     }
     const int line = next->line;
     queue.drop(1);
@@ -192,9 +200,10 @@ PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const Kan
     bare.pairing = Pairing::unmatched;
     return bare;
   }
-  warn(format("に対応する書き下し文が見つかりません（書き下し文第%d文（%d行目）には白文の漢字「%s」がありません）。"
-              "訓点を付けずに組み、書き下し文第%d文は次の白文と対応させます",
-              next->number, next->line, joined(first.unread).c_str(), next->number));
+  warn(format(
+      "に対応する書き下し文が見つかりません（書き下し文第%d文（%d行目）には白文の漢字「%s」がありません）。"
+      "訓点を付けずに組み、書き下し文第%d文は次の白文と対応させます",
+      next->number, next->line, joined(first.unread).c_str(), next->number));
   return typeset_bare(plain, kNoReadingLine);
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/corpus_rows.h"
 #include "driver/driver_test_support.h"
 #include "text/utf_char.h"
 
@@ -22,35 +23,6 @@ namespace ribaso::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CorpusRow {
-  std::string plain;
-  std::string reading;
-  std::string reading_order;
-};
-
-fs::path corpus_file() { return repo_root() / ".." / "shared" / "corpus" / "prose-dev.tsv"; }
-
-std::vector<CorpusRow> read_corpus() {
-  std::ifstream in(corpus_file());
-  std::vector<CorpusRow> rows;
-  std::string line;
-  std::getline(in, line);  // header
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    std::string id;
-    CorpusRow row;
-    std::getline(fields, id, '\t');
-    std::getline(fields, row.plain, '\t');
-    std::getline(fields, row.reading, '\t');
-    std::string skipped;
-    for (int column = 0; column < 3; ++column)
-      std::getline(fields, skipped, '\t');  // marks, okurigana, kunten
-    std::getline(fields, row.reading_order, '\t');
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 TEST(Corpus, EveryCharacterOfEveryRowIsTypesetInOrder) {
   if (!fs::exists(corpus_file())) GTEST_SKIP() << "no corpus at " << corpus_file();

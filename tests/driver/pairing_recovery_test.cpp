@@ -77,22 +77,38 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
        edited(0, "学びて時に之を習ふ、亦説ばしからずや、朋有り遠方より来たる、亦楽しからずや。", 2),
        0,
        {},
-       {"第1文の白文（2行目）は、書き下し文第1文（1行目）の前半「学ビテ時ニ之ヲ習フ亦説バシカラズヤ」と対応させ、"
+       {"第1文の白文（2行目）は、書き下し文第1文（1行目）の前半「学ビテ時ニ之ヲ習フ亦説バシカラズヤ」と対応さ"
+        "せ、"
         "後半「朋有リ遠方ヨリ来タル亦楽シカラズヤ」は次の白文と対応させます。",
         "第1文（白文2行目、書き下し文1行目）：書き下し文との対応を補正しました\n"}},
-      {"an extra 。", edited(0, "学びて時に之を習ふ。亦説ばしからずや。"), 0, {},
+      {"an extra 。",
+       edited(0, "学びて時に之を習ふ。亦説ばしからずや。"),
+       0,
+       {},
        {"第1文の白文（2行目）は、書き下し文第1文（1行目）から第2文までを合わせて対応させました。"
         "書き下し文第1文だけでは白文の漢字「而不亦説乎」が読まれません。"}},
-      {"a reading missing", edited(1, ""), 2, {2},
+      {"a reading missing",
+       edited(1, ""),
+       2,
+       {2},
        {"第2文の白文（2行目）に対応する書き下し文が見つかりません（書き下し文第2文（1行目）には白文の漢字「",
         "問題のあった文が", "第2文（白文2行目、書き下し文なし）：訓点を付けずに組みました\n"}},
-      {"a reading too many", edited(1, "天下を取る。" + kReadings[1]), 0, {},
+      {"a reading too many",
+       edited(1, "天下を取る。" + kReadings[1]),
+       0,
+       {},
        {"第2文の白文（2行目）は、書き下し文第3文（1行目）と対応させました。"
         "書き下し文第2文（1行目）「天下ヲ取ル」には対応する白文がないので読み飛ばします"}},
-      {"a kanji the plain text lacks", edited(1, "朋有り遠坊より来たる、亦楽しからずや。"), 2, {2},
+      {"a kanji the plain text lacks",
+       edited(1, "朋有り遠坊より来たる、亦楽しからずや。"),
+       2,
+       {2},
        {"第2文の白文（2行目）には、書き下し文第2文（1行目）の漢字「坊」がありません。訓点を付けずに組みます",
         "第2文（白文2行目、書き下し文1行目）：訓点を付けずに組みました\n"}},
-      {"the reading ends early", edited(3, "", 2), 2, {4, 5},
+      {"the reading ends early",
+       edited(3, "", 2),
+       2,
+       {4, 5},
        {"第4文（白文4行目、書き下し文なし）：訓点を付けずに組みました\n",
         "第5文（白文4行目、書き下し文なし）：訓点を付けずに組みました\n"}},
   };
@@ -101,11 +117,14 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
     const SheetRun run = run_with(readings(c.reading));
     EXPECT_EQ(run.result.status, c.status) << run.result.output;
     EXPECT_EQ(run.characters, kPlainChars);
-    EXPECT_TRUE(contains(run.result.output, "2節を処理しました\n5 文を処理しました。\n")) << run.result.output;
-    for (const std::string &text : c.said) EXPECT_TRUE(contains(run.result.output, text)) << run.result.output;
+    EXPECT_TRUE(contains(run.result.output, "2節を処理しました\n5 文を処理しました。\n"))
+        << run.result.output;
+    for (const std::string &text : c.said)
+      EXPECT_TRUE(contains(run.result.output, text)) << run.result.output;
     ASSERT_EQ(run.sentences.size(), clean.sentences.size());
     for (std::size_t i = 0; i < clean.sentences.size(); ++i) {
-      const bool may_differ = std::find(c.changed.begin(), c.changed.end(), static_cast<int>(i) + 1) != c.changed.end();
+      const bool may_differ =
+          std::find(c.changed.begin(), c.changed.end(), static_cast<int>(i) + 1) != c.changed.end();
       if (!may_differ) {
         EXPECT_EQ(run.sentences[i], clean.sentences[i]) << "sentence " << i + 1;
       }
@@ -138,7 +157,8 @@ TEST(PairingRecovery, ReadingSentencesNoPlainSentenceTookAreCounted) {
   dir.write("kun.txt", "王之を観察せんと欲す。\n人をして書を読ましむ。\n天下を取る。\n");
   const RunResult r = run_ribaso(dir.path(), "haku kun minimal");
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "書き下し文の第2文（2行目）から後の2文には、対応する白文がありません。\n")) << r.output;
+  EXPECT_TRUE(contains(r.output, "書き下し文の第2文（2行目）から後の2文には、対応する白文がありません。\n"))
+      << r.output;
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ TEST_F(ReadingTextReaderTest, ReadingsAreNormalisedAndCut) {
       {"katakana reading in parentheses", "学(マナ)びて。", "学(まな)ビテ"},
       {"reading in square brackets", "学[まな]びて。", "学[まな]ビテ"},
       {"full-width parentheses", "学（マナ）びて。", "学(まな)ビテ"},
-      {"quotation with 。 and 、 inside",
-       "子曰はく、「学びて時に之を習ふ、亦説ばしからずや。」と。",
+      {"quotation with 。 and 、 inside", "子曰はく、「学びて時に之を習ふ、亦説ばしからずや。」と。",
        "子曰ハク学ビテ時ニ之ヲ習フ亦説バシカラズヤト"},
       {"kana after 。 in open quotes begins the next", "「甲なり。乙なり。」と。", "甲ナリ|乙ナリト"},
       {"kanji after 。 in open quotes begins the next", "「甲。乙。」と。", "甲|乙ト"},
@@ -99,8 +98,9 @@ TEST_F(ReadingTextReaderTest, AnOverlongSentenceIsReportedAndItsRestSkipped) {
   for (int i = 0; i < 700; ++i) long_sentence += "学";
   const auto run = read_reading_text("甲なり。\n" + long_sentence + "び。乙なり。");
   EXPECT_EQ(run.sentences, "甲ナリ|" + long_sentence.substr(0, 2046) + "|乙ナリ");
-  EXPECT_TRUE(contains(run.printed, "訓読文ファイルkun.txtの第2文(2行目)が2047バイトを超えるので、"
-                                    "超えた部分を読み飛ばします。\n"))
+  EXPECT_TRUE(contains(run.printed,
+                       "訓読文ファイルkun.txtの第2文(2行目)が2047バイトを超えるので、"
+                       "超えた部分を読み飛ばします。\n"))
       << run.printed;
 }
 
