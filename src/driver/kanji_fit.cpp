@@ -1,5 +1,5 @@
-// Each reading kanji takes the first plain kanji of the same or a variant
-// form that no earlier reading kanji took.
+// Each reading kanji takes the first plain kanji of the same form, or else of
+// a variant form, that no earlier reading kanji took.
 #include "driver/kanji_fit.h"
 
 #include "lexicon/lexicon.h"
@@ -29,14 +29,12 @@ void for_each_kanji(const std::string &text, Visit visit) {
 class PlainKanji {
  public:
   explicit PlainKanji(const std::string &plain) : kanji_(kanji_of(plain)), taken_(kanji_.size(), false) {}
+  // The same form first, so that the variant lookup runs only for a kanji
+  // the plain sentence does not write as the reading does.
   bool take(const std::string &k) {
-    for (std::size_t i = 0; i < kanji_.size(); ++i) {
-      if (!taken_[i] && itai_kanji_comp(kanji_[i].c_str(), k.c_str()) == 0) {
-        taken_[i] = true;
-        return true;
-      }
-    }
-    return false;
+    return take_where([&](const std::string &plain) { return plain == k; }) ||
+           take_where(
+               [&](const std::string &plain) { return itai_kanji_comp(plain.c_str(), k.c_str()) == 0; });
   }
   std::vector<std::string> untaken() const {
     std::vector<std::string> out;
@@ -47,6 +45,16 @@ class PlainKanji {
   }
 
  private:
+  template <typename Same>
+  bool take_where(Same same) {
+    for (std::size_t i = 0; i < kanji_.size(); ++i) {
+      if (!taken_[i] && same(kanji_[i])) {
+        taken_[i] = true;
+        return true;
+      }
+    }
+    return false;
+  }
   std::vector<std::string> kanji_;
   std::vector<bool> taken_;
 };

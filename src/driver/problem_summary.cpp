@@ -56,7 +56,7 @@ void report_readings_left(ReadingQueue &readings) {
   if (left == 0) return;
   char line[256];
   std::snprintf(line, sizeof line,
-                "書き下し文の第%d文（%d行目）から後の%d文には、対応する白文がありません。\n", first.number,
+                "書き下し文の%d文目（%d行目）から後の%d文には、対応する白文がありません。\n", first.number,
                 first.line, left);
   say(line);
 }

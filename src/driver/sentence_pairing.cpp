@@ -134,9 +134,9 @@ std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueu
 std::string skipped_readings(ReadingQueue &queue, std::size_t count) {
   const QueuedReading *first = queue.peek(0);
   if (count == 1) {
-    return format("書き下し文第%d文（%d行目）「%s」", first->number, first->line, first->text.c_str());
+    return format("書き下し文の%d文目（%d行目）「%s」", first->number, first->line, first->text.c_str());
   }
-  return format("書き下し文第%d文（%d行目）から第%d文まで", first->number, first->line,
+  return format("書き下し文の%d文目（%d行目）から%d文目まで", first->number, first->line,
                 first->number + static_cast<int>(count) - 1);
 }
 
@@ -145,24 +145,24 @@ void settle(ReadingQueue &queue, const Candidate &c, const KanjiFit &first) {
   const QueuedReading *next = queue.peek(0);
   switch (c.pairing) {
     case Pairing::joined:
-      warn(
-          format("は、書き下し文第%d文（%d行目）から第%d文までを合わせて対応させました。"
-                 "書き下し文第%d文だけでは白文の漢字「%s」が読まれません。書き下し文の句点が多すぎるようです",
-                 next->number, next->line, next->number + static_cast<int>(c.taken) - 1, next->number,
-                 joined(first.unread).c_str()));
+      warn(format(
+          "は、書き下し文の%d文目（%d行目）から%d文目までを合わせて対応させました。"
+          "書き下し文の%d文目だけでは白文の漢字「%s」が読まれません。書き下し文の句点が多すぎるようです",
+          next->number, next->line, next->number + static_cast<int>(c.taken) - 1, next->number,
+          joined(first.unread).c_str()));
       break;
     case Pairing::split:
-      warn(
-          format("は、書き下し文第%d文（%d行目）の前半「%s」と対応させ、後半「%s」は次の白文と対応させます。"
-                 "書き下し文の句点が抜けているようです",
-                 next->number, next->line, c.reading.c_str(), next->text.c_str() + c.reading.size()));
+      warn(format(
+          "は、書き下し文の%d文目（%d行目）の前半「%s」と対応させ、後半「%s」は次の白文と対応させます。"
+          "書き下し文の句点が抜けているようです",
+          next->number, next->line, c.reading.c_str(), next->text.c_str() + c.reading.size()));
       queue.keep_rest(next->text.substr(c.reading.size()));
       return;
     case Pairing::skipped: {
       const QueuedReading *used = queue.peek(c.skipped);
-      warn(
-          format("は、書き下し文第%d文（%d行目）と対応させました。%sには対応する白文がないので読み飛ばします",
-                 used->number, used->line, skipped_readings(queue, c.skipped).c_str()));
+      warn(format(
+          "は、書き下し文の%d文目（%d行目）と対応させました。%sには対応する白文がないので読み飛ばします",
+          used->number, used->line, skipped_readings(queue, c.skipped).c_str()));
       break;
     }
     default:
@@ -187,11 +187,11 @@ PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const Kan
   if (own) {
     if (first.lacking.empty()) {
       warn(
-          format("と書き下し文第%d文（%"
+          format("と書き下し文の%d文目（%"
                  "d行目）は、漢字は合っていますが対応させられませんでした。訓点を付けずに組みます",
                  next->number, next->line));
     } else {
-      warn(format("には、書き下し文第%d文（%d行目）の漢字「%s」がありません。訓点を付けずに組みます",
+      warn(format("には、書き下し文の%d文目（%d行目）の漢字「%s」がありません。訓点を付けずに組みます",
                   next->number, next->line, joined(first.lacking).c_str()));
     }
     const int line = next->line;
@@ -201,8 +201,8 @@ PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const Kan
     return bare;
   }
   warn(format(
-      "に対応する書き下し文が見つかりません（書き下し文第%d文（%d行目）には白文の漢字「%s」がありません）。"
-      "訓点を付けずに組み、書き下し文第%d文は次の白文と対応させます",
+      "に対応する書き下し文が見つかりません（書き下し文の%d文目（%d行目）には白文の漢字「%s」がありません）。"
+      "訓点を付けずに組み、書き下し文の%d文目は次の白文と対応させます",
       next->number, next->line, joined(first.unread).c_str(), next->number));
   return typeset_bare(plain, kNoReadingLine);
 }

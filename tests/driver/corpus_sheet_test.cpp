@@ -149,18 +149,18 @@ TEST(CorpusSheet, DifferencesAreMendedOrTypesetBareAndNothingElseChanges) {
     return "第" + std::to_string(n) + "文の白文（" +
            std::to_string(sheet.plain_line[static_cast<std::size_t>(n - 1)]) + "行目）";
   };
-  EXPECT_TRUE(contains(said, at_line(26) + "は、書き下し文第26文（26行目）の前半")) << said;
+  EXPECT_TRUE(contains(said, at_line(26) + "は、書き下し文の26文目（26行目）の前半")) << said;
   EXPECT_TRUE(contains(said, "書き下し文の句点が抜けているようです")) << said;
   // The joined 。 earlier on leaves the reading one sentence behind the plain text.
-  EXPECT_TRUE(contains(said, at_line(static_cast<int>(extra) + 1) + "は、書き下し文第" +
-                                 std::to_string(extra) + "文（" + std::to_string(extra + 1) + "行目）から第" +
-                                 std::to_string(extra + 1) + "文までを合わせて対応させました。"))
+  EXPECT_TRUE(contains(said, at_line(static_cast<int>(extra) + 1) + "は、書き下し文の" +
+                                 std::to_string(extra) + "文目（" + std::to_string(extra + 1) + "行目）から" +
+                                 std::to_string(extra + 1) + "文目までを合わせて対応させました。"))
       << said;
   EXPECT_TRUE(contains(said, "書き下し文の句点が多すぎるようです")) << said;
   EXPECT_TRUE(contains(said, at_line(106) + "に対応する書き下し文が見つかりません")) << said;
-  EXPECT_TRUE(contains(said, at_line(146) + "は、書き下し文第")) << said;
+  EXPECT_TRUE(contains(said, at_line(146) + "は、書き下し文の")) << said;
   EXPECT_TRUE(contains(said, "には対応する白文がないので読み飛ばします")) << said;
-  EXPECT_TRUE(contains(said, at_line(186) + "には、書き下し文第")) << said;
+  EXPECT_TRUE(contains(said, at_line(186) + "には、書き下し文の")) << said;
   EXPECT_TRUE(contains(said, "の漢字「鬱」がありません。訓点を付けずに組みます")) << said;
   EXPECT_TRUE(contains(said, "第106文（白文" + std::to_string(sheet.plain_line[105]) +
                                  "行目、書き下し文なし）：訓点を付けずに組みました\n"))

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,12 @@ std::string readings(std::vector<std::string> r) {
   std::string text;
   for (std::size_t i = 0; i < r.size(); ++i) text += r[i] + (i == 2 ? "\n" : "");
   return text + "\n";
+}
+
+int count_sentence_numbers(const std::string &line) {
+  static const std::regex number("第[0-9]+文");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(line.begin(), line.end(), number), std::sregex_iterator()));
 }
 
 struct SheetRun {
@@ -70,14 +79,15 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
   const SheetRun clean = run_with(readings(kReadings));
   ASSERT_EQ(clean.result.status, 0) << clean.result.output;
   ASSERT_EQ(clean.sentences.size(), 5U);
-  EXPECT_FALSE(contains(clean.result.output, "書き下し文第")) << clean.result.output;
+  EXPECT_FALSE(contains(clean.result.output, "書き下し文の")) << clean.result.output;
 
   const Difference cases[] = {
       {"a 。 typed as 、",
        edited(0, "学びて時に之を習ふ、亦説ばしからずや、朋有り遠方より来たる、亦楽しからずや。", 2),
        0,
        {},
-       {"第1文の白文（2行目）は、書き下し文第1文（1行目）の前半「学ビテ時ニ之ヲ習フ亦説バシカラズヤ」と対応さ"
+       {"第1文の白文（2行目）は、書き下し文の1文目（1行目）の前半「学ビテ時ニ之ヲ習フ亦説バシカラズヤ」と対応"
+        "さ"
         "せ、"
         "後半「朋有リ遠方ヨリ来タル亦楽シカラズヤ」は次の白文と対応させます。",
         "第1文（白文2行目、書き下し文1行目）：書き下し文との対応を補正しました\n"}},
@@ -85,25 +95,27 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
        edited(0, "学びて時に之を習ふ。亦説ばしからずや。"),
        0,
        {},
-       {"第1文の白文（2行目）は、書き下し文第1文（1行目）から第2文までを合わせて対応させました。"
-        "書き下し文第1文だけでは白文の漢字「而不亦説乎」が読まれません。"}},
+       {"第1文の白文（2行目）は、書き下し文の1文目（1行目）から2文目までを合わせて対応させました。"
+        "書き下し文の1文目だけでは白文の漢字「而不亦説乎」が読まれません。"}},
       {"a reading missing",
        edited(1, ""),
        2,
        {2},
-       {"第2文の白文（2行目）に対応する書き下し文が見つかりません（書き下し文第2文（1行目）には白文の漢字「",
+       {"第2文の白文（2行目）に対応する書き下し文が見つかりません（書き下し文の2文目（1行目）には白文の漢字"
+        "「",
         "問題のあった文が", "第2文（白文2行目、書き下し文なし）：訓点を付けずに組みました\n"}},
       {"a reading too many",
        edited(1, "天下を取る。" + kReadings[1]),
        0,
        {},
-       {"第2文の白文（2行目）は、書き下し文第3文（1行目）と対応させました。"
-        "書き下し文第2文（1行目）「天下ヲ取ル」には対応する白文がないので読み飛ばします"}},
+       {"第2文の白文（2行目）は、書き下し文の3文目（1行目）と対応させました。"
+        "書き下し文の2文目（1行目）「天下ヲ取ル」には対応する白文がないので読み飛ばします"}},
       {"a kanji the plain text lacks",
        edited(1, "朋有り遠坊より来たる、亦楽しからずや。"),
        2,
        {2},
-       {"第2文の白文（2行目）には、書き下し文第2文（1行目）の漢字「坊」がありません。訓点を付けずに組みます",
+       {"第2文の白文（2行目）には、書き下し文の2文目（1行目）の漢字「坊」がありません。訓点を付けずに組みま"
+        "す",
         "第2文（白文2行目、書き下し文1行目）：訓点を付けずに組みました\n"}},
       {"the reading ends early",
        edited(3, "", 2),
@@ -121,6 +133,12 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
         << run.result.output;
     for (const std::string &text : c.said)
       EXPECT_TRUE(contains(run.result.output, text)) << run.result.output;
+    // The window takes the sentence a line is about from its 第N文, so no
+    // line may name two.
+    std::istringstream lines(run.result.output);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_LE(count_sentence_numbers(line), 1) << line;
+    }
     ASSERT_EQ(run.sentences.size(), clean.sentences.size());
     for (std::size_t i = 0; i < clean.sentences.size(); ++i) {
       const bool may_differ =
@@ -157,7 +175,7 @@ TEST(PairingRecovery, ReadingSentencesNoPlainSentenceTookAreCounted) {
   dir.write("kun.txt", "王之を観察せんと欲す。\n人をして書を読ましむ。\n天下を取る。\n");
   const RunResult r = run_ribaso(dir.path(), "haku kun minimal");
   EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(contains(r.output, "書き下し文の第2文（2行目）から後の2文には、対応する白文がありません。\n"))
+  EXPECT_TRUE(contains(r.output, "書き下し文の2文目（2行目）から後の2文には、対応する白文がありません。\n"))
       << r.output;
 }
 
