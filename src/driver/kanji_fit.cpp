@@ -29,12 +29,16 @@ void for_each_kanji(const std::string &text, Visit visit) {
 class PlainKanji {
  public:
   explicit PlainKanji(const std::string &plain) : kanji_(kanji_of(plain)), taken_(kanji_.size(), false) {}
-  // The same form first, so that the variant lookup runs only for a kanji
-  // the plain sentence does not write as the reading does.
+  // The same form first, so that the variant table is searched only for a
+  // kanji the plain sentence does not write as the reading does.
   bool take(const std::string &k) {
-    return take_where([&](const std::string &plain) { return plain == k; }) ||
-           take_where(
-               [&](const std::string &plain) { return itai_kanji_comp(plain.c_str(), k.c_str()) == 0; });
+    if (take_where([&](const std::string &plain) { return plain == k; })) return true;
+    const itai_node *self = find_itai(k.c_str());
+    if (self == nullptr) return false;
+    for (const itai_node *n = self->ring; n != nullptr && n != self; n = n->ring) {
+      if (take_where([&](const std::string &plain) { return plain == n->text; })) return true;
+    }
+    return false;
   }
   std::vector<std::string> untaken() const {
     std::vector<std::string> out;

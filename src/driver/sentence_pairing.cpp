@@ -88,8 +88,11 @@ std::size_t readings_for_unread(const std::string &plain, ReadingQueue &queue, c
   for (; taken < kMaxJoinedReadings && !unread.empty(); ++taken) {
     const QueuedReading *next = queue.peek(taken);
     if (next == nullptr) break;
-    const KanjiFit fit = fit_kanji(unread, repeats_written_out(plain, next->text));
-    if (fit.found == 0 || !fit.lacking.empty()) break;
+    const std::string reading = repeats_written_out(plain, next->text);
+    // Most often the first kanji of the next reading is not among the unread ones.
+    if (fitting_part_end(unread, reading) < reading.size()) break;
+    const KanjiFit fit = fit_kanji(unread, reading);
+    if (fit.found == 0) break;
     unread = joined(fit.unread);
   }
   return taken;
