@@ -31,6 +31,10 @@ void ReadingQueue::keep_rest(std::string rest) {
   if (!ahead_.empty()) ahead_.front().text = std::move(rest);
 }
 
+void ReadingQueue::pass_over_next() {
+  if (!ahead_.empty()) ++ahead_.front().passed_over;
+}
+
 int ReadingQueue::count_left(QueuedReading *first) {
   int count = 0;
   for (; peek(0) != nullptr; drop(1)) {

@@ -15,9 +15,10 @@ namespace ribaso {
 inline constexpr std::size_t kReadingLookahead = 4;
 
 struct QueuedReading {
-  std::string text;  // normalised by the reader
-  int number;        // counted from 1 in the reading text
-  int line;          // line of the reading text where it begins
+  std::string text;     // normalised by the reader
+  int number;           // counted from 1 in the reading text
+  int line;             // line of the reading text where it begins
+  int passed_over = 0;  // plain sentences typeset bare while this reading waited at the front
 };
 
 class ReadingQueue {
@@ -29,6 +30,8 @@ class ReadingQueue {
   void drop(std::size_t count);
   // The next reading keeps only `rest`, the part a later plain sentence reads.
   void keep_rest(std::string rest);
+  // A plain sentence went bare while the next reading waited for a later one.
+  void pass_over_next();
   // The readings not taken yet: their count, reading the text to its end,
   // with the number and line of the first in `first`.
   int count_left(QueuedReading *first);

@@ -41,12 +41,12 @@ void note_problems(const PairedSentence &p) {
   }
 }
 
-SentenceResult handle_sentence(const RunFiles &files, ReadingQueue &readings, char *s, LoopCounts *counts) {
+SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, char *s, LoopCounts *counts) {
   if (files.kun == nullptr) return SentenceResult::no_reading_text;
   write_read_num(++counts->read);
   set_kanji(s);
   note_sentence_lines(sentence_number(), read_haku_sentence_line(), kNoReadingLine);
-  const PairedSentence paired = pair_and_analyse(s, readings);
+  const PairedSentence paired = pair_and_analyse(s, pairing);
   note_problems(paired);
   // A passage whose '>' was the last thing in the file gets no later turn of
   // the loop, so it is counted and closed with its last sentence.
@@ -105,11 +105,11 @@ void abandon_outputs(RunFiles *files) {
 
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
-  ReadingQueue readings(files.kun);
+  PairingState pairing(files.kun);
   while (get_file_end_flag() == 0) {
     char *s = read_buf_kan(files.haku, files.tex);
     if (s != nullptr) {
-      if (handle_sentence(files, readings, s, &counts) == SentenceResult::no_reading_text) {
+      if (handle_sentence(files, pairing, s, &counts) == SentenceResult::no_reading_text) {
         abandon_outputs(&files);
         return 9;
       }
@@ -122,7 +122,7 @@ int run_sentences(RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(files, &counts);
   }
-  return finish_run(files, readings, counts);
+  return finish_run(files, pairing.readings, counts);
 }
 
 }  // namespace ribaso

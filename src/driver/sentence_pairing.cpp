@@ -27,6 +27,9 @@ namespace {
 constexpr std::size_t kMaxJoinedReadings = 3;
 // Kanji past the cut that make a reading look like it runs into the next sentence.
 constexpr std::size_t kMinKanjiOfNextSentence = 2;
+// A reading that this many plain sentences passed over belongs to none of them
+// and no plain sentence near: the reading text holds more than the lookahead sees.
+constexpr int kMaxPassedOver = static_cast<int>(kReadingLookahead) - 1;
 
 struct Candidate {
   Pairing pairing;
@@ -207,12 +210,41 @@ PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const Kan
       "に対応する書き下し文が見つかりません（書き下し文の%d文目（%d行目）には白文の漢字「%s」がありません）。"
       "訓点を付けずに組み、書き下し文の%d文目は次の白文と対応させます",
       next->number, next->line, joined(first.unread).c_str(), next->number));
+  queue.pass_over_next();
   return typeset_bare(plain, kNoReadingLine);
 }
 
-}  // namespace
+// The readings that belong to plain sentences already typeset bare: the
+// reading text is behind the plain text, and they are dropped. Answers how
+// many readings that is (0 when the readings are not behind).
+std::size_t readings_behind(PairingState &state) {
+  for (std::size_t ahead = kReadingLookahead; ahead-- > 0;) {
+    const QueuedReading *r = state.readings.peek(ahead);
+    if (r == nullptr) continue;
+    for (const std::string &plain : state.unpaired) {
+      const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, r->text));
+      const std::size_t plain_kanji = kanji_of(plain).size();
+      if (fit.lacking.empty() && fit.found > 0 && static_cast<std::size_t>(fit.found) * 2 >= plain_kanji) {
+        return ahead + 1;
+      }
+    }
+  }
+  return 0;
+}
 
-PairedSentence pair_and_analyse(char *plain_sentence, ReadingQueue &queue) {
+void drop_readings(ReadingQueue &queue, std::size_t count, const char *why) {
+  const QueuedReading *first = queue.peek(0);
+  if (count == 1) {
+    warn(format("の前で、書き下し文の%d文目（%d行目）「%s」を読み飛ばします。%s", first->number, first->line,
+                first->text.c_str(), why));
+  } else {
+    warn(format("の前で、書き下し文の%d文目（%d行目）から%d文目までを読み飛ばします。%s", first->number,
+                first->line, first->number + static_cast<int>(count) - 1, why));
+  }
+  queue.drop(count);
+}
+
+PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
   const QueuedReading *next = queue.peek(0);
   if (next == nullptr) {
     const int r = process_kan(nullptr);
@@ -253,6 +285,38 @@ PairedSentence pair_and_analyse(char *plain_sentence, ReadingQueue &queue) {
     }
   }
   return give_up_pairing(model, queue, first);
+}
+
+}  // namespace
+
+// Before a plain sentence is paired, readings that lag behind the plain text
+// or that no plain sentence has taken for long are dropped.
+PairedSentence pair_and_analyse(char *plain_sentence, PairingState &state) {
+  ReadingQueue &queue = state.readings;
+  const QueuedReading *next = queue.peek(0);
+  bool dropped = false;
+  if (next != nullptr && next->passed_over >= kMaxPassedOver) {
+    drop_readings(queue, 1, "続く白文のどれとも対応しませんでした");
+    dropped = true;
+  }
+  const std::string plain = plain_sentence;
+  next = queue.peek(0);
+  if (next != nullptr && !state.unpaired.empty() &&
+      !fit_kanji(plain, repeats_written_out(plain, next->text)).lacking.empty()) {
+    if (const std::size_t behind = readings_behind(state); behind > 0) {
+      drop_readings(queue, behind, "訓点を付けずに組んだ前の白文に対応するものです");
+      dropped = true;
+    }
+  }
+  PairedSentence out = pair_with_next(plain_sentence, queue);
+  if (dropped && out.pairing == Pairing::as_read) out.pairing = Pairing::skipped;
+  if (out.pairing == Pairing::missing) {
+    state.unpaired.push_back(plain);
+    if (state.unpaired.size() > kRememberedUnpaired) state.unpaired.pop_front();
+  } else if (out.pairing != Pairing::no_reading) {
+    state.unpaired.clear();
+  }
+  return out;
 }
 
 }  // namespace ribaso

@@ -7,6 +7,8 @@
 // bare, and the pairing goes on with the next sentence.
 #pragma once
 
+#include <cstdio>
+#include <deque>
 #include <string>
 
 #include "driver/reading_queue.h"
@@ -31,7 +33,18 @@ struct PairedSentence {
   int reading_line;     // where that reading begins, or kNoReadingLine
 };
 
+// Plain sentences typeset bare for want of a reading that the pairing keeps
+// in mind, so that the reading can catch up when their readings turn up late.
+inline constexpr std::size_t kRememberedUnpaired = 8;
+
+// What the pairing keeps between sentences.
+struct PairingState {
+  explicit PairingState(FILE *kun) : readings(kun) {}
+  ReadingQueue readings;
+  std::deque<std::string> unpaired;  // the latest, at most kRememberedUnpaired
+};
+
 // `plain` is the sentence whose model the markup parser has just built.
-PairedSentence pair_and_analyse(char *plain, ReadingQueue &queue);
+PairedSentence pair_and_analyse(char *plain, PairingState &state);
 
 }  // namespace ribaso

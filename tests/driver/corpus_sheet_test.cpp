@@ -1,7 +1,8 @@
 // An exam sheet built from the shared corpus (20 passages of ten sentences,
 // document commands between them) whose reading text differs from the plain
 // text in each of the ways teachers' files do: a 。 typed as 、, an extra 。,
-// a reading left out, one too many, and a wrong kanji. Every character of the
+// a reading left out, one too many, a wrong kanji, and blocks of readings
+// left out or added that are longer than the pairing looks ahead. Every character of the
 // plain text must come out in order, every sentence away from a difference as
 // in the clean run, each difference named, and the run must exit 2.
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST(CorpusSheet, DifferencesAreMendedOrTypesetBareAndNothingElseChanges) {
   for (const CorpusRow &row : read_corpus()) {
     if (single_sentence(row)) rows.push_back(row);
   }
-  ASSERT_GT(rows.size(), kRows) << "too few single-sentence rows";
+  ASSERT_GT(rows.size(), kRows + 5) << "too few single-sentence rows";
   const Sheet sheet = build_sheet(rows);
   std::vector<std::string> clean_lines;
   for (std::size_t i = 0; i < kRows; ++i) clean_lines.push_back(with_stop(rows[i].reading));
@@ -117,6 +118,16 @@ TEST(CorpusSheet, DifferencesAreMendedOrTypesetBareAndNothingElseChanges) {
   // Sentence 106 without a reading.
   lines[105].clear();
   changed.push_back(106);
+  // The readings of a whole passage, sentences 121 to 130, left out: more
+  // than the pairing looks ahead, so it finds its way back a little later.
+  for (std::size_t i = 120; i < 130; ++i) lines[i].clear();
+  for (int n = 121; n <= 140; ++n) changed.push_back(n);
+  // Five readings no plain sentence has, more than the pairing looks ahead,
+  // before that of sentence 161.
+  std::string extras;
+  for (std::size_t i = kRows + 1; i <= kRows + 5; ++i) extras += with_stop(rows[i].reading);
+  lines[160] = extras + lines[160];
+  for (int n = 161; n <= 175; ++n) changed.push_back(n);
   // A reading no plain sentence has, before that of sentence 146.
   lines[145] = with_stop(rows[kRows].reading) + lines[145];
   changed.push_back(146);
@@ -165,6 +176,10 @@ TEST(CorpusSheet, DifferencesAreMendedOrTypesetBareAndNothingElseChanges) {
   EXPECT_TRUE(contains(said, "第106文（白文" + std::to_string(sheet.plain_line[105]) +
                                  "行目、書き下し文なし）：訓点を付けずに組みました\n"))
       << said;
+  EXPECT_TRUE(contains(said, "第121文（白文" + std::to_string(sheet.plain_line[120]) +
+                                 "行目、書き下し文なし）：訓点を付けずに組みました\n"))
+      << said;
+  EXPECT_TRUE(contains(said, "続く白文のどれとも対応しませんでした")) << said;
   EXPECT_TRUE(contains(said, "第186文（白文" + std::to_string(sheet.plain_line[185]) + "行目、書き下し文"))
       << said;
 }
