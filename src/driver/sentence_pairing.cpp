@@ -57,7 +57,6 @@ class PlainModel {
     if (used_) set_kanji(text_);
     used_ = true;
   }
-  char *text() const { return text_; }
 
  private:
   char *text_;

@@ -181,3 +181,67 @@ TEST(PairingRecovery, ReadingSentencesNoPlainSentenceTookAreCounted) {
 
 }  // namespace
 }  // namespace ribaso::test
+
+namespace ribaso::test {
+namespace {
+
+// Sixteen sentences of two kanji each that share no kanji.
+const char kPairs[] = "天地日月山川草木春秋東西南北風雨雪霜金銀鳥獣花鳥";
+
+std::string kanji_pair(int i) { return std::string(kPairs).substr(static_cast<std::size_t>(i) * 6, 6); }
+
+std::string reading_of(int i) {
+  const std::string p = kanji_pair(i);
+  return p.substr(0, 3) + "ハ" + p.substr(3) + "ナリ。\n";
+}
+
+TEST(PairingRecovery, BlocksLongerThanTheLookaheadAreLeftBehind) {
+  constexpr int kSentences = 12;
+  std::string plain = "<";
+  for (int i = 0; i < kSentences; ++i) plain += kanji_pair(i) + "。\n";
+  plain += ">\n";
+  struct Block {
+    const char *name;
+    int first, count;  // sentences (from 0) whose readings are left out, or before which readings are added
+    bool added;
+    int back_from;  // from this sentence (from 0) on, every sentence is as in the clean run
+  };
+  const Block blocks[] = {{"five readings left out", 2, 5, false, 10},
+                          {"four readings added", 2, 4, true, 8}};
+  for (const Block &b : blocks) {
+    SCOPED_TRACE(b.name);
+    std::string clean, reading;
+    for (int i = 0; i < kSentences; ++i) {
+      clean += reading_of(i);
+      if (b.added && i == b.first) {
+        for (int k = 0; k < b.count; ++k) reading += "我" + std::to_string(k) + "ヲ見ル。\n";
+      }
+      if (b.added || i < b.first || i >= b.first + b.count) reading += reading_of(i);
+    }
+    TempDir dir;
+    dir.copy_repo_data();
+    dir.write("haku.txt", plain);
+    dir.write("kun.txt", clean);
+    ASSERT_EQ(run_ribaso(dir.path(), "haku kun minimal").status, 0);
+    const std::vector<std::string> clean_sentences = typeset_sentences(read_file(dir / "haku.tex"));
+    dir.write("kun.txt", reading);
+    const RunResult r = run_ribaso(dir.path(), "haku kun minimal");
+    const std::string tex = read_file(dir / "haku.tex");
+    const std::vector<std::string> sentences = typeset_sentences(tex);
+    EXPECT_EQ(r.status, 2) << r.output;
+    std::string characters;
+    for (int i = 0; i < kSentences; ++i) characters += kanji_pair(i) + "。";
+    EXPECT_EQ(typeset_characters(tex), characters);
+    ASSERT_EQ(sentences.size(), clean_sentences.size());
+    for (int i = 0; i < kSentences; ++i) {
+      if (i < b.first || i >= b.back_from) {
+        EXPECT_EQ(sentences[static_cast<std::size_t>(i)], clean_sentences[static_cast<std::size_t>(i)])
+            << "sentence " << i + 1 << "\n"
+            << r.output;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ribaso::test
