@@ -30,6 +30,8 @@ class ReadingQueue {
   void drop(std::size_t count);
   // The next reading keeps only `rest`, the part a later plain sentence reads.
   void keep_rest(std::string rest);
+  // The number of the reading sentence read last (0 before the first).
+  int newest_number() const { return next_number_ - 1; }
   // A plain sentence went bare while the next reading waited for a later one.
   void pass_over_next();
   // The readings not taken yet: their count, reading the text to its end,

@@ -84,7 +84,8 @@ int analyse(const std::string &plain, const std::string &reading, std::string *a
 
 // The readings after the next one that read the plain kanji the next one
 // leaves unread: how many reading sentences the plain sentence takes.
-std::size_t readings_for_unread(const std::string &plain, ReadingQueue &queue, const KanjiFit &first) {
+std::size_t readings_for_unread(const std::string &plain, ReadingQueue &queue, VariantForms &variants,
+                                const KanjiFit &first) {
   std::string unread = joined(first.unread);
   std::size_t taken = 1;
   for (; taken < kMaxJoinedReadings && !unread.empty(); ++taken) {
@@ -92,8 +93,8 @@ std::size_t readings_for_unread(const std::string &plain, ReadingQueue &queue, c
     if (next == nullptr) break;
     const std::string reading = repeats_written_out(plain, next->text);
     // Most often the first kanji of the next reading is not among the unread ones.
-    if (fitting_part_end(unread, reading) < reading.size()) break;
-    const KanjiFit fit = fit_kanji(unread, reading);
+    if (fitting_part_end(unread, reading, variants) < reading.size()) break;
+    const KanjiFit fit = fit_kanji(unread, reading, variants);
     if (fit.found == 0) break;
     unread = joined(fit.unread);
   }
@@ -108,13 +109,13 @@ std::string readings_from(ReadingQueue &queue, std::size_t from, std::size_t cou
 
 // Candidates when the next reading sentence does not fit as it stands.
 std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueue &queue,
-                                           const KanjiFit &first) {
+                                           VariantForms &variants, const KanjiFit &first) {
   std::vector<Candidate> out;
   const std::string &next = queue.peek(0)->text;
-  const std::size_t end = fitting_part_end(plain, repeats_written_out(plain, next));
+  const std::size_t end = fitting_part_end(plain, repeats_written_out(plain, next), variants);
   if (end > 0 && end < next.size()) {
     const std::string part = next.substr(0, end);
-    const int found = fit_kanji(plain, repeats_written_out(plain, part)).found;
+    const int found = fit_kanji(plain, repeats_written_out(plain, part), variants).found;
     // The cut must keep every kanji the whole reading found, or it cuts
     // through the plain sentence's own reading; and a single kanji past it
     // is rather a wrong kanji at the end than the next sentence, unless the
@@ -126,7 +127,7 @@ std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueu
   for (std::size_t ahead = 1; ahead < kReadingLookahead; ++ahead) {
     const QueuedReading *later = queue.peek(ahead);
     if (later == nullptr) break;
-    const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, later->text));
+    const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, later->text), variants);
     if (fit.lacking.empty() && fit.found > first.found) {
       out.push_back({Pairing::skipped, later->text, ahead + 1, ahead, fit.found});
     }
@@ -221,7 +222,7 @@ std::size_t readings_behind(PairingState &state) {
     const QueuedReading *r = state.readings.peek(ahead);
     if (r == nullptr) continue;
     for (const std::string &plain : state.unpaired) {
-      const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, r->text));
+      const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, r->text), state.variants);
       const std::size_t plain_kanji = kanji_of(plain).size();
       if (fit.lacking.empty() && fit.found > 0 && static_cast<std::size_t>(fit.found) * 2 >= plain_kanji) {
         return ahead + 1;
@@ -243,7 +244,7 @@ void drop_readings(ReadingQueue &queue, std::size_t count, const char *why) {
   queue.drop(count);
 }
 
-PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
+PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue, VariantForms &variants) {
   const QueuedReading *next = queue.peek(0);
   if (next == nullptr) {
     const int r = process_kan(nullptr);
@@ -252,10 +253,10 @@ PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
   PlainModel model(plain_sentence);
   const std::string plain = plain_sentence;
   const int next_line = next->line;
-  const KanjiFit first = fit_kanji(plain, repeats_written_out(plain, next->text));
+  const KanjiFit first = fit_kanji(plain, repeats_written_out(plain, next->text), variants);
   PairedSentence out{Pairing::as_read, false, 0, "", next_line};
   if (first.lacking.empty()) {
-    const std::size_t taken = readings_for_unread(plain, queue, first);
+    const std::size_t taken = readings_for_unread(plain, queue, variants, first);
     if (taken > 1) {
       const Candidate c{Pairing::joined, readings_from(queue, 0, taken), taken, 0, 0};
       if (c.reading.size() <= static_cast<std::size_t>(kKunSentenceMax)) {
@@ -273,7 +274,7 @@ PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
       return out;
     }
   }
-  for (const Candidate &c : recovery_candidates(plain, queue, first)) {
+  for (const Candidate &c : recovery_candidates(plain, queue, variants, first)) {
     model.fresh();
     const int line = c.pairing == Pairing::split ? next_line : queue.peek(c.skipped)->line;
     if ((out.analysis = analyse(plain, c.reading, &out.reading)) >= 0) {
@@ -300,14 +301,17 @@ PairedSentence pair_and_analyse(char *plain_sentence, PairingState &state) {
   }
   const std::string plain = plain_sentence;
   next = queue.peek(0);
-  if (next != nullptr && !state.unpaired.empty() &&
-      !fit_kanji(plain, repeats_written_out(plain, next->text)).lacking.empty()) {
+  // Only readings read since the last comparison can be new to them.
+  queue.peek(kReadingLookahead - 1);
+  if (next != nullptr && !state.unpaired.empty() && queue.newest_number() > state.compared_through &&
+      !fit_kanji(plain, repeats_written_out(plain, next->text), state.variants).lacking.empty()) {
+    state.compared_through = queue.newest_number();
     if (const std::size_t behind = readings_behind(state); behind > 0) {
       drop_readings(queue, behind, "訓点を付けずに組んだ前の白文に対応するものです");
       dropped = true;
     }
   }
-  PairedSentence out = pair_with_next(plain_sentence, queue);
+  PairedSentence out = pair_with_next(plain_sentence, queue, state.variants);
   if (dropped && out.pairing == Pairing::as_read) out.pairing = Pairing::skipped;
   if (out.pairing == Pairing::missing) {
     state.unpaired.push_back(plain);

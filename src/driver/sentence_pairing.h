@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 
+#include "driver/kanji_fit.h"
 #include "driver/reading_queue.h"
 
 namespace ribaso {
@@ -41,7 +42,9 @@ inline constexpr std::size_t kRememberedUnpaired = 8;
 struct PairingState {
   explicit PairingState(FILE *kun) : readings(kun) {}
   ReadingQueue readings;
+  VariantForms variants;
   std::deque<std::string> unpaired;  // the latest, at most kRememberedUnpaired
+  int compared_through = 0;          // the newest reading compared with them
 };
 
 // `plain` is the sentence whose model the markup parser has just built.
