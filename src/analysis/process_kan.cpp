@@ -32,29 +32,6 @@ void both(const char *text) {
   std::fputs(text, stdout);
 }
 
-int report_mismatch(int r) {
-  const char *rest = read_temp_error_kun();
-  if (r < -1) {
-    caution(kanindex_to_str(0, 0),
-            "\nという白文に対する訓読文の句点が一致していないか\n訓読文と白文で違う漢字が使われている可能性が"
-            "あります\n"
-            "確認してい下さい");
-    log_write("訓読文は以下の通りです\n");
-    log_printf("%s", rest);
-    log_write("\n");
-    std::printf("訓読文は以下の通りです。\n%s\n", rest);
-  } else {
-    caution(read_unread_tail(),
-            "\nという白文に句点が一致していないか\n訓読文と白文で違う漢字が使われている可能性があります\n");
-    log_write("対応する訓読文は次のものです\n");
-    log_printf("%s", rest);
-    log_write("\n確認してみてください\n");
-    std::printf("対応する訓読文は以下のものです。\n%s\n", rest);
-  }
-  both("ここで処理を中断します\n");
-  return r;
-}
-
 // Forcing: the kanji that failed last is taken where it stands in the next course.
 void force_failing_kanji() {
   AnalysisState &st = analysis_state();
@@ -118,10 +95,7 @@ CourseEnd run_course(char *kun, int *r) {
       return CourseEnd::stop;
     }
     *r = assign_kan_index(kun);
-    if (*r < 0) {
-      report_mismatch(*r);
-      return CourseEnd::stop;
-    }
+    if (*r < 0) return CourseEnd::stop;
     if (*r == kGaveUpOnCourse) break;
     if (*r == 0) {
       report_success();
@@ -151,14 +125,20 @@ CourseEnd run_course(char *kun, int *r) {
 
 }  // namespace
 
-int process_kan(char *kun) {
-  begin_sentence_analysis(kun);
+void leave_unanalysed() {
+  begin_sentence_analysis(nullptr);
   write_non_sai_okiji(0);
+  finish_sentence(false);
+}
+
+int process_kan(char *kun) {
   if (kun == nullptr) {
     caution(kanindex_to_str(0, 0), "\nという白文に対応する訓読文がありません。訓点をつけずに出力します\n");
-    finish_sentence(false);
+    leave_unanalysed();
     return 0;
   }
+  begin_sentence_analysis(kun);
+  write_non_sai_okiji(0);
   AnalysisState &st = analysis_state();
   for (;;) {
     int r = 0;

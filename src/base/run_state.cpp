@@ -9,6 +9,8 @@
 #include <cstdarg>
 #include <string>
 
+#include "base/sentence_problems.h"
+
 namespace ribaso {
 
 namespace {
@@ -92,12 +94,14 @@ void caution(const char *text, const char *message) {
   log_printf("%s", message);
   log_write("\n");
   std::printf("第%d文の%s%s\n", n, text, message);
+  note_sentence_problem(n, SentenceProblem::warned);
 }
 
 void reset_run_state() {
   if (g_run.log_f != nullptr) std::fclose(g_run.log_f);
   if (g_run.out_file != nullptr) std::fclose(g_run.out_file);
   g_run = RunState{};
+  reset_sentence_problems();
 }
 
 }  // namespace ribaso

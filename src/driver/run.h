@@ -10,6 +10,10 @@
 
 namespace ribaso {
 
+// Exit status of a run that wrote the whole sheet but typeset some sentences
+// bare or gave up their analysis.
+inline constexpr int kExitSheetWithProblems = 2;
+
 struct RunFiles {
   FILE *haku;  // plain text
   FILE *kun;   // reading text; NULL when none was named

@@ -1,15 +1,20 @@
 // The sentence loop of a run: takes each marked sentence of the plain text,
-// builds its model, pairs it with the next reading sentence, analyses and
+// builds its model, pairs it with its reading sentence, analyses and
 // typesets it, closes and counts the passages, and at the end prints and logs
-// the totals, writes the document ending and closes the files.
+// the totals and the sentences with problems, writes the document ending and
+// closes the files. A sentence that cannot be analysed is typeset bare, so
+// every character of the plain text reaches the output.
 #include <cstdio>
 
-#include "analysis/analysis.h"
-#include "sentence/sentence_report.h"
-#include "driver/run.h"
 #include "base/run_state.h"
+#include "base/sentence_problems.h"
+#include "driver/problem_summary.h"
+#include "driver/reading_queue.h"
+#include "driver/run.h"
+#include "driver/sentence_pairing.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sentence_report.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
 
@@ -18,27 +23,37 @@ namespace ribaso {
 namespace {
 
 struct LoopCounts {
-  int read;      // sentences read, including one whose analysis stopped the run
+  int read;      // sentences read
   int sections;  // passages closed
 };
 
-enum class SentenceResult { go_on, stop, no_reading_text };
+enum class SentenceResult { go_on, no_reading_text };
 
-SentenceResult handle_sentence(const RunFiles &files, char *s, LoopCounts *counts) {
+void note_problems(const PairedSentence &p) {
+  const int n = sentence_number();
+  note_sentence_lines(n, read_haku_sentence_line(), p.reading_line);
+  if (p.bare) {
+    note_sentence_problem(n, SentenceProblem::bare);
+  } else if (p.analysis > 0) {
+    note_sentence_problem(n, SentenceProblem::gave_up);
+  } else if (p.pairing != Pairing::as_read) {
+    note_sentence_problem(n, SentenceProblem::repaired);
+  }
+}
+
+SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, char *s, LoopCounts *counts) {
   if (files.kun == nullptr) return SentenceResult::no_reading_text;
   write_read_num(++counts->read);
   set_kanji(s);
-  char *k = read_buf_kun(files.kun);
-  if (process_kan(k) < 0) {
-    closing_kan(files.tex);
-    return SentenceResult::stop;
-  }
+  note_sentence_lines(sentence_number(), read_haku_sentence_line(), kNoReadingLine);
+  const PairedSentence paired = pair_and_analyse(s, pairing);
+  note_problems(paired);
   // A passage whose '>' was the last thing in the file gets no later turn of
   // the loop, so it is counted and closed with its last sentence.
   bool close_after_printing = get_kan_haku_flag() == 0 && get_file_end_flag() == 1;
   if (close_after_printing) ++counts->sections;
   write_bun_line(bun_line_read() + 1);
-  const char *reading = k != nullptr ? k : "";
+  const char *reading = paired.reading.c_str();
   if (g_test_read() == 1) {
     out_put_kan_index(s, reading, bun_line_read());
   } else if (read_non_sai_okiji() != 0) {
@@ -59,13 +74,15 @@ void close_section(const RunFiles &files, LoopCounts *counts) {
 }
 
 // The document is complete: the outputs replace their targets.
-int finish_run(RunFiles &files, const LoopCounts &counts) {
+int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts) {
+  report_readings_left(readings);
   log_printf("%d", counts.sections);
   log_write("節を処理しました\n");
   std::printf("%d節を処理しました\n", counts.sections);
   log_printf("%d", bun_line_read());
   log_write("文を処理しました\n");
   std::printf("%d 文を処理しました。\n", bun_line_read());
+  print_problem_summary();
   std::fclose(files.haku);
   if (files.kun != nullptr) std::fclose(files.kun);
   set_out_file(nullptr);
@@ -73,7 +90,8 @@ int finish_run(RunFiles &files, const LoopCounts &counts) {
   files.tex = nullptr;
   const bool org_written = commit_output(&files.org_output);
   const bool tex_written = commit_output(&files.tex_output);
-  return org_written && tex_written ? 0 : 9;
+  if (!org_written || !tex_written) return 9;
+  return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
 }  // namespace
@@ -87,15 +105,14 @@ void abandon_outputs(RunFiles *files) {
 
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
+  PairingState pairing(files.kun);
   while (get_file_end_flag() == 0) {
     char *s = read_buf_kan(files.haku, files.tex);
     if (s != nullptr) {
-      SentenceResult result = handle_sentence(files, s, &counts);
-      if (result == SentenceResult::no_reading_text) {
+      if (handle_sentence(files, pairing, s, &counts) == SentenceResult::no_reading_text) {
         abandon_outputs(&files);
         return 9;
       }
-      if (result == SentenceResult::stop) break;
     } else if (get_unclosed_passage_end() == 1) {
       // The plain text ended inside a passage with no sentence left in it:
       // close it so that the document still compiles.
@@ -105,7 +122,7 @@ int run_sentences(RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(files, &counts);
   }
-  return finish_run(files, counts);
+  return finish_run(files, pairing.readings, counts);
 }
 
 }  // namespace ribaso

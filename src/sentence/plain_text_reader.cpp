@@ -35,11 +35,16 @@ enum class next_step { go_on, finish, finish_bare, give_back_bare };
 
 void carry(sentence_state &st, const char *ch) { carry_char(st.temp_char_kan, &st.cont_flag, ch); }
 
+// Messages name a sentence by the line of its first kanji.
+void count_kanji(sentence_state &st, plain_sentence &s) {
+  if (s.kanji_count++ == 0) st.haku_sentence_line = st.haku.line_no;
+}
+
 // Starts the sentence with the character the previous call carried over.
 void begin_sentence(sentence_state &st, plain_sentence &s) {
   s.pos = take_carried_char(st.temp_char_kan, &st.cont_flag, s.buf);
   if (s.buf[0] == '(') s.in_paren = true;
-  if (is_utf_kanji(s.buf) != 0) ++s.kanji_count;
+  if (is_utf_kanji(s.buf) != 0) count_kanji(st, s);
 }
 
 void hand_to_document(FILE *tex, document_line &doc, char *ch) {
@@ -199,7 +204,7 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
       return store(st, s, ch);
     case kClassKanji3:
     case kClassKanji4:
-      ++s.kanji_count;
+      count_kanji(st, s);
       if (s.full_stop) {
         // The trailers after this kanji belong to the next sentence with it.
         carry(st, ch);

@@ -1,7 +1,9 @@
 // read_buf_kun: reads the reading text (訓読文, 書き下し文) one sentence per
 // call into input_buf_kun. The sentence ends at 。 with the quotation rule
 // that pairs with the plain text; kanji are kept, kana become katakana, and
-// readings in "( )" or "[ ]" stay hiragana; punctuation is dropped.
+// readings in "( )" or "[ ]" stay hiragana; punctuation is dropped. Both
+// iteration marks are kept as 〻: whether one repeats the kanji before it or
+// belongs to its reading (各〻) only the plain sentence tells.
 #include <cstring>
 
 #include "sentence/reader_input.h"
@@ -34,6 +36,7 @@ void store(sentence_state &st, reading_sentence &s, const char *bytes) {
     s.overflow = true;
     return;
   }
+  if (s.pos == 0) st.kun_sentence_line = st.kun.line_no;
   std::memcpy(s.buf + s.pos, bytes, n + 1);
   s.pos += n;
 }
@@ -75,6 +78,7 @@ void on_bracket(reading_sentence &s, int c) {
 bool on_reading_char(sentence_state &st, reading_sentence &s, char *ch) {
   han_yaku_normalize(ch);
   const bool in_brackets = s.in_paren || s.in_bracket;
+  if (std::strcmp(ch, "々") == 0) std::strcpy(ch, "〻");
   switch (is_utf_char(ch)) {
     case kClassSingleByte:
     case kClassFullAscii: {
@@ -94,8 +98,8 @@ bool on_reading_char(sentence_state &st, reading_sentence &s, char *ch) {
       if (s.full_stop) s.quote_closed = true;
       return false;
     case kClassKatakana:
-      if (!in_brackets) return false;
-      kata_to_hira(ch);
+      // Okurigana typed in katakana are already in the form kept here.
+      if (in_brackets) kata_to_hira(ch);
       [[fallthrough]];
     case kClassHiragana:
       if (!in_brackets) hira_to_kata(ch);
@@ -127,6 +131,7 @@ char *read_buf_kun(FILE *kun) {
   sentence_state &st = sentence_globals();
   reading_sentence s{st.input_buf_kun, 0, false, false, false, false, false};
   s.pos = take_carried_char(st.temp_char_kun, &st.cont_kun_flag, s.buf);
+  if (s.pos > 0) st.kun_sentence_line = st.kun.line_no;
   char ch[kCharBufSize];
   for (;;) {
     if (read_input_char(st.kun, kun, ch, kKunKind) == nullptr) {

@@ -154,9 +154,13 @@ void write_non_sai_okiji(int n);
 void write_haku_file_name(const char *name);
 const char *read_haku_file_name();
 int read_haku_line_no();
+// The line of the first kanji of the plain sentence returned last.
+int read_haku_sentence_line();
 void write_kun_file_name(const char *name);
 const char *read_kun_file_name();
 int read_kun_line_no();
+// The line on which the reading sentence returned last begins.
+int read_kun_sentence_line();
 
 // The characters of entries first … end-1 (all entries when end is 0), for messages.
 const char *kanindex_to_str(int first, int end);

@@ -79,6 +79,7 @@ void write_haku_file_name(const char *name) {
 }
 const char *read_haku_file_name() { return g_sentence.haku.file_name.c_str(); }
 int read_haku_line_no() { return g_sentence.haku.line_no; }
+int read_haku_sentence_line() { return g_sentence.haku_sentence_line; }
 
 void write_kun_file_name(const char *name) {
   start_cursor(g_sentence.kun, name);
@@ -89,6 +90,7 @@ void write_kun_file_name(const char *name) {
 }
 const char *read_kun_file_name() { return g_sentence.kun.file_name.c_str(); }
 int read_kun_line_no() { return g_sentence.kun.line_no; }
+int read_kun_sentence_line() { return g_sentence.kun_sentence_line; }
 
 void reset_sentence_state() {
   index_free();

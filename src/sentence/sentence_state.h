@@ -39,6 +39,7 @@ struct sentence_state {
   char temp_char_kan[kCharBufSize];
   int cont_flag;
   int kakko_u;
+  int haku_sentence_line;  // line of the first kanji of the sentence returned last
   input_cursor haku;
 
   char input_buf_kun[kInputBufKunSize];
@@ -46,6 +47,7 @@ struct sentence_state {
   int cont_kun_flag;
   int kakko_kun_u;
   int kun_sentences_returned;
+  int kun_sentence_line;  // line on which the reading sentence returned last begins
   input_cursor kun;
 };
 

@@ -1,5 +1,5 @@
 // The analysis of one sentence: courses of walks until the order settles,
-// the reports when the texts do not match, the missing reading text, the
+// the codes when the texts do not match, the missing reading text, the
 // bound on a sentence whose walks keep failing, and that test mode leaves
 // the analysis as it is.
 #include <string>
@@ -36,22 +36,17 @@ TEST_F(ProcessKan, TemporaryMarksAreClearedWhenTheSentenceIsDone) {
   EXPECT_EQ(orders(), (std::vector<int>{2, 0, 1, -1}));
 }
 
-TEST_F(ProcessKan, KanjiMissingFromThePlainTextStopsTheRun) {
+// The caller reports a mismatch and decides what to pair instead, so the
+// analysis only answers with its code.
+TEST_F(ProcessKan, TextsThatDoNotMatchAnswerANegativeCodeAndSayNothing) {
   sentence("学。");
   EXPECT_EQ(analyse("学ビ山ヲ見ル"), -9);
-  EXPECT_TRUE(contains(output_, "第1文の学。\nという白文に対する訓読文の句点が一致していないか")) << output_;
-  EXPECT_TRUE(contains(output_, "確認してい下さい")) << output_;
-  EXPECT_TRUE(contains(output_, "訓読文は以下の通りです。\n山ヲ見ル\n")) << output_;
-  EXPECT_TRUE(contains(output_, "ここで処理を中断します\n")) << output_;
-}
-
-TEST_F(ProcessKan, ReadingThatRunsIntoAnUnreadTailNamesTheTail) {
+  EXPECT_EQ(output_, "");
   sentence("甲乙丙丁戊。");
   EXPECT_EQ(analyse("甲"), 0);
   sentence("己。");
   EXPECT_EQ(analyse("乙丙丁戊己"), -1);
-  EXPECT_TRUE(contains(output_, "の甲乙丙丁戊。\nという白文に句点が一致していないか")) << output_;
-  EXPECT_TRUE(contains(output_, "対応する訓読文は以下のものです。\n乙丙丁戊己\n")) << output_;
+  EXPECT_EQ(output_, "");
 }
 
 TEST_F(ProcessKan, MissingReadingTextIsReportedAndTheSentenceKeptBare) {

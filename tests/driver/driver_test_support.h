@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "driver/banner.h"
 #include "driver/usage.h"
@@ -43,5 +44,17 @@ inline std::string typeset_characters(const std::string &tex) {
   return chars;
 }
 
+// The typeset sentences of `tex`, in order: each holds the macro calls of its
+// characters (with their hyphens), up to and including its 。.
+inline std::vector<std::string> typeset_sentences(const std::string &tex) {
+  static const std::regex call(R"(\\CL|\\[A-Z]*KAN(?:\[[^\]]*\])?\{([^{}]*)\}(?:\{[^{}]*\})*)");
+  std::vector<std::string> sentences(1);
+  for (std::sregex_iterator it(tex.begin(), tex.end(), call), end; it != end; ++it) {
+    sentences.back() += (*it)[0].str();
+    if ((*it)[1].str() == "。") sentences.emplace_back();
+  }
+  if (sentences.back().empty()) sentences.pop_back();
+  return sentences;
+}
 
 }  // namespace ribaso::test

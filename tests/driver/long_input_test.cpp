@@ -34,7 +34,9 @@ TEST_F(LongInput, CharactersPastTheHundredthAreTypesetBare) {
   const std::string first = repeated("學而", 53) + "。";  // 106 kanji and a full stop
   const std::string second = "不亦說乎。";
   RunResult r = run("<" + first + second + ">\n", first + "\n不亦說ばしからずや。\n");
-  EXPECT_EQ(r.status, 0) << r.output;
+  // So many repeats defeat the analysis of the first sentence.
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_TRUE(contains(r.output, "第1文（白文1行目、書き下し文1行目）：解析を断念しました\n")) << r.output;
   EXPECT_TRUE(contains(r.output, "は100字を超えています。101字目からは訓点を付けず、字だけを組みます。"));
   EXPECT_TRUE(contains(r.output, "1節を処理しました\n2 文を処理しました。\n"));
   EXPECT_EQ(typeset_characters(tex()), first + second);

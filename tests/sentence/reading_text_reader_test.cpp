@@ -1,6 +1,7 @@
 // The reading-text reader: the normalisation to kanji, katakana and bracketed
-// hiragana, the sentence ends with the quotation rule, and the ends of the
-// input (exhausted, 0xFF, a cut-off character, an over-long sentence).
+// hiragana, the sentence ends with the quotation rule, the line each sentence
+// begins on, and the ends of the input (exhausted, 0xFF, a cut-off
+// character, an over-long sentence).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,14 +37,15 @@ TEST_F(ReadingTextReaderTest, ReadingsAreNormalisedAndCut) {
       {"katakana reading in parentheses", "学(マナ)びて。", "学(まな)ビテ"},
       {"reading in square brackets", "学[まな]びて。", "学[まな]ビテ"},
       {"full-width parentheses", "学（マナ）びて。", "学(まな)ビテ"},
-      {"quotation with 。 and 、 inside",
-       "子曰はく、「学びて時に之を習ふ、亦説ばしからずや。」と。",
+      {"quotation with 。 and 、 inside", "子曰はく、「学びて時に之を習ふ、亦説ばしからずや。」と。",
        "子曰ハク学ビテ時ニ之ヲ習フ亦説バシカラズヤト"},
       {"kana after 。 in open quotes begins the next", "「甲なり。乙なり。」と。", "甲ナリ|乙ナリト"},
       {"kanji after 。 in open quotes begins the next", "「甲。乙。」と。", "甲|乙ト"},
       {"、 after the closed quote ends it", "「甲なり。」、乙なり。", "甲ナリ|乙ナリ"},
-      {"katakana outside brackets are dropped", "ガクス。", ""},
-      {"blanks, 々, ー and ・ vanish", "学 び\nて々ー・時\t。", "学ビテ時"},
+      {"katakana okurigana read as hiragana ones", "学ビテ時ニ之ヲ習フ。", "学ビテ時ニ之ヲ習フ"},
+      {"kana of both kinds mixed", "学びテ時ニ之を習ふ。", "学ビテ時ニ之ヲ習フ"},
+      {"blanks, ー and ・ vanish", "学 び\nてー・時\t。", "学ビテ時"},
+      {"々 is kept as the repeat mark", "年々歳々。", "年〻歳〻"},
       {"letters, digits and ideographic space vanish", "学A1　び。", "学ビ"},
       {"repeat mark stays", "時〻。", "時〻"},
       {"half-width punctuation", "甲｡乙､丙｡", "甲|乙丙"},
@@ -67,6 +69,21 @@ TEST_F(ReadingTextReaderTest, AfterTheLastSentenceEveryCallAnswersNull) {
   std::fclose(kun);
 }
 
+TEST_F(ReadingTextReaderTest, EachSentenceKnowsTheLineItBeginsOn) {
+  // The second sentence begins after the line end that follows the first;
+  // the third is carried over from inside the quotation on line 3.
+  FILE *kun = test::stream_from("甲なり。\n\n乙\nなり。「丙。\n丁。」と。");
+  EXPECT_STREQ(read_buf_kun(kun), "甲ナリ");
+  EXPECT_EQ(read_kun_sentence_line(), 1);
+  EXPECT_STREQ(read_buf_kun(kun), "乙ナリ");
+  EXPECT_EQ(read_kun_sentence_line(), 3);
+  EXPECT_STREQ(read_buf_kun(kun), "丙");
+  EXPECT_EQ(read_kun_sentence_line(), 4);
+  EXPECT_STREQ(read_buf_kun(kun), "丁ト");
+  EXPECT_EQ(read_kun_sentence_line(), 5);
+  std::fclose(kun);
+}
+
 TEST_F(ReadingTextReaderTest, TheQuoteDepthRunsOnAcrossSentences) {
   FILE *kun = test::stream_from("「甲なり。乙なり。」と。");
   EXPECT_STREQ(read_buf_kun(kun), "甲ナリ");
@@ -81,8 +98,9 @@ TEST_F(ReadingTextReaderTest, AnOverlongSentenceIsReportedAndItsRestSkipped) {
   for (int i = 0; i < 700; ++i) long_sentence += "学";
   const auto run = read_reading_text("甲なり。\n" + long_sentence + "び。乙なり。");
   EXPECT_EQ(run.sentences, "甲ナリ|" + long_sentence.substr(0, 2046) + "|乙ナリ");
-  EXPECT_TRUE(contains(run.printed, "訓読文ファイルkun.txtの第2文(2行目)が2047バイトを超えるので、"
-                                    "超えた部分を読み飛ばします。\n"))
+  EXPECT_TRUE(contains(run.printed,
+                       "訓読文ファイルkun.txtの第2文(2行目)が2047バイトを超えるので、"
+                       "超えた部分を読み飛ばします。\n"))
       << run.printed;
 }
 

@@ -1,0 +1,32 @@
+// The sentences of a run that need the user's attention, in sentence order,
+// each with the lines of the two files where it begins and the worst thing
+// that happened to it. The driver prints them as the summary at the end.
+#pragma once
+
+#include <vector>
+
+namespace ribaso {
+
+// Ordered from least to most serious; a sentence keeps the most serious.
+enum class SentenceProblem { warned, repaired, gave_up, bare };
+
+// No line in the reading text: the sentence had no reading sentence.
+inline constexpr int kNoReadingLine = 0;
+
+struct SentenceProblemRecord {
+  int sentence;      // counted from 1, as warnings name it
+  int plain_line;    // 1-based line of the plain text where the sentence begins
+  int reading_line;  // the same in the reading text, or kNoReadingLine
+  SentenceProblem problem;
+};
+
+// Records `problem` for `sentence` unless something more serious is recorded.
+void note_sentence_problem(int sentence, SentenceProblem problem);
+// Where the sentence begins in the two files; sets them on its record, if any.
+void note_sentence_lines(int sentence, int plain_line, int reading_line);
+const std::vector<SentenceProblemRecord> &sentence_problems();
+// True when some sentence was typeset bare or its analysis was given up.
+bool sheet_has_unanalysed_sentences();
+void reset_sentence_problems();
+
+}  // namespace ribaso

@@ -1,0 +1,64 @@
+// The summary lines name each sentence by its number and the lines of both
+// files, so that a user (and ribasoUI) can go straight to it.
+#include "driver/problem_summary.h"
+
+#include <cstdio>
+
+#include "base/run_state.h"
+#include "base/sentence_problems.h"
+
+namespace ribaso {
+
+namespace {
+
+const char *problem_text(SentenceProblem p) {
+  switch (p) {
+    case SentenceProblem::bare:
+      return "訓点を付けずに組みました";
+    case SentenceProblem::gave_up:
+      return "解析を断念しました";
+    case SentenceProblem::repaired:
+      return "書き下し文との対応を補正しました";
+    case SentenceProblem::warned:
+      break;
+  }
+  return "注意があります";
+}
+
+void say(const char *text) {
+  log_write(text);
+  std::fputs(text, stdout);
+}
+
+}  // namespace
+
+void print_problem_summary() {
+  const auto &problems = sentence_problems();
+  if (problems.empty()) return;
+  char line[256];
+  std::snprintf(line, sizeof line, "問題のあった文が%zu文あります。\n", problems.size());
+  say(line);
+  for (const SentenceProblemRecord &r : problems) {
+    if (r.reading_line == kNoReadingLine) {
+      std::snprintf(line, sizeof line, "第%d文（白文%d行目、書き下し文なし）：%s\n", r.sentence, r.plain_line,
+                    problem_text(r.problem));
+    } else {
+      std::snprintf(line, sizeof line, "第%d文（白文%d行目、書き下し文%d行目）：%s\n", r.sentence,
+                    r.plain_line, r.reading_line, problem_text(r.problem));
+    }
+    say(line);
+  }
+}
+
+void report_readings_left(ReadingQueue &readings) {
+  QueuedReading first{};
+  const int left = readings.count_left(&first);
+  if (left == 0) return;
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "書き下し文の%d文目（%d行目）から後の%d文には、対応する白文がありません。\n", first.number,
+                first.line, left);
+  say(line);
+}
+
+}  // namespace ribaso
