@@ -2,6 +2,8 @@
 // so that every loader sees the same line ends, BOM handling and line limits.
 #include "lexicon/table_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -9,6 +11,20 @@
 #include "text/utf_char.h"
 
 namespace ribaso {
+
+namespace {
+
+// A table that ends early or holds nothing would silently drop its entries.
+void report_end_of_table(const TableFile *t) {
+  if (std::ferror(t->stream) != 0) {
+    std::printf("%sの%d行目の後が読めません（%s）。ここまでの行で進みます。\n", t->path, t->line_no,
+                std::strerror(errno));
+  } else if (t->line_no == 0) {
+    std::printf("%sは空です。この表は空のまま進みます。\n", t->path);
+  }
+}
+
+}  // namespace
 
 bool open_table(TableFile *t, const char *name) {
   t->stream = nullptr;
@@ -21,8 +37,21 @@ bool open_table(TableFile *t, const char *name) {
     errno = ENAMETOOLONG;
     return false;
   }
+  // A folder opens like an empty file, so it would pass as a table with no entries.
+  struct stat st {};
+  if (stat(t->path, &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::printf("%sはフォルダです。この表は空のまま進みます。\n", t->path);
+    errno = EISDIR;
+    return false;
+  }
   t->stream = std::fopen(t->path, "r");
-  if (t->stream == nullptr) return false;
+  if (t->stream == nullptr) {
+    const int error = errno;
+    if (error != ENOENT)
+      std::printf("%sが読めません（%s）。この表は空のまま進みます。\n", t->path, std::strerror(error));
+    errno = error;
+    return false;
+  }
   skip_bom(t->stream);
   return true;
 }
@@ -30,7 +59,10 @@ bool open_table(TableFile *t, const char *name) {
 bool next_table_line(TableFile *t) {
   for (;;) {
     int c = std::fgetc(t->stream);
-    if (c == EOF) return false;
+    if (c == EOF) {
+      report_end_of_table(t);
+      return false;
+    }
     ++t->line_no;
     int len = 0;
     bool too_long = false;
