@@ -95,10 +95,22 @@ int choice_row(const command_line &c) {
   return 0;
 }
 
+// The choices of this list come on the "&" lines that follow; any written on
+// the command line itself become its first items rather than being lost.
 int choice_list(const command_line &c) {
   const int style = choice_style(c);
   open_env(c.out, std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_item_label[style] + ",itemsep=0pt]\n",
            kEnvEnumerate);
+  if (!std::strchr(c.after, '&')) return 0;
+  document_warn("#選択横並びの選択肢は次の行から「&」で始めて書きます。この行の選択肢も項目にします。\n");
+  const std::unique_ptr<choice_set> set = init_enum(style, without_line_end(c.eq ? c.eq : c.after).c_str());
+  if (!set) return 0;
+  std::string tex = set->question.empty() ? "" : set->question + "\n";
+  for (const choice_item &item : set->items) {
+    note_list_item();
+    tex += "\\item " + item.text + "\n";
+  }
+  put_tex(c.out, tex);
   return 0;
 }
 

@@ -17,6 +17,9 @@ int tex_ending(FILE *out);
 void env_nest_init();
 int intro_env(const char *name);
 int end_env(FILE *out);
+// Counts an \item for the innermost list on the stack; false when no list is
+// open, so that the caller does not write an \item TeX would refuse.
+bool note_list_item();
 
 // Sentence typesetting and the passage typesetting mode.
 int print_ribaso(FILE *out);
