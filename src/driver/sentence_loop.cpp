@@ -68,6 +68,7 @@ int finish_run(RunFiles &files, const LoopCounts &counts) {
   std::printf("%d 文を処理しました。\n", bun_line_read());
   std::fclose(files.haku);
   if (files.kun != nullptr) std::fclose(files.kun);
+  files.haku = files.kun = nullptr;
   set_out_file(nullptr);
   tex_ending(files.tex);
   files.tex = nullptr;
