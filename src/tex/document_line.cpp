@@ -107,7 +107,8 @@ int interpret_tex(FILE *out, const char *line) {
   std::string tex;
   const char *slash = nullptr;
   if (const char *amp = std::strchr(line, '&')) {
-    tex = document_text(cut_piece(line, amp, "「&」の前の文字列"));
+    // Text before the "&" goes first, so that a list's first item is not behind it.
+    put_tex(out, document_text(cut_piece(line, amp, "「&」の前の文字列")));
     if (note_list_item()) {
       tex += "\\item ";
     } else {

@@ -53,6 +53,25 @@ int end_env(FILE *out) {
   return st.env_nest_num;
 }
 
+int open_lists() {
+  const tex_state_record &st = tex_state();
+  int lists = 0;
+  for (int i = 0; i < st.env_nest_num; ++i) lists += is_list(st.nest_env[i]) ? 1 : 0;
+  return lists;
+}
+
+void item_before_material(FILE *out) {
+  tex_state_record &st = tex_state();
+  for (int i = st.env_nest_num - 1; i >= 0; --i) {
+    if (!is_list(st.nest_env[i])) continue;
+    if (st.nest_has_item[i]) return;
+    st.nest_has_item[i] = true;
+    document_warn("#小問や#選択横並びの一覧の最初の「&」より前に文や命令があります。その前に空の項目を一つ入れます。\n");
+    if (out) std::fputs("\\item[]\n", out);
+    return;
+  }
+}
+
 bool note_list_item() {
   tex_state_record &st = tex_state();
   for (int i = st.env_nest_num - 1; i >= 0; --i) {
