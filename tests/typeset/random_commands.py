@@ -5,7 +5,9 @@ Generates plain texts of random document lines (every document command with
 good, missing, odd and out-of-range values, "&" and "/" lines in any order,
 TeX specials, references, passages), runs ribaso on each and typesets the
 result with the engine. A TeX error fails the test and keeps the plain text
-that caused it, with its seed, in the work folder.
+that caused it, with its seed, in the work folder. The sheets in
+tests/fixtures/typeset/sheets/ (NAME.txt with NAME_kun.txt), inputs that
+once failed, are compiled first.
 
     random_commands.py ENGINE REPO RIBASO WORK [--documents N] [--seed S]
 """
@@ -159,7 +161,14 @@ def main():
     os.makedirs(args.work)
     shutil.copytree(os.path.join(args.repo, "data"), os.path.join(args.work, "data"))
     os.environ["TEXINPUTS"] = os.path.join(args.repo, "tex") + "//:"
-    failures = 0
+    sheets = []
+    fixtures = os.path.join(args.repo, "tests", "fixtures", "typeset", "sheets")
+    for file in sorted(os.listdir(fixtures)):
+        if file.endswith(".txt") and not file.endswith("_kun.txt"):
+            name = file[:-len(".txt")]
+            shutil.copy(os.path.join(fixtures, file), args.work)
+            shutil.copy(os.path.join(fixtures, name + "_kun.txt"), args.work)
+            sheets.append((name, "fixture " + name))
     for n in range(args.documents):
         seed = args.seed * 1000 + n
         plain, reading = document(random.Random(seed), args.lines)
@@ -168,19 +177,21 @@ def main():
             f.write(plain)
         with open(os.path.join(args.work, name + "_kun.txt"), "w", encoding="utf-8") as f:
             f.write(reading)
+        sheets.append((name, "seed %d" % seed))
+    failures = 0
+    for name, what in sheets:
         run = subprocess.run([args.ribaso, name, name + "_kun", HEADERS[args.engine]], cwd=args.work,
                              capture_output=True, timeout=120)
         if run.returncode not in (0, 2) or not os.path.exists(os.path.join(args.work, name + ".tex")):
-            print("seed %d: ribaso exited with %d\n%s" % (seed, run.returncode, run.stdout.decode()[-2000:]))
+            print("%s: ribaso exited with %d\n%s" % (what, run.returncode, run.stdout.decode()[-2000:]))
             failures += 1
             continue
         errors = typeset(args.engine, args.work, name)
         if errors:
-            print("seed %d: %s stopped on %s.tex (plain text %s.txt kept in %s):" %
-                  (seed, args.engine, name, name, args.work))
+            print("%s: %s stopped on %s.tex (plain text %s.txt kept in %s):" % (what, args.engine, name, name, args.work))
             print("\n".join(errors[:3]))
             failures += 1
-    print("%d of %d sheets compiled with %s" % (args.documents - failures, args.documents, args.engine))
+    print("%d of %d sheets compiled with %s" % (len(sheets) - failures, len(sheets), args.engine))
     return 1 if failures else 0
 
 
