@@ -14,6 +14,39 @@ namespace ribaso {
 
 namespace {
 
+// Whether `s` is well-formed UTF-8: no stray or overlong sequence, no
+// surrogate, nothing past U+10FFFF.
+bool is_utf8_text(const char *s) {
+  const auto *p = reinterpret_cast<const unsigned char *>(s);
+  while (*p != 0) {
+    int len = 1;
+    unsigned int cp = *p;
+    unsigned int lowest = 0;
+    if (*p >= 0xC2 && *p <= 0xDF) {
+      len = 2;
+      cp &= 0x1Fu;
+      lowest = 0x80;
+    } else if (*p >= 0xE0 && *p <= 0xEF) {
+      len = 3;
+      cp &= 0x0Fu;
+      lowest = 0x800;
+    } else if (*p >= 0xF0 && *p <= 0xF4) {
+      len = 4;
+      cp &= 0x07u;
+      lowest = 0x10000;
+    } else if (*p >= 0x80) {
+      return false;
+    }
+    for (int i = 1; i < len; ++i) {
+      if ((p[i] & 0xC0u) != 0x80u) return false;  // also stops at the NUL
+      cp = (cp << 6) | (p[i] & 0x3Fu);
+    }
+    if (cp < lowest || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
+    p += len;
+  }
+  return true;
+}
+
 // A table that ends early or holds nothing would silently drop its entries.
 void report_end_of_table(const TableFile *t) {
   if (std::ferror(t->stream) != 0) {
@@ -79,6 +112,11 @@ bool next_table_line(TableFile *t) {
       }
     }
     t->line[len] = '\0';
+    // A key or reading in other bytes would match nothing and garble the messages that show it.
+    if (!is_utf8_text(t->line)) {
+      report_table_line(t, "UTF-8ではないバイトがあるので読み飛ばします。");
+      continue;
+    }
     // Cut inside a comment, the line has lost nothing that is data.
     if (!too_long || std::strchr(t->line, '%') != nullptr) return true;
     report_table_line(t, "%dバイトを超える行なので読み飛ばします。", kTableLineSize - 1);

@@ -62,6 +62,19 @@ TEST_F(LexiconTest, FolderAndEmptyTablesAreNamed) {
   EXPECT_EQ(find_root_kanakan(), nullptr);
 }
 
+TEST_F(LexiconTest, LinesThatAreNotUtf8AreNamedAndSkipped) {
+  table("okuri.tbl", "% title\n\x93\xfa?!\xb8\n曰!ク\n\xed\xa0\x80!ク\n\xe6\x9b\n");
+  const std::string out = printed(load_lexicon);
+  for (const char *line : {"okuri.tblの2行目: UTF-8ではないバイトがあるので読み飛ばします。\n",
+                           "okuri.tblの4行目: UTF-8ではないバイトがあるので読み飛ばします。\n",
+                           "okuri.tblの5行目: UTF-8ではないバイトがあるので読み飛ばします。\n"}) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  }
+  ASSERT_NE(find_root_okuri(), nullptr);
+  EXPECT_STREQ(find_root_okuri()->key, "曰");
+  EXPECT_EQ(find_root_okuri()->next, nullptr);
+}
+
 TEST_F(LexiconTest, EachTableLandsInItsOwnHeadWithItsOwnLetters) {
   const std::pair<const char *, const char *> tables[] = {
       {"okuri.tbl", "曰!ク"},        {"okikana.tbl", "而!テ"},    {"hendoku.tbl", "有?E!リ"},
