@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ribaso::write_kun_file_name("fuzz_kun.txt");
     ribaso::init_kakko_u();
     ribaso::env_nest_init();
-    char *sentence = ribaso::read_buf_kan(haku, tex);
+    // The reader first stops at the "<" that opens the passage.
+    char *sentence = nullptr;
+    while (sentence == nullptr && ribaso::get_file_end_flag() == 0) sentence = ribaso::read_buf_kan(haku, tex);
     if (sentence != nullptr) {
       ribaso::write_read_num(1);
       ribaso::set_kanji(sentence);
