@@ -27,9 +27,10 @@ namespace {
 using apply_entry = int (*)(const char *entry, const char *file, int line);
 using apply_defaults = void (*)();
 
-// The settings of the files that ship in data/: a file that cannot be used
-// leaves these, never the zero start values (a line spacing of 0, the
-// smallest type everywhere).
+// The settings of the files that ship in data/. Reading a file starts from
+// these, so that a key the file lacks or a file that cannot be used leaves
+// them, never the zero start values (a line spacing of 0, the smallest type
+// everywhere).
 constexpr int kDefaultKunStyle = 0;  // すべて
 constexpr int kDefaultKanSize = 2;   // 普通
 constexpr double kDefaultLfWidth = 1.5;
@@ -211,7 +212,7 @@ int finish_entry(const std::string &entry, const char *file, int line, apply_ent
 
 // A file that cannot be read is named with the reason; a missing one gets the
 // table's own message. Either way the shipped settings stand.
-FILE *open_com_file(const std::string &path, const char *missing_message, apply_defaults defaults) {
+FILE *open_com_file(const std::string &path, const char *missing_message) {
   struct stat st {};
   FILE *f = nullptr;
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -223,13 +224,13 @@ FILE *open_com_file(const std::string &path, const char *missing_message, apply_
   if (f) return f;
   std::printf("%s", missing_message);
   std::printf("既定の設定で組みます。\n");
-  defaults();
   return nullptr;
 }
 
 int read_com_file(const std::string &path, const char *missing_message, apply_entry apply,
                   apply_defaults defaults) {
-  FILE *f = open_com_file(path, missing_message, defaults);
+  defaults();
+  FILE *f = open_com_file(path, missing_message);
   if (!f) return 1;
   skip_bom(f);
   std::string entry;
@@ -271,10 +272,9 @@ int read_com_file(const std::string &path, const char *missing_message, apply_en
   const bool read_failed = std::ferror(f) != 0;
   std::fclose(f);
   if (read_failed || keys_read == 0) {
-    std::printf(read_failed ? "%sが途中で読めなくなりました。既定の設定で組みます。\n"
+    std::printf(read_failed ? "%sが途中で読めなくなりました。ここまでの設定と既定の設定で組みます。\n"
                             : "%sに設定が一つもありません。既定の設定で組みます。\n",
                 path.c_str());
-    defaults();
   }
   return last_key;
 }
