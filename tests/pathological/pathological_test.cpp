@@ -209,6 +209,30 @@ TEST_P(Pathological, EndsInTimeWithACompleteSheet) {
   EXPECT_TRUE(contains(tex, "\\end{document}")) << tex.substr(tex.size() > 500 ? tex.size() - 500 : 0);
 }
 
+// The messages of a run grow with its sentences, never with the attempts the
+// analysis makes on one: each kind of message comes at most once per sentence
+// and course, with a count.
+constexpr std::size_t kRunLines = 40;             // banner, directories, totals
+constexpr std::size_t kLinesPerSentence = 100;    // a few kinds of message in each of the courses
+constexpr std::size_t kLogBytesPerSentence = 10000;
+
+std::size_t lines_of(const std::string &text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST_P(Pathological, MessagesGrowWithTheSentencesNotTheRetries) {
+  const Case &c = GetParam();
+  TempDir dir;
+  dir.copy_repo_data();
+  const Texts texts = c.make();
+  dir.write("haku.txt", "<" + texts.haku + ">\n");
+  dir.write("kun.txt", texts.kun);
+  run_ribaso(dir.path(), "haku kun minimal > out.log");
+  const std::size_t sentences = lines_of(texts.kun);
+  const std::string console = read_file(dir / "out.log");
+  EXPECT_LE(lines_of(console), kRunLines + kLinesPerSentence * sentences)
+      << sentences << " sentences\n" << console.substr(0, 3000);
+  EXPECT_LE(read_file(dir / "data" / "ribaso.log").size(), kLogBytesPerSentence * (sentences + 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, Pathological, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case> &p) { return std::string(p.param.name); });
 
