@@ -8,11 +8,13 @@ STRICT      = -DRIBASO_WERROR=ON
 
 # dpkg-dev and file let cpack work out the Debian package's dependencies;
 # python3, unicode-data and kanjidic-xml check the variant table against its generator.
+# clang and its runtimes build the libFuzzer targets; valgrind checks for leaks.
 DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
                texlive-luatex texlive-lang-japanese texlive-latex-extra \
-               poppler-utils clang-format dpkg-dev file python3 unicode-data kanjidic-xml
+               poppler-utils clang-format dpkg-dev file python3 unicode-data kanjidic-xml \
+               clang libclang-rt-14-dev valgrind
 
-.PHONY: all deps build test release demo format clean
+.PHONY: all deps build test release demo fuzz format clean
 
 # lintian checks the Debian package; qt6-translations-l10n gives the window
 # Qt's own texts in Japanese.
@@ -48,6 +50,15 @@ release:
 	cmake --build $(BUILD_REL) -j $(JOBS)
 	cd $(BUILD_REL) && ctest --output-on-failure -j $(JOBS) -LE tex
 
+# libFuzzer on every fuzz target for FUZZ_SECONDS each (clang, ASan+UBSan).
+BUILD_FUZZ   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	CXX=clang++ CC=clang cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRIBASO_FUZZ=ON \
+	  -DRIBASO_FRONTEND=OFF $(STRICT) $(CMAKE_ARGS)
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target ribaso_fuzzers
+	./scripts/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
 demo: deps build
 	./scripts/demo.sh $(BUILD)
 
@@ -55,4 +66,4 @@ format:
 	find src tests frontend -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_REL) demo-out
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_REL) $(BUILD_FUZZ) demo-out

@@ -15,14 +15,19 @@ namespace ribaso {
 
 namespace {
 
-void read_verbose_argument(const char *arg) {
+// A word other than the two levels is a typing error like an unknown
+// option: going on would hide it behind a run that looks normal.
+int read_verbose_argument(const char *arg) {
   if (std::strcmp(arg, "all") == 0) {
     write_verbose(2);
   } else if (std::strcmp(arg, "partial") == 0) {
     write_verbose(1);
-  } else if (read_verbose() == 0) {
+  } else {
     std::printf("Unknown Argument for v %s\n", arg);
+    std::printf("-vの後にはallかpartialを書いてください。\n");
+    return 1;
   }
+  return kGoOn;
 }
 
 // `position` counts the file names from 0.
@@ -53,7 +58,7 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
         write_g_test(1);
         break;
       case 'v':
-        read_verbose_argument(optarg);
+        if (read_verbose_argument(optarg) != kGoOn) return 1;
         break;
       default:
         std::printf("error! '%c' '%c'\n", c, optopt);

@@ -85,6 +85,7 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
   print_problem_summary();
   std::fclose(files.haku);
   if (files.kun != nullptr) std::fclose(files.kun);
+  files.haku = files.kun = nullptr;
   set_out_file(nullptr);
   tex_ending(files.tex);
   files.tex = nullptr;

@@ -37,7 +37,15 @@ std::string text_before_hash(const command_line &c) {
   return document_text(cut_piece(c.line, c.hash, "「#」の前の文字列"));
 }
 
+// LaTeX numbers lists four deep and stops at a fifth ("Too deeply nested").
+constexpr int kMaxOpenLists = 4;
+
 void open_env(FILE *out, const std::string &begin, EnvName env) {
+  if (env == kEnvEnumerate && open_lists() >= kMaxOpenLists) {
+    document_warn("#小問や#選択横並びの一覧が%d段より深くなります。「/」で閉じていない一覧を閉じてから始めます。\n",
+                  kMaxOpenLists);
+    while (open_lists() >= kMaxOpenLists) end_env(out);
+  }
   put_tex(out, begin);
   intro_env(env_name[env]);
 }
@@ -95,10 +103,22 @@ int choice_row(const command_line &c) {
   return 0;
 }
 
+// The choices of this list come on the "&" lines that follow; any written on
+// the command line itself become its first items rather than being lost.
 int choice_list(const command_line &c) {
   const int style = choice_style(c);
   open_env(c.out, std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_item_label[style] + ",itemsep=0pt]\n",
            kEnvEnumerate);
+  if (!std::strchr(c.after, '&')) return 0;
+  document_warn("#選択横並びの選択肢は次の行から「&」で始めて書きます。この行の選択肢も項目にします。\n");
+  const std::unique_ptr<choice_set> set = init_enum(style, without_line_end(c.eq ? c.eq : c.after).c_str());
+  if (!set) return 0;
+  std::string tex = set->question.empty() ? "" : "\\item[] " + set->question + "\n";
+  for (const choice_item &item : set->items) {
+    note_list_item();
+    tex += "\\item " + item.text + "\n";
+  }
+  put_tex(c.out, tex);
   return 0;
 }
 
@@ -108,6 +128,18 @@ int choice_brace(const command_line &c) {
   return 0;
 }
 
+// Beyond these lengths TeX stops with "Dimension too large" (or the page
+// is gone); a line spacing factor beyond kMaxLineSpacing leaves one line a page.
+constexpr double kMaxSkip = 100.0;  // in character widths
+constexpr double kMaxLineSpacing = 10.0;
+constexpr int kMaxColumns = 10;  // multicol's limit
+
+bool fits_skip(double x) {
+  if (x >= -kMaxSkip && x <= kMaxSkip) return true;
+  document_warn("空きの幅%gは-%gから%gまでの数にしてください。1文字分にします。\n", x, kMaxSkip, kMaxSkip);
+  return false;
+}
+
 int columns(const command_line &c) {
   int n = 0;
   int result = 0;
@@ -115,6 +147,9 @@ int columns(const command_line &c) {
     document_warn("段組の段数がありません。「#段組=2」のように書いてください。2段で組みます。\n");
     n = 2;
     result = 9;
+  } else if (n < 1 || n > kMaxColumns) {
+    document_warn("段組の段数%dは1から%dまでにしてください。2段で組みます。\n", n, kMaxColumns);
+    n = 2;
   }
   open_env(c.out, std::string("\\begin{") + env_name[kEnvMulticols] + "}{" + std::to_string(n) + "}\n", kEnvMulticols);
   return result;
@@ -127,6 +162,9 @@ int spacing(const command_line &c) {
     document_warn("改行幅の値がありません。「#改行幅全体=1.5」のように書いてください。1.0にします。\n");
     x = 1.0;
     result = 9;
+  } else if (x <= 0.0 || x > kMaxLineSpacing) {
+    document_warn("改行幅%gは0より大きく%g以下の数にしてください。1.0にします。\n", x, kMaxLineSpacing);
+    x = 1.0;
   }
   open_env(c.out, std::string("\\begin{") + env_name[kEnvSpacing] + "}{" + fixed(x, 1) + "}\n", kEnvSpacing);
   return result;
@@ -139,6 +177,8 @@ int line_skip(const command_line &c) {
     document_warn("改行幅の値がありません。「#改行幅一行=2」のように書いてください。1行分空けます。\n");
     x = 1.0;
     result = 9;
+  } else if (!fits_skip(x)) {
+    x = 1.0;
   }
   put_tex(c.out, text_before_hash(c) + v_skip + fixed(x, 1) + tex_unit() + "\n");
   return result;
@@ -155,12 +195,17 @@ int char_skip(const command_line &c) {
     x = 1.0;
     rest = c.eq ? c.eq + 1 : c.after;
     result = 9;
+  } else if (!fits_skip(x)) {
+    x = 1.0;
   } else if (!starts_with_space(rest)) {
     std::printf("この命令は数値の後に空白を入れてください。\n");
     put_tex(c.out, text_before_hash(c));
     return 9;
   }
-  put_tex(c.out, text_before_hash(c) + h_skip[1] + fixed(x, 1) + tex_unit() + document_text(rest));
+  // The space ends a unit that is a control word ("\\zw"): a kanji right
+  // after it would be read as part of its name.
+  const std::string end_of_unit = starts_with_space(rest) ? "" : " ";
+  put_tex(c.out, text_before_hash(c) + h_skip[1] + fixed(x, 1) + tex_unit() + end_of_unit + document_text(rest));
   return result;
 }
 

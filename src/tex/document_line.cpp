@@ -107,7 +107,13 @@ int interpret_tex(FILE *out, const char *line) {
   std::string tex;
   const char *slash = nullptr;
   if (const char *amp = std::strchr(line, '&')) {
-    tex = document_text(cut_piece(line, amp, "「&」の前の文字列")) + "\\item ";
+    // Text before the "&" goes first, so that a list's first item is not behind it.
+    put_tex(out, document_text(cut_piece(line, amp, "「&」の前の文字列")));
+    if (note_list_item()) {
+      tex += "\\item ";
+    } else {
+      document_warn("「&」の行ですが、#小問や#選択横並びの一覧が開いていません。項目にせず、そのまま書きます。\n");
+    }
     slash = std::strchr(amp + 1, '/');
     tex += document_text(slash ? cut_piece(amp + 1, slash, "「&」と「/」の間の文字列") : std::string(amp + 1));
   } else if ((slash = std::strchr(line, '/'))) {

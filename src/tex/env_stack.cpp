@@ -6,6 +6,7 @@
 #include "tex/tex_command.h"
 #include "tex/tex_message.h"
 #include "tex/tex_state.h"
+#include "tex/tex_tables.h"
 
 namespace ribaso {
 
@@ -27,15 +28,58 @@ int intro_env(const char *name) {
     return st.env_nest_num;
   }
   std::strcpy(st.nest_env[st.env_nest_num], name);
+  st.nest_has_item[st.env_nest_num] = false;
   return ++st.env_nest_num;
 }
 
+namespace {
+
+bool is_list(const char *name) { return std::strcmp(name, env_name[kEnvEnumerate]) == 0; }
+
+}  // namespace
+
+// A list without an item stops TeX ("perhaps a missing \item"): it gets an
+// empty one.
 int end_env(FILE *out) {
   tex_state_record &st = tex_state();
   if (st.env_nest_num <= 0) return 0;
   --st.env_nest_num;
-  if (out) std::fprintf(out, "\n\\end{%s}\n", st.nest_env[st.env_nest_num]);
+  const int top = st.env_nest_num;
+  const bool empty_list = is_list(st.nest_env[top]) && !st.nest_has_item[top];
+  if (empty_list) {
+    document_warn("#小問や#選択横並びの一覧に「&」の項目が一つもありません。空の項目を一つ入れて閉じます。\n");
+  }
+  if (out) std::fprintf(out, "%s\n\\end{%s}\n", empty_list ? "\\item[]" : "", st.nest_env[top]);
   return st.env_nest_num;
+}
+
+int open_lists() {
+  const tex_state_record &st = tex_state();
+  int lists = 0;
+  for (int i = 0; i < st.env_nest_num; ++i) lists += is_list(st.nest_env[i]) ? 1 : 0;
+  return lists;
+}
+
+void item_before_material(FILE *out) {
+  tex_state_record &st = tex_state();
+  for (int i = st.env_nest_num - 1; i >= 0; --i) {
+    if (!is_list(st.nest_env[i])) continue;
+    if (st.nest_has_item[i]) return;
+    st.nest_has_item[i] = true;
+    document_warn("#小問や#選択横並びの一覧の最初の「&」より前に文や命令があります。その前に空の項目を一つ入れます。\n");
+    if (out) std::fputs("\\item[]\n", out);
+    return;
+  }
+}
+
+bool note_list_item() {
+  tex_state_record &st = tex_state();
+  for (int i = st.env_nest_num - 1; i >= 0; --i) {
+    if (!is_list(st.nest_env[i])) continue;
+    st.nest_has_item[i] = true;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace ribaso

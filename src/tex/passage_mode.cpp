@@ -18,6 +18,8 @@ namespace ribaso {
 
 namespace {
 
+constexpr double kMaxPassageSpacing = 10.0;
+
 bool in_alphabet(int c, const char *alphabet) { return c != 0 && std::strchr(alphabet, c) != nullptr; }
 
 bool opens_mode_text(const char *ch) { return std::strcmp(ch, "<") == 0 || is_utf_angle(ch) == 2; }
@@ -26,7 +28,14 @@ void read_width_key(const std::string &text, const char *key) {
   const std::size_t at = text.find(key);
   if (at == std::string::npos) return;
   double width = 0.0;
-  if (read_eq_number(text.c_str() + at + 1, &width) == 0) tex_state().haku_mojimode.width = width;
+  if (read_eq_number(text.c_str() + at + 1, &width) != 0) return;
+  // 0 sets every line of the passage on the one before; TeX refuses far less than 1e9.
+  if (width <= 0.0 || width > kMaxPassageSpacing) {
+    document_warn("節の行間%gは0より大きく%g以下の数にしてください。前の行間のままにします。\n", width,
+                  kMaxPassageSpacing);
+    return;
+  }
+  tex_state().haku_mojimode.width = width;
 }
 
 void apply_mode_text(const std::string &text) {
@@ -106,6 +115,7 @@ int write_haku_moji_mode(FILE *file, char *ch) {
 
 void opening_kan(FILE *out) {
   if (!out) return;
+  item_before_material(out);
   const haku_moji_mode_record &rec = tex_state().haku_mojimode;
   std::fprintf(out, "\n%s\n", moji_size_list[rec.size]);
   std::fprintf(out, "\n\\begin{%s}{%.1lf}\n", env_name[kEnvSpacing], rec.width);

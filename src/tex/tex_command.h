@@ -17,6 +17,14 @@ int tex_ending(FILE *out);
 void env_nest_init();
 int intro_env(const char *name);
 int end_env(FILE *out);
+// Counts an \item for the innermost list on the stack; false when no list is
+// open, so that the caller does not write an \item TeX would refuse.
+bool note_list_item();
+// Material written into a list before its first \item stops TeX: when the
+// innermost list has none yet, writes an empty one (with a message) first.
+void item_before_material(FILE *out);
+// How many lists (#小問, #選択横並び) are open on the stack.
+int open_lists();
 
 // Sentence typesetting and the passage typesetting mode.
 int print_ribaso(FILE *out);

@@ -32,6 +32,7 @@ struct tex_state_record {
   char pri[kHeaderEnvMax][kHeaderEnvNameMax + 1];  // environments the style header opens
   int set;
   char nest_env[kNestEnvMax][kNestEnvNameMax + 1];  // environments opened by document commands
+  bool nest_has_item[kNestEnvMax];                  // an \item was written in that list
   int env_nest_num;
   std::size_t sentence_line_bytes;  // bytes the sentence writer put on the current .tex line
   std::string ori_line;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "tex/tex_command.h"
 #include "tex/tex_escape.h"
 #include "tex/tex_limits.h"
 #include "tex/tex_message.h"
@@ -71,7 +72,9 @@ std::string with_short_lines(const std::string &tex) {
 }  // namespace
 
 void put_tex(FILE *out, const std::string &tex) {
-  if (out) std::fputs(with_short_lines(tex).c_str(), out);
+  if (!out) return;
+  if (tex.find_first_not_of(" \t\n") != std::string::npos) item_before_material(out);
+  std::fputs(with_short_lines(tex).c_str(), out);
 }
 
 }  // namespace ribaso

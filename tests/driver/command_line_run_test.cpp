@@ -78,23 +78,14 @@ TEST_F(CommandLineRun, BadOptionsEndTheRun) {
   }
 }
 
-TEST_F(CommandLineRun, UnknownVerboseWordIsReportedOnlyBeforeAGoodOne) {
-  struct Case {
-    const char *args;
-    bool reported;
-  };
-  const Case cases[] = {
-      {"-v foo haku kun", true},
-      {"haku -v foo kun", true},
-      {"-v partial -v foo haku kun", false},
-      {"-v partial -v all -v foo haku kun", false},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.args);
-    RunResult r = run_ribaso(dir_.path(), c.args);
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(contains(r.output, "Unknown Argument for v foo\n"), c.reported);
-    EXPECT_TRUE(contains(r.output, "3 文を処理しました。\n"));
+TEST_F(CommandLineRun, UnknownVerboseWordIsAnOptionError) {
+  for (const char *args : {"-v foo haku kun", "haku -v foo kun", "-v partial -v foo haku kun"}) {
+    SCOPED_TRACE(args);
+    RunResult r = run_ribaso(dir_.path(), args);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_TRUE(contains(r.output, "Unknown Argument for v foo\n")) << r.output;
+    EXPECT_FALSE(contains(r.output, "文を処理しました"));
+    EXPECT_FALSE(fs::exists(dir_ / "haku.tex"));
   }
 }
 

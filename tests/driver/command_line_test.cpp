@@ -43,9 +43,6 @@ TEST(CommandLine, OptionsAmongFileNames) {
       {{"haku", "-t", "kun", "style"}, 1, 0, 3, ""},
       {{"-v", "partial", "haku"}, 0, 1, 1, ""},
       {{"haku", "-v", "partial", "-v", "all"}, 0, 2, 1, ""},
-      {{"-v", "foo", "haku", "kun"}, 0, 0, 2, "Unknown Argument for v foo\n"},
-      // A bad word after a good one is not reported.
-      {{"-v", "all", "-v", "foo", "haku"}, 0, 2, 1, ""},
       {{"-vall", "-t", "haku"}, 1, 2, 1, ""},
       {{"a", "b", "c", "d", "e", "f"},
        0,
@@ -78,6 +75,12 @@ TEST(CommandLine, HelpAndBadOptionsEndTheRun) {
   EXPECT_NE(help.out.find("-h: この使用法を表示します。"), std::string::npos);
   Parsed bad = parse({"-x", "haku"});
   EXPECT_EQ(bad.status, 1);
+  for (const std::vector<std::string> &args :
+       {std::vector<std::string>{"-v", "foo", "haku"}, {"-v", "all", "-v", "foo", "haku"}}) {
+    Parsed verbose = parse(args);
+    EXPECT_EQ(verbose.status, 1);
+    EXPECT_NE(verbose.out.find("Unknown Argument for v foo\n"), std::string::npos) << verbose.out;
+  }
   EXPECT_EQ(bad.out, "error! '?' 'x'\n");
   Parsed no_word = parse({"haku", "-v"});
   EXPECT_EQ(no_word.status, 1);

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "sentence/sentence_report.h"
+#include "analysis/analysis_state.h"
+#include "analysis/return_marks.h"
 #include "base/run_state.h"
+#include "order/kunjun_check.h"
+#include "sentence/sentence_report.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/text_readers.h"
@@ -86,10 +89,20 @@ FILE *open_bytes(const std::uint8_t *data, std::size_t size) {
 }
 
 void reset_all_but_lexicon() {
+  reset_analysis_state();
+  reset_kunjun_state();
+  reset_return_mark_state();
   reset_sentence_state();
   reset_tex_state();
   reset_text_state();
   reset_run_state();
+}
+
+TwoTexts split_at_nul(const std::uint8_t *data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char *>(data), size);
+  const std::size_t nul = bytes.find('\0');
+  if (nul == std::string::npos) return {bytes, ""};
+  return {bytes.substr(0, nul), bytes.substr(nul + 1)};
 }
 
 void typeset_plain_text(FILE *haku) {

@@ -26,9 +26,18 @@ std::string write_scratch_file(const std::string &name, const std::uint8_t *data
 // A stream that reads the bytes; NULL only when no stream could be had.
 FILE *open_bytes(const std::uint8_t *data, std::size_t size);
 
-// Puts the sentence model, the TeX generator, the text buffers and the run
-// state back to their start values; the lexicon is left as it is.
+// Puts the sentence model, the analysis, the order checks, the TeX
+// generator, the text buffers and the run state back to their start values;
+// the lexicon is left as it is.
 void reset_all_but_lexicon();
+
+// The input cut at its first NUL byte: what comes before, and after (empty
+// when there is no NUL).
+struct TwoTexts {
+  std::string first;
+  std::string second;
+};
+TwoTexts split_at_nul(const std::uint8_t *data, std::size_t size);
 
 // Reads the plain text `haku` to its end, building and typesetting every
 // sentence and closing the passages and environments as a run does.

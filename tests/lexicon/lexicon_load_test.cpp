@@ -4,7 +4,9 @@
 // shape their lookups need.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +44,35 @@ TEST_F(LexiconTest, MissingTablesAreReportedInStartUpOrder) {
                 "返読文字と紛れやすい漢字のデータファイルが開けません。\n");
   EXPECT_EQ(find_root_kanakan(), nullptr);
   EXPECT_EQ(find_hendoku_moji(), nullptr);
+}
+
+// A folder or an empty file in a table's place would otherwise pass as a
+// table with no entries and silently drop every mark it gives.
+TEST_F(LexiconTest, FolderAndEmptyTablesAreNamed) {
+  std::filesystem::create_directories(dir_.path() / "data/list/kankun.tbl");
+  table("kaisi.tbl", "");
+  const std::string out = printed(load_lexicon);
+  const std::string list = cdir_name();
+  EXPECT_NE(out.find(list + "kankun.tblはフォルダです。この表は空のまま進みます。\n"
+                            "ひらがなにすべき漢字のデータファイルが開けません!\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("print error code: " + std::to_string(EISDIR) + "\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(list + "kaisi.tblは空です。この表は空のまま進みます。\n"), std::string::npos) << out;
+  EXPECT_EQ(find_root_kanakan(), nullptr);
+}
+
+TEST_F(LexiconTest, LinesThatAreNotUtf8AreNamedAndSkipped) {
+  table("okuri.tbl", "% title\n\x93\xfa?!\xb8\n曰!ク\n\xed\xa0\x80!ク\n\xe6\x9b\n");
+  const std::string out = printed(load_lexicon);
+  for (const char *line : {"okuri.tblの2行目: UTF-8ではないバイトがあるので読み飛ばします。\n",
+                           "okuri.tblの4行目: UTF-8ではないバイトがあるので読み飛ばします。\n",
+                           "okuri.tblの5行目: UTF-8ではないバイトがあるので読み飛ばします。\n"}) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  }
+  ASSERT_NE(find_root_okuri(), nullptr);
+  EXPECT_STREQ(find_root_okuri()->key, "曰");
+  EXPECT_EQ(find_root_okuri()->next, nullptr);
 }
 
 TEST_F(LexiconTest, EachTableLandsInItsOwnHeadWithItsOwnLetters) {

@@ -1,6 +1,7 @@
 // Reading kancom.ini and mondaicom.ini: names after "=", numbers, comments
 // that join entries, unrecognised values, CR LF, a last line without a line
 // end, the limits, and the files that ship in data/.
+#include <filesystem>
 #include <string>
 
 #include "tex_test_support.h"
@@ -23,36 +24,45 @@ struct KanCase {
 };
 
 const KanCase kKanCases[] = {
-    {"size large", "KANSIZE=大\n", {0, 5, 0.0, "", 0}},
-    {"size extra large is not large", "KANSIZE=特大\n", {0, 6, 0.0, "", 0}},
-    {"size smaller is not small", "KANSIZE=より小\nKANSIZE=小\n", {0, 1, 0.0, "", 0}},
-    {"space after = changes nothing", "KANSIZE=普通\nKANSIZE= 大\n", {0, 2, 0.0, "", 0}},
-    {"unknown size changes nothing", "KANSIZE=普通\nKANSIZE=巨大\n", {0, 2, 0.0, "", 0}},
-    {"key without = changes nothing", "KANSIZE=普通\nKANSIZE大\n", {0, 2, 0.0, "", 0}},
-    {"annotation mode", "KUNSTYLE=返点のみ\n", {2, 0, 0.0, "", 0}},
-    {"unknown annotation mode changes nothing", "KUNSTYLE=仮名のみ\nKUNSTYLE=全部\n", {3, 0, 0.0, "", 0}},
-    {"width zero changes nothing", "LFWIDTH=1.5\nLFWIDTH=0\n", {0, 0, 1.5, "", 0}},
-    {"width with space after =", "LFWIDTH= 2.5\n", {0, 0, 2.5, "", 0}},
-    {"line adjustment rounded", "LINEADJUST=1.26\n", {0, 0, 0.0, "[1.3]", 0}},
-    {"line adjustment without a number", "LINEADJUST=\n", {0, 0, 0.0, "[0.0]", 0}},
-    {"line adjustment without =", "LINEADJUST\n", {0, 0, 0.0, "", 0}},
-    {"line adjustment too long", "LINEADJUST=1.5\nLINEADJUST=1e20\n", {0, 0, 0.0, "[1.5]", 0},
+    {"size large", "KANSIZE=大\n", {0, 5, 1.5, "", 0}},
+    {"size extra large is not large", "KANSIZE=特大\n", {0, 6, 1.5, "", 0}},
+    {"size smaller is not small", "KANSIZE=より小\nKANSIZE=小\n", {0, 1, 1.5, "", 0}},
+    {"space after = changes nothing", "KANSIZE=普通\nKANSIZE= 大\n", {0, 2, 1.5, "", 0},
+     "kancom.iniの2行目: KANSIZEの値が読めません。前の値のままにします。"},
+    {"unknown size changes nothing", "KANSIZE=普通\nKANSIZE=巨大\n", {0, 2, 1.5, "", 0},
+     "kancom.iniの2行目: KANSIZEの値が読めません"},
+    {"key without = changes nothing", "KANSIZE=普通\nKANSIZE大\n", {0, 2, 1.5, "", 0}},
+    {"annotation mode", "KUNSTYLE=返点のみ\n", {2, 2, 1.5, "", 0}},
+    {"unknown annotation mode changes nothing", "KUNSTYLE=仮名のみ\nKUNSTYLE=全部\n", {3, 2, 1.5, "", 0},
+     "kancom.iniの2行目: KUNSTYLEの値が読めません"},
+    {"width zero changes nothing", "LFWIDTH=1.5\nLFWIDTH=0\n", {0, 2, 1.5, "", 0},
+     "kancom.iniの2行目: LFWIDTHの値が0より大きい数ではありません"},
+    {"width too large falls back to the default", "LFWIDTH=2\nLFWIDTH=1e300\n", {0, 2, 1.5, "", 0},
+     "kancom.iniの2行目: LFWIDTHの値が大きすぎます。既定の1.5にします。"},
+    {"width with space after =", "LFWIDTH= 2.5\n", {0, 2, 2.5, "", 0}},
+    {"line adjustment rounded", "LINEADJUST=1.26\n", {0, 2, 1.5, "[1.3]", 0}},
+    {"line adjustment without a number", "LINEADJUST=\n", {0, 2, 1.5, "[0.0]", 0}},
+    {"line adjustment without =", "LINEADJUST\n", {0, 2, 1.5, "", 0}},
+    {"line adjustment too long", "LINEADJUST=1.5\nLINEADJUST=1e20\n", {0, 2, 1.5, "[1.5]", 0},
      "kancom.iniの2行目: LINEADJUSTの値が大きすぎて15文字に収まりません"},
-    {"label form", "STANDARDLABEL=丸アイウ\n", {0, 0, 0.0, "", 7}},
-    {"unknown label form selects the first", "STANDARDLABEL=アイウ\nSTANDARDLABEL=ABC\n", {0, 0, 0.0, "", 0}},
-    {"comment line", "% KANSIZE=大\n", {0, 0, 0.0, "", 0}},
-    {"trailing comment joins the next line", "KUNSTYLE=なし % none\nKANSIZE=大\n", {4, 0, 0.0, "", 0}},
-    {"comment lines between entries", "% a\nKUNSTYLE=なし\n% b\n% c\nKANSIZE=大\n", {4, 5, 0.0, "", 0}},
-    {"last line without a line end", "KUNSTYLE=なし\nKANSIZE=大", {4, 5, 0.0, "", 0}},
-    {"CR LF", "KUNSTYLE=なし\r\nKANSIZE=特大\r\n", {4, 6, 0.0, "", 0}},
-    {"CR", "KUNSTYLE=なし\rKANSIZE=特大\r", {4, 6, 0.0, "", 0}},
-    {"byte-order mark", "\xEF\xBB\xBFKANSIZE=大\n", {0, 5, 0.0, "", 0}},
-    {"keys without effect", "KANHEAD=大\nNAKAGURO=大\nLABELFORM=x\n", {0, 0, 0.0, "", 0}},
-    {"later entries win", "KANSIZE=大\nKANSIZE=小\n", {0, 1, 0.0, "", 0}},
-    {"first key in table order", "LFWIDTH=2 KANSIZE=大\n", {0, 5, 0.0, "", 0}},
-    {"byte FF ends the file", "KANSIZE=大\n\xFFKANSIZE=小\n", {0, 5, 0.0, "", 0}},
+    {"label form", "STANDARDLABEL=丸アイウ\n", {0, 2, 1.5, "", 7}},
+    {"unknown label form selects the first", "STANDARDLABEL=アイウ\nSTANDARDLABEL=ABC\n", {0, 2, 1.5, "", 0}},
+    {"only a comment gives the defaults", "% KANSIZE=大\n", {0, 2, 1.5, "", 0}, "に設定が一つもありません。既定の設定で組みます。"},
+    {"empty file gives the defaults", "", {0, 2, 1.5, "", 0}, "kancom.iniに設定が一つもありません"},
+    {"binary garbage gives the defaults", std::string("\x01\x80PK\0\x03=", 8), {0, 2, 1.5, "", 0},
+     "kancom.iniに設定が一つもありません"},
+    {"trailing comment joins the next line", "KUNSTYLE=なし % none\nKANSIZE=大\n", {4, 2, 1.5, "", 0}},
+    {"comment lines between entries", "% a\nKUNSTYLE=なし\n% b\n% c\nKANSIZE=大\n", {4, 5, 1.5, "", 0}},
+    {"last line without a line end", "KUNSTYLE=なし\nKANSIZE=大", {4, 5, 1.5, "", 0}},
+    {"CR LF", "KUNSTYLE=なし\r\nKANSIZE=特大\r\n", {4, 6, 1.5, "", 0}},
+    {"CR", "KUNSTYLE=なし\rKANSIZE=特大\r", {4, 6, 1.5, "", 0}},
+    {"byte-order mark", "\xEF\xBB\xBFKANSIZE=大\n", {0, 5, 1.5, "", 0}},
+    {"keys without effect", "KANHEAD=大\nNAKAGURO=大\nLABELFORM=x\n", {0, 2, 1.5, "", 0}},
+    {"later entries win", "KANSIZE=大\nKANSIZE=小\n", {0, 1, 1.5, "", 0}},
+    {"first key in table order", "LFWIDTH=2 KANSIZE=大\n", {0, 5, 1.5, "", 0}},
+    {"byte FF ends the file", "KANSIZE=大\n\xFFKANSIZE=小\n", {0, 5, 1.5, "", 0}},
     {"over-long entry is skipped", "KANSIZE=大\nKUNSTYLE=なし" + std::string(4100, ' ') + "\n",
-     {0, 5, 0.0, "", 0}, "kancom.iniの2行目: 設定が4095バイトを超えています"},
+     {0, 5, 1.5, "", 0}, "kancom.iniの2行目: 設定が4095バイトを超えています"},
 };
 
 class KanComTest : public TexTest, public testing::WithParamInterface<KanCase> {};
@@ -86,22 +96,25 @@ struct MonCase {
   const char *name;
   std::string ini;
   MonSettings expected;
-  const char *stdout_is = "";
+  const char *stdout_has = nullptr;
 };
 
 const MonCase kMonCases[] = {
     {"every key",
      "TITLESIZE=大\nSUBTITLE=小\nDAIMONSIZE=やや大\nDAIMONPOS=2\nMONDAISEZE=普通\nSHOMONFORM=問1\nITEM_LABEL=イロハ\n",
      {5, 1, 3, 2, 2, 2, 4}},
-    {"negative indent", "DAIMONPOS=-3\n", {0, 0, 0, 0, 0, 0, 0}},
-    {"indent with space after =", "DAIMONPOS= 4\n", {0, 0, 0, 4, 0, 0, 0}},
-    {"indent that is not a number", "DAIMONPOS=2\nDAIMONPOS=x\n", {0, 0, 0, 2, 0, 0, 0}},
-    {"full-width sub-question style", "SHOMONFORM=問１\n", {0, 0, 0, 0, 0, 1, 0}},
-    {"unknown size", "TITLESIZE=大\nTITLESIZE=巨大\n", {5, 0, 0, 0, 0, 0, 0},
-     "文字の大きさにそのようなものはありません。\n"},
-    {"unknown sub-question style", "SHOMONFORM=第一\n", {0, 0, 0, 0, 0, 0, 0}, "小問の形式にそのようなものはありません。\n"},
-    {"unknown choice label", "ITEM_LABEL=ABC\n", {0, 0, 0, 0, 0, 0, 0}, "選択肢記号にそのようなものはありません。\n"},
-    {"last line without a line end", "SUBTITLE=特大", {0, 6, 0, 0, 0, 0, 0}},
+    {"negative indent", "DAIMONPOS=-3\n", {3, 2, 2, 0, 2, 0, 0}, "mondaicom.iniの1行目: DAIMONPOSの値が0から40の外です。既定の0にします。"},
+    {"huge indent", "DAIMONPOS=5\nDAIMONPOS=99999999\n", {3, 2, 2, 0, 2, 0, 0}, "mondaicom.iniの2行目: DAIMONPOSの値が0から40の外です"},
+    {"indent with space after =", "DAIMONPOS= 4\n", {3, 2, 2, 4, 2, 0, 0}},
+    {"indent that is not a number", "DAIMONPOS=2\nDAIMONPOS=x\n", {3, 2, 2, 2, 2, 0, 0},
+     "mondaicom.iniの2行目: DAIMONPOSの値が整数ではありません"},
+    {"full-width sub-question style", "SHOMONFORM=問１\n", {3, 2, 2, 0, 2, 1, 0}},
+    {"unknown size", "TITLESIZE=大\nTITLESIZE=巨大\n", {5, 2, 2, 0, 2, 0, 0},
+     "mondaicom.iniの2行目: 文字の大きさにそのようなものはありません。\n"},
+    {"unknown sub-question style", "SHOMONFORM=第一\n", {3, 2, 2, 0, 2, 0, 0}, "mondaicom.iniの1行目: 小問の形式にそのようなものはありません。\n"},
+    {"unknown choice label", "ITEM_LABEL=ABC\n", {3, 2, 2, 0, 2, 0, 0}, "mondaicom.iniの1行目: 選択肢記号にそのようなものはありません。\n"},
+    {"empty file gives the defaults", "", {3, 2, 2, 0, 2, 0, 0}, "mondaicom.iniに設定が一つもありません"},
+    {"last line without a line end", "SUBTITLE=特大", {3, 6, 2, 0, 2, 0, 0}},
 };
 
 class MonComTest : public TexTest, public testing::WithParamInterface<MonCase> {};
@@ -119,7 +132,11 @@ TEST_P(MonComTest, SetsTheQuestionSettings) {
   EXPECT_EQ(st.mondai_moji_size, c.expected.mondai);
   EXPECT_EQ(st.shomon_style, c.expected.shomon);
   EXPECT_EQ(st.choice_question_default, c.expected.item);
-  EXPECT_EQ(printed, c.stdout_is);
+  if (c.stdout_has) {
+    EXPECT_NE(printed.find(c.stdout_has), std::string::npos) << printed;
+  } else {
+    EXPECT_EQ(printed, "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MonComTest, testing::ValuesIn(kMonCases),
@@ -127,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, MonComTest, testing::ValuesIn(kMonCases),
 
 using ControlTableFileTest = TexTest;
 
-TEST_F(ControlTableFileTest, MissingFilesAreReportedAndChangeNothing) {
+TEST_F(ControlTableFileTest, MissingFilesAreReportedAndGiveTheDefaults) {
   TempDir dir;
   const std::string path = dir.path().string() + "/";
   int kan = 0;
@@ -139,8 +156,20 @@ TEST_F(ControlTableFileTest, MissingFilesAreReportedAndChangeNothing) {
   EXPECT_EQ(kan, 1);
   EXPECT_EQ(mon, 1);
   EXPECT_EQ(printed,
-            "漢文用のコントロールシークエンスの表が読み込めません\n問題用のコントロールシークエンスの表が読み込めません\n");
-  EXPECT_EQ(tex_state().haku_mojimode.size, 0);
+            "漢文用のコントロールシークエンスの表が読み込めません\n既定の設定で組みます。\n"
+            "問題用のコントロールシークエンスの表が読み込めません\n既定の設定で組みます。\n");
+  EXPECT_EQ(tex_state().haku_mojimode.size, 2);
+  EXPECT_DOUBLE_EQ(tex_state().haku_mojimode.width, 1.5);
+  EXPECT_EQ(tex_state().my_title[0], 3);
+}
+
+TEST_F(ControlTableFileTest, FolderIsNamedAndGivesTheDefaults) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "kancom.ini");
+  const std::string path = dir.path().string() + "/";
+  const std::string printed = stdout_of([&] { read_kan_com(path.c_str()); });
+  EXPECT_NE(printed.find(path + "kancom.iniはフォルダです。"), std::string::npos) << printed;
+  EXPECT_DOUBLE_EQ(tex_state().haku_mojimode.width, 1.5);
 }
 
 TEST_F(ControlTableFileTest, ResultIsTheKeyOfTheLastEntry) {

@@ -59,12 +59,19 @@ const Case kCases[] = {
     {"specials in choices are printed", "#選択縦並び=アイウ$問%&x^2&乙#\n",
      "\n\\begin{description}\n\\item[\\rm 問\\%]\\myitemaiu x\\textasciicircum{}2\\hskip2zw\\myitemaiu 乙\\#\n\n\n"
      "\\setcounter{myitem}{0}\\end{description}", nullptr},
-    {"specials of an item are printed", "a%&b$/\n", "a\\%\\item b\\$", nullptr},
+    {"specials of an item are printed", "#小問\n&a%b$/\n",
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item a\\%b\\$\n\\end{enumerate}\n", "小問形式の設定は"},
+    {"text before a list's first item gets an empty item", "#小問\na%&b/\n",
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item[]\na\\%\\item b\n\\end{enumerate}\n",
+     "一覧の最初の「&」より前に文や命令があります。その前に空の項目を一つ入れます。"},
+    {"& without an open list is written as text", "a%&b$/\n", "a\\%b\\$",
+     "白文の0行目: 「&」の行ですが、#小問や#選択横並びの一覧が開いていません。項目にせず、そのまま書きます。\n"},
     {"specials after a space command are printed", "#文字空け=1 {後}&\n", "\\hskip1.0zw \\{後\\}\\&\n", nullptr},
     {"R before R(", "RR(a)R\n", "R\\ref{a}R\n", nullptr},
     {"parentheses become full-width", "(注)\n", "（注）\n", nullptr},
     {"CR LF", "前\r\n", "前\n", nullptr},
-    {"full-width & and digits", "＆甲１\n", "\\item 甲1\n", nullptr},
+    {"full-width & and digits", "#選択横並び=アイウ\n＆甲１\n", "\\begin{enumerate}[kk,itemsep=0pt]\n\\item 甲1\n",
+     nullptr},
     {"/ with empty stack", "前/後\n", "前", nullptr},
     {"sub-questions with items and /",
      "#小問=問1\n&次の文を書き下せ。\n&傍線部を訳せ。/\n",
@@ -100,6 +107,20 @@ const Case kCases[] = {
      "\\begin{enumerate}[ms,itemsep=0pt]\n\\item 甲\n\\item 乙\n\\end{enumerate}\n", nullptr},
     {"choices as a list without =", "#選択横並び\n", "\\begin{enumerate}[kk,itemsep=0pt]\n",
      "選択問題の形式は、mondaicom.iniで設定された規定値を用います。\n"},
+    {"choices on the list's own line become its items", "#選択横並び=丸数字$問&甲&乙\n&丙/\n",
+     "\\begin{enumerate}[ms,itemsep=0pt]\n\\item[] 問\n\\item 甲\n\\item 乙\n\\item 丙\n\\end{enumerate}\n",
+     "白文の0行目: #選択横並びの選択肢は次の行から「&」で始めて書きます。この行の選択肢も項目にします。\n"},
+    {"a list closed without items gets an empty one", "#選択横並び=アイウ\n/\n",
+     "\\begin{enumerate}[kk,itemsep=0pt]\n\\item[]\n\\end{enumerate}\n",
+     "白文の0行目: #小問や#選択横並びの一覧に「&」の項目が一つもありません。空の項目を一つ入れて閉じます。\n"},
+    {"a fifth list closes the fourth first", "#小問\n&一\n#小問\n&二\n#小問\n&三\n#選択横並び\n&四\n#選択横並び\n&五\n",
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item 一\n\\begin{enumerate}[label=問\\kansuji*]\n\\item 二\n"
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item 三\n\\begin{enumerate}[kk,itemsep=0pt]\n\\item 四\n"
+     "\n\\end{enumerate}\n\\begin{enumerate}[kk,itemsep=0pt]\n\\item 五\n",
+     "一覧が4段より深くなります。「/」で閉じていない一覧を閉じてから始めます。"},
+    {"columns opened in a list before its first item", "#小問\n#段組=2\n&甲\n/\n/\n",
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item[]\n\\begin{multicols}{2}\n\\item 甲\n\n\\end{multicols}\n\n\\end{enumerate}\n",
+     "小問形式の設定は"},
     {"choices under a brace", "#選択括弧付=イロハ$意味&甲&乙\n",
      "\n\\raisebox{-0.60zw}{意味}\n\\begin{minipage}<y>{3.0zw}\n$\\overbrace{\\begin{tabular}<t>{l}\n"
      "\\myitemiroha 甲\\\\\n\\myitemiroha 乙\\\\\n\\end{tabular}}$\n\\setcounter{myitem}{0}\\end{minipage}\n",
@@ -107,7 +128,11 @@ const Case kCases[] = {
     {"columns closed by /", "#段組=2\n本文\n/\n", "\\begin{multicols}{2}\n本文\n\n\\end{multicols}\n", nullptr},
     {"columns without a number", "#段組\n", "\\begin{multicols}{2}\n", "段組の段数がありません", 9},
     {"columns with = but no number", "#段組=\n", "\\begin{multicols}{2}\n", "段組の段数がありません", 9},
-    {"columns as read, even zero", "#段組=0\n", "\\begin{multicols}{0}\n", nullptr},
+    {"columns out of multicol's range", "#段組=0\n", "\\begin{multicols}{2}\n", "段組の段数0は1から10までにしてください。"},
+    {"columns beyond multicol's limit", "#段組=99\n", "\\begin{multicols}{2}\n", "段組の段数99は1から10まで"},
+    {"line spacing out of range", "#改行幅全体=1e9\n", "\\begin{spacing}{1.0}\n", "改行幅1e+09は0より大きく10以下"},
+    {"vertical space too large for TeX", "前#改行幅一行=1e9\n", "前\\vskip1.0zw\n", "空きの幅1e+09は-100から100まで"},
+    {"horizontal space too large for TeX", "#文字空け=-1e9 後\n", "\\hskip1.0zw 後\n", "空きの幅-1e+09は"},
     {"line spacing", "#改行幅全体=1.5\n", "\\begin{spacing}{1.5}\n", nullptr},
     {"line spacing without a number", "#改行幅全体\n", "\\begin{spacing}{1.0}\n", "改行幅の値がありません", 9},
     {"vertical space", "#改行幅一行=2\n", "\\vskip2.0zw\n", nullptr},
@@ -119,6 +144,7 @@ const Case kCases[] = {
     {"horizontal space with text after the number", "前#文字空け=3後 x\n", "前",
      "この命令は数値の後に空白を入れてください。\n", 9},
     {"horizontal space without a number", "前#文字空け　後\n", "前\\hskip1.0zw　後\n", "文字空けの幅がありません", 9},
+    {"space ends the unit before a kanji", "前#文字空け後\n", "前\\hskip1.0zw 後\n", "文字空けの幅がありません", 9},
     {"push to the end of the line", "#下詰め（論語）\n", "\n\\hfill  （論語）\n", nullptr},
     {"unknown command", "前#題名\n", "", kUnknownCommand.c_str(), 9},
     {"command word after a space", "# 表題\n", "", kUnknownCommand.c_str(), 9},
@@ -186,7 +212,7 @@ TEST_F(DocumentLimitTest, LongLineIsBrokenWhereTeXSeesNoBreak) {
 TEST_F(DocumentLimitTest, LongPiecesAreWrittenWholeAndReported) {
   const std::string long_text(70, 'a');
   std::string printed;
-  EXPECT_EQ(run_document(long_text + "&" + long_text + "/\n", &printed), long_text + "\\item " + long_text);
+  EXPECT_EQ(run_document(long_text + "&" + long_text + "/\n", &printed), long_text + long_text);
   EXPECT_NE(printed.find("「&」の前の文字列が63バイト"), std::string::npos) << printed;
   EXPECT_NE(printed.find("「&」と「/」の間の文字列が63バイト"), std::string::npos) << printed;
 

@@ -135,7 +135,7 @@ TEST_F(EnvStackTest, EndingClosesTheCommandEnvironmentsFirst) {
   });
   EXPECT_EQ(output,
             "\\documentclass{article}\n\\begin{document}\n"
-            "\n\\end{multicols}\n\n\\end{enumerate}\n\n\\end{document}\n");
+            "\n\\end{multicols}\n\\item[]\n\\end{enumerate}\n\n\\end{document}\n");
   EXPECT_EQ(tex_state().env_nest_num, 0);
 }
 
