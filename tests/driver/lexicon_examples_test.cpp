@@ -38,37 +38,6 @@ std::vector<Example> read_examples() {
   return out;
 }
 
-std::string hiragana(std::string kana) {
-  kata_to_hira(kana.data());
-  return kana;
-}
-
-std::string spelled_mark(const std::string &mark) {
-  if (mark == "\\IR") return "一レ";
-  if (mark == "\\JR") return "上レ";
-  if (mark == "\\KR") return "甲レ";
-  if (mark == "\\TR") return "天レ";
-  return mark;
-}
-
-// The characters of the .tex in the notation of the fixture.
-std::string as_written(const std::string &tex) {
-  static const std::regex macro(
-      R"(\\[A-Z]*KAN(?:\[[^\]]*\])?\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}(?:\{[^{}]*\{[^}]*\}\})?(\\CL)?)");
-  std::string out;
-  for (std::sregex_iterator it(tex.begin(), tex.end(), macro), end; it != end; ++it) {
-    const std::smatch &m = *it;
-    const std::string yomi = hiragana(m[2]), yomi2 = hiragana(m[4]),
-                      okuri = hiragana(m[3].str() + m[5].str());
-    out += m[1].str();
-    if (!yomi.empty() || !yomi2.empty()) out += "{" + yomi + (yomi2.empty() ? "" : "/" + yomi2) + "}";
-    if (!okuri.empty()) out += "(" + okuri + ")";
-    if (m[6].length() > 0) out += "[" + spelled_mark(m[6]) + "]";
-    if (m[7].matched) out += "-";
-  }
-  return out;
-}
-
 TEST(LexiconExamples, SchoolEditionReadingsComeOutAsPrinted) {
   const std::vector<Example> examples = read_examples();
   ASSERT_GT(examples.size(), 50u);

@@ -1,0 +1,67 @@
+// Whole runs of ribaso with the shipped lexicon on the sentences of
+// fixtures/analysis/reading_cases.tsv, each once analysed wrongly: each must
+// come out as printed, with its exit status and with exactly the message it
+// calls for, or none.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/driver_test_support.h"
+
+namespace ribaso::test {
+namespace {
+
+struct Case {
+  std::string name, plain, reading, expected, status, message;
+};
+
+std::vector<Case> read_cases() {
+  std::ifstream in(std::filesystem::path(RIBASO_FIXTURES) / "analysis" / "reading_cases.tsv");
+  std::vector<Case> out;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Case c;
+    for (std::string *f : {&c.name, &c.plain, &c.reading, &c.expected, &c.status, &c.message})
+      std::getline(fields, *f, '\t');
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::size_t occurrences(const std::string &text, const std::string &piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+// What the run says about its sentences, beyond the progress lines.
+const char *const kSentenceNotes[] = {"第1文", "回目に成功しました", "番目の漢字", "返り点", "訓点"};
+
+TEST(ReadingCases, EachSentenceComesOutAsPrintedWithTheMessageItCallsFor) {
+  const std::vector<Case> cases = read_cases();
+  ASSERT_FALSE(cases.empty());
+  TempDir dir;
+  dir.copy_repo_data();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name + " " + c.plain);
+    dir.write("h.txt", "<" + c.plain + ">\n");
+    dir.write("k.txt", c.reading + "\n");
+    const RunResult r = run_ribaso(dir.path(), "h k minimal");
+    EXPECT_EQ(std::to_string(r.status), c.status) << r.output;
+    const std::string got = as_written(read_file(dir / "h.tex"));
+    EXPECT_TRUE(got == c.expected) << "got  " << got << "\nwant " << c.expected;
+    if (c.message == "-") {
+      for (const char *note : kSentenceNotes) EXPECT_EQ(occurrences(r.output, note), 0u) << r.output;
+    } else {
+      EXPECT_EQ(occurrences(r.output, c.message), 1u) << r.output;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ribaso::test
