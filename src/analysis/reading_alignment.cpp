@@ -64,9 +64,15 @@ void unmark_saidoku(kan_entry &e) {
   e.yomi2[0] = '\0';
 }
 
-int handle_saidoku(int r, int *warnings) {
+// A pair key of saidoku.tbl leaves its readings on the second character
+// only; two re-read characters side by side (猶未) each have their own.
+int saidoku_group(int r) {
   const kan_entry *next = get_kan_index(r + 1);
-  const int n = next != nullptr && next->saidoku == 1 ? 2 : 1;
+  return next != nullptr && next->saidoku == 1 && get_kan_index(r)->yomi_entry == nullptr ? 2 : 1;
+}
+
+int handle_saidoku(int r, int *warnings) {
+  const int n = saidoku_group(r);
   mark(marks().visited, r, n);
   if (kana_to_kan(get_kan_index(r + n - 1)->yomi_entry, r, n, kSearchForward) == 0) {
     marks().resolved[r] = true;
