@@ -46,6 +46,13 @@ int mode_for(accept_t c) {
   }
 }
 
+// An occurrence of `left` still to be read after the link to `right`; the
+// kanji linked to is itself no such occurrence (知之…不知 links 知 to 知).
+int later_than_link(int left, int right) {
+  const int later = find_double_kanji(left, 1);
+  return later == right ? find_double_kanji(right, 1) : later;
+}
+
 int set_is_dosi(int pos, int value) {
   if (kan_entry *e = get_kan_index(pos)) e->is_dosi = value;
   return 0;
@@ -94,14 +101,14 @@ int forward_fits(int left, const char *left_okuri, char *buf, int right, const k
   }
   const int g = hogo_property(right, right_k->okuri, 2);
   if (kAcceptEveryCase % g == 0) {
-    if (find_double_kanji(left, 1) == -1) return set_is_dosi(right, 1);
+    if (later_than_link(left, right) == -1) return set_is_dosi(right, 1);
     return 1;
   }
   if (kAcceptEveryCase % e != 0) return left < right ? set_is_dosi(right, 1) : 1;
   if (right == left + 1 && (kaisi_identify(left, buf, right_text) == 0 || daisi_identify(left) == 0)) {
     return set_is_dosi(right, e);
   }
-  if (already_read(left) == 0 && hendoku_point_identify(left, right, right_text) == 0)
+  if (already_read(left, right) == 0 && hendoku_point_identify(left, right, right_text) == 0)
     return set_is_dosi(right, 1);
   return 1;
 }
@@ -205,8 +212,8 @@ int is_kaisi(int pos, const char *okuri, char *text) {
   return kaisi_identify(later, okuri, text) != 0 ? 1 : 0;
 }
 
-int already_read(int pos) {
-  if (find_double_kanji(pos, 1) > 0) return 1;
+int already_read(int pos, int linked) {
+  if (later_than_link(pos, linked) > 0) return 1;
   for (int j = 0; j < pos; ++j) {
     const kan_entry *e = get_kan_index(j);
     if (e == nullptr) break;
