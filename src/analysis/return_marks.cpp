@@ -52,23 +52,26 @@ int next_read_position(int j, int length) {
   return -1;
 }
 
-void open_stratum(int j, int s) {
+// The first kanji of the group read in one piece that ends at j, joined by
+// hyphens; the group may take in an unread kanji (学而習).
+int compound_head(int j) {
   int m = j;
-  while (m > 0 && read_next(kunjun_at(m - 1), kunjun_at(m))) {
+  while (m > 0 && joji_injuku(m) == 1) {
     kaeri_at(m - 1).juku = 1;
     --m;
   }
+  return m;
+}
+
+void open_stratum(int j, int s) {
+  const int m = compound_head(j);
   g_marks.start[s] = kunjun_at(m);
   ++g_marks.count_n[s];
   kaeri_at(m).level[s] = 1;
 }
 
 void continue_stratum(int j, int s) {
-  int m = j;
-  while (m > 0 && joji_injuku(m) == 1) {
-    kaeri_at(m - 1).juku = 1;
-    --m;
-  }
+  const int m = compound_head(j);
   g_marks.start[s] = kunjun_at(m);
   ++g_marks.count_n[s];
   kaeri_at(m).level[s] = g_marks.count_n[s];

@@ -91,13 +91,11 @@ bool inside_returned_compound(const std::vector<int> &orders, std::size_t at) {
                      [&](int k) { return k < orders[at - 1]; });
 }
 
-// An unread kanji (0) or a punctuation mark (-1) between two kanji changes
-// nothing, except inside a compound that a return lands on. There the marks
-// link over an unread kanji only where the compound continues a stratum
-// (4,2,0,3,1 gives 三 二-- 一); where it opens one, the stratum takes in only
-// kanji read one right after the other, stays open and gets no marks
-// (2,0,3,1 and 3,0,4,2,1 come out unmarked but for a レ). Over punctuation
-// the compound is never linked (2,-1,3,1 comes out unmarked).
+// An unread kanji (0) between two kanji changes nothing: inside a compound
+// that a return lands on, the hyphens take it in (2,0,3,1 gives 二-- 一,
+// 4,2,0,3,1 gives 三 二-- 一). A punctuation mark (-1) changes nothing
+// either, except inside such a compound, which it never joins (2,-1,3,1
+// comes out unmarked).
 TEST_F(ReturnMarksRoundTrip, AnUnreadKanjiOrPunctuationBetweenKanji) {
   for (int inserted : {0, -1}) {
     for (int n = 2; n <= kLongestWithInsertion; ++n) {
@@ -112,12 +110,14 @@ TEST_F(ReturnMarksRoundTrip, AnUnreadKanjiOrPunctuationBetweenKanji) {
           orders.insert(orders.begin() + static_cast<std::ptrdiff_t>(at), inserted);
           const Marked m = marks_for(orders);
           const bool read_back = MarkReader::read(m.kaeri, m.juku, orders) == orders && m.printed.empty();
-          if (inside_returned_compound(kanji, at)) {
+          const bool in_returned_compound = inside_returned_compound(kanji, at);
+          if (in_returned_compound) {
             ++in_compound;
             if (read_back) ++in_compound_read_back;
-          } else {
+          }
+          if (inserted == 0 || !in_returned_compound) {
             EXPECT_TRUE(read_back) << testing::PrintToString(orders) << " gives "
-                                   << testing::PrintToString(m.kaeri);
+                                   << testing::PrintToString(m.kaeri) << " juku " << testing::PrintToString(m.juku);
           }
         }
       } while (std::next_permutation(kanji.begin(), kanji.end()));
