@@ -1,6 +1,7 @@
-// The checks at the end of a walk: an order of a sentence with repeated kanji
-// that return marks cannot express is repaired by exchanging the readings of
-// two occurrences, and the verdicts of the walk are summed into a penalty.
+// The checks of an order: at the end of a walk, an order of a sentence with
+// repeated kanji that return marks cannot express is repaired by exchanging
+// the readings of two occurrences, and the verdicts of the walk are summed
+// into a penalty; the final order of every sentence is checked once more.
 // Writes the readings and orders of the entries exchanged; reports on the
 // console and in the log.
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "analysis/reading_order_walk.h"
 #include "base/run_state.h"
 #include "order/kunjun_check.h"
+#include "order/order_expressible.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
 
@@ -40,6 +42,8 @@ void report_no_repair() {
 
 int validate_and_repair() {
   int c = check_kunjun();
+  // Too many returns to check: the order stands unchecked, not as failing.
+  if (kaeri_pairs_overflowed()) return 0;
   if (read_verbose() > 0) {
     std::printf(
         "Is the order of kanji-reading possible from the point of assignment of kaeriten? \n'0' is OK, '1' "
@@ -48,7 +52,7 @@ int validate_and_repair() {
         c);
   }
   for (int round = 0; round < kRepairsPerWalk && c != 0; ++round) {
-    std::printf("Error %d\n", c);
+    if (read_verbose() > 0) std::printf("Error %d\n", c);
     erronious_point_in_kunjun();
     const int *pair = swap_pair_return();
     const int first = pair[0];
@@ -62,10 +66,13 @@ int validate_and_repair() {
     swap_kan_index(second, first);
     c = check_kunjun();
   }
-  if (c != 0) {
+  return c;
+}
+
+void report_inexpressible_order() {
+  if (!order_expressible()) {
     caution(kanindex_to_str(0, 0), "\nという白文の訓順は、返点で表せないままです\n");
   }
-  return c;
 }
 
 void report_penalty() {

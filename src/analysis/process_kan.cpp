@@ -98,6 +98,7 @@ void finish_sentence(bool align) {
     saidoku_identify(find_root_saidoku());
     write_non_sai_okiji(kanakan_identify(find_root_kanakan()));
     refine_saidoku();
+    report_inexpressible_order();
   }
   prepear_code();
   apply_test_verdicts();

@@ -35,6 +35,8 @@ int haku_kuten_error();
 // Validates the order of a sentence with repeated kanji and exchanges
 // occurrences while it cannot carry return marks; 0 when it can in the end.
 int validate_and_repair();
+// Says once when the sentence's final order cannot be written with return marks.
+void report_inexpressible_order();
 // Sums the verdicts of the walk and warns when they point to a problem.
 void report_penalty();
 // Test mode: the judge's verdict on the entry numbered at `pos`, asked

@@ -164,7 +164,8 @@ TEST_F(Walk, OrderThatNoExchangeCanMendIsAFailure) {
   sentence("甲乙丙丁人人。");
   EXPECT_EQ(walk("丙甲丁乙人人"), 1);
   EXPECT_TRUE(contains(output_, "修正候補が見つかりません")) << output_;
-  EXPECT_TRUE(contains(output_, "返点で表せないままです")) << output_;
+  // The sentence says so once, on its final order, not at every walk.
+  EXPECT_FALSE(contains(output_, "返点で表せないままです")) << output_;
 }
 
 TEST_F(Walk, OrderIsRepairedByExchangingTwoOccurrences) {

@@ -1,6 +1,6 @@
 // Every order of up to seven kanji: where return marks can express the order,
-// the marks computed for it must read back to it; where they cannot, the
-// marks must not pretend to.
+// the marks computed for it must read back to it, and the program's final
+// check must say so; where they cannot, the marks must not pretend to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mark_reader.h"
+#include "order/order_expressible.h"
 #include "return_marks_fixture.h"
 
 namespace ribaso::test {
@@ -66,6 +67,8 @@ TEST_F(ReturnMarksRoundTrip, EveryExpressibleOrderReadsBack) {
     int read_back = 0;
     do {
       const Marked m = marks_for(orders);
+      // The program's own judgement, which the sentence's final check says.
+      EXPECT_EQ(order_expressible(), expressible(orders)) << testing::PrintToString(orders);
       bool known = true;
       const std::vector<int> reading = MarkReader::read(m.kaeri, m.juku, orders, &known);
       EXPECT_TRUE(known) << testing::PrintToString(orders) << " gives " << testing::PrintToString(m.kaeri);
@@ -109,6 +112,7 @@ TEST_F(ReturnMarksRoundTrip, AnUnreadKanjiOrPunctuationBetweenKanji) {
           std::vector<int> orders(kanji);
           orders.insert(orders.begin() + static_cast<std::ptrdiff_t>(at), inserted);
           const Marked m = marks_for(orders);
+          EXPECT_EQ(order_expressible(), expressible(kanji)) << testing::PrintToString(orders);
           const bool read_back = MarkReader::read(m.kaeri, m.juku, orders) == orders && m.printed.empty();
           const bool in_returned_compound = inside_returned_compound(kanji, at);
           if (in_returned_compound) {

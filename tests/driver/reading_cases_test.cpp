@@ -39,8 +39,24 @@ std::size_t occurrences(const std::string &text, const std::string &piece) {
   return n;
 }
 
-// What the run says about its sentences, beyond the progress lines.
-const char *const kSentenceNotes[] = {"第1文", "回目に成功しました", "番目の漢字", "返り点", "訓点"};
+// What a run may say about a sentence, beyond the progress lines.
+const char *const kSentenceNotes[] = {"第1文",       "回目に成功しました", "番目の漢字", "返り点が打てません",
+                                      "訓点が妥当", "中止します",         "中断します"};
+
+// The message column writes a line end as \n; "-" is no message.
+std::string unescaped(const std::string &message) {
+  if (message == "-") return "";
+  std::string out;
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (message.compare(i, 2, "\\n") == 0) {
+      out += '\n';
+      ++i;
+    } else {
+      out += message[i];
+    }
+  }
+  return out;
+}
 
 TEST(ReadingCases, EachSentenceComesOutAsPrintedWithTheMessageItCallsFor) {
   const std::vector<Case> cases = read_cases();
@@ -55,11 +71,13 @@ TEST(ReadingCases, EachSentenceComesOutAsPrintedWithTheMessageItCallsFor) {
     EXPECT_EQ(std::to_string(r.status), c.status) << r.output;
     const std::string got = as_written(read_file(dir / "h.tex"));
     EXPECT_TRUE(got == c.expected) << "got  " << got << "\nwant " << c.expected;
-    if (c.message == "-") {
-      for (const char *note : kSentenceNotes) EXPECT_EQ(occurrences(r.output, note), 0u) << r.output;
-    } else {
-      EXPECT_EQ(occurrences(r.output, c.message), 1u) << r.output;
+    // The message once, and nothing else said about the sentence.
+    const std::string message = unescaped(c.message);
+    if (!message.empty()) {
+      EXPECT_EQ(occurrences(r.output, message), 1u) << r.output;
     }
+    for (const char *note : kSentenceNotes)
+      EXPECT_EQ(occurrences(r.output, note), occurrences(message, note)) << note << "\n" << r.output;
   }
 }
 
