@@ -123,6 +123,7 @@ CourseEnd run_course(char *kun, int *r) {
       report_mismatch(*r);
       return CourseEnd::stop;
     }
+    if (*r > 0 && st.non_done == 0) keep_failed_walk_for_report(kun);
     if (*r == kGaveUpOnCourse) break;
     if (*r == 0) {
       report_success();
@@ -141,10 +142,7 @@ CourseEnd run_course(char *kun, int *r) {
     both("訓点が妥当ではないかもしれません\n");
     return CourseEnd::failed;
   }
-  if (st.non_done == 0) {
-    org_file_message_with_int("temp_error_point = ", st.temp_error_point, "");
-    out_put_kan_index(kanindex_to_str(0, 0), kun, sentence_number());
-  }
+  if (st.non_done == 0) write_failed_walk();
   st.error_count = 0;
   st.temp_error_point = -1;
   return CourseEnd::next_course;

@@ -48,5 +48,8 @@ int attempts_per_course(int chofuku_n);
 // Writes the verdicts that test mode kept into `tuduki`, once the sentence
 // is finished; an entry marked by the user keeps its mark.
 void apply_test_verdicts();
+// With -t on the first course: keeps the failed walk's block for the report
+// before the next attempt clears it.
+void keep_failed_walk_for_report(const char *kun);
 
 }  // namespace ribaso

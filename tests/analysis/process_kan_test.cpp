@@ -2,11 +2,13 @@
 // the reports when the texts do not match, the missing reading text, the
 // bound on a sentence whose walks keep failing, and that test mode leaves
 // the analysis as it is.
+#include <cstdio>
 #include <string>
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_fixture.h"
 #include "analysis/reading_order_walk.h"
+#include "base/run_state.h"
 
 namespace ribaso::test {
 namespace {
@@ -98,6 +100,28 @@ TEST_F(ProcessKan, TestModeDoesNotChangeTheAnalysis) {
   analyse(kun);
   EXPECT_EQ(orders(), plain_run);
   EXPECT_EQ(output_, plain_out);
+}
+
+// The block of the first course's failed walk shows what that walk found,
+// with the verdicts the report's header explains, not the cleared entries.
+TEST_F(ProcessKan, ReportShowsTheFailedWalkBeforeItIsCleared) {
+  sentence("有人有。");
+  write_g_test(1);
+  const std::string path = (dir_.path() / "report.org").string();
+  FILE *f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  set_out_file(f);
+  analyse("人有リ有リ");
+  set_out_file(nullptr);
+  std::fclose(f);
+  const std::string report = read_file(path);
+  const std::size_t block = report.find("temp_error_point = 0\n");
+  ASSERT_NE(block, std::string::npos) << report;
+  const std::string walk = report.substr(block, report.find("文番号", report.find("00:", block)) - block);
+  EXPECT_TRUE(contains(walk, "01:  人:送り仮名:                        : 訓順:01")) << walk;
+  EXPECT_TRUE(contains(walk, "02:  有:送り仮名:リ                      : 訓順:02 重複:00000025")) << walk;
+  EXPECT_TRUE(contains(walk, "繋がり=444")) << walk;
+  for (const char *working : {"繋がり=-01", "繋がり=002", "繋がり=001"}) EXPECT_FALSE(contains(walk, working)) << walk;
 }
 
 }  // namespace
