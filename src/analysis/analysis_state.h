@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "analysis/sentence_notes.h"
 #include "sentence/sentence_model.h"
 
 namespace ribaso {
@@ -53,7 +54,8 @@ struct AnalysisState {
   // rewritten into a longer form never runs past its end.
   char *kun_start = nullptr;
   std::size_t kun_size = 0;
-  bool okuri_cut_reported = false;  // one message per sentence for over-long kana runs
+  bool okuri_cut_reported = false;
+  int note_counts[static_cast<int>(SentenceNote::count)] = {};  // messages said so far, by kind  // one message per sentence for over-long kana runs
   AlignmentMarks alignment = {};
   // The unread tail of the last walk's plain text, for the message of the
   // next sentence; it outlives the sentence that left it.

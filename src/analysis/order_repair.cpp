@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "analysis/reading_order_walk.h"
+#include "analysis/sentence_notes.h"
 #include "base/run_state.h"
 #include "order/kunjun_check.h"
 #include "order/order_expressible.h"
@@ -20,22 +21,15 @@ namespace {
 constexpr int kRepairsPerWalk = 3;
 
 void report_repair(int first, int second) {
-  const char *kanji = get_kan_index(second)->kanji;
-  log_write("読み方の順が理論的にあり得ない順となっています\n");
-  log_write("このままでは返点が打てないので漢字");
-  log_printf("%s", kanji);
-  log_write("の第");
-  log_printf("%d", second);
-  log_write("と第");
-  log_printf("%d", first);
-  log_write("番を逆にします\n");
-  std::printf("読み方の順が理論的にあり得ない順となっています。\n");
-  std::printf("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", kanji, second, first);
+  if (!first_note(SentenceNote::order_repair)) return;
+  say("読み方の順が理論的にあり得ない順となっています。\n");
+  say("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", get_kan_index(second)->kanji, second,
+      first);
 }
 
 void report_no_repair() {
-  log_write("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません\n");
-  std::printf("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n");
+  if (!first_note(SentenceNote::order_repair)) return;
+  say("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n");
 }
 
 }  // namespace
@@ -77,15 +71,10 @@ void report_inexpressible_order() {
 
 void report_penalty() {
   const int count = penalty_count();
-  if (count < 0) {
+  if (count < 0 && first_note(SentenceNote::penalty)) {
     caution(kanindex_to_str(0, 0), "\nという白文の語順の確定に大きな問題があるようです\n");
-    const char *advice =
-        "打たれた訓点をよく確認してください おかしい場合 "
-        "おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n";
-    log_write(advice);
-    log_write("再度このプログラムを通してみてください\n");
-    std::printf("%s", advice);
-    std::printf("再度このプログラムを通してみてください\n");
+    say("打たれた訓点をよく確認してください おかしい場合 おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n");
+    say("再度このプログラムを通してみてください\n");
     if (read_verbose() > 0) {
       std::printf("Penalty = %d: So many problems occur in the sentence No. %d\n", count, sentence_number());
     }

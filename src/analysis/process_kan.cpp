@@ -13,6 +13,7 @@
 #include "analysis/reading_order_walk.h"
 #include "analysis/return_marks.h"
 #include "analysis/saidoku.h"
+#include "analysis/sentence_notes.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
 #include "sentence/sentence_model.h"
@@ -27,11 +28,6 @@ constexpr int kLastOrdinaryCourse = 3;  // later courses force the kanji that ke
 constexpr int kLastCourse = 19;         // a sentence still failing after course 20 is given up
 constexpr int kGaveUpOnCourse = 100;    // a walk result that ends the course at once
 
-void both(const char *text) {
-  log_write(text);
-  std::fputs(text, stdout);
-}
-
 int report_mismatch(int r) {
   const char *rest = read_temp_error_kun();
   if (r < -1) {
@@ -39,19 +35,13 @@ int report_mismatch(int r) {
             "\nという白文に対する訓読文の句点が一致していないか\n訓読文と白文で違う漢字が使われている可能性が"
             "あります\n"
             "確認してい下さい");
-    log_write("訓読文は以下の通りです\n");
-    log_printf("%s", rest);
-    log_write("\n");
-    std::printf("訓読文は以下の通りです。\n%s\n", rest);
+    say("訓読文は以下の通りです。\n%s\n", rest);
   } else {
     caution(read_unread_tail(),
             "\nという白文に句点が一致していないか\n訓読文と白文で違う漢字が使われている可能性があります\n");
-    log_write("対応する訓読文は次のものです\n");
-    log_printf("%s", rest);
-    log_write("\n確認してみてください\n");
-    std::printf("対応する訓読文は以下のものです。\n%s\n", rest);
+    say("対応する訓読文は以下のものです。\n%s\n確認してみてください\n", rest);
   }
-  both("ここで処理を中断します\n");
+  say("%s", "ここで処理を中断します\n");
   return r;
 }
 
@@ -59,28 +49,19 @@ int report_mismatch(int r) {
 void force_failing_kanji() {
   AnalysisState &st = analysis_state();
   if (get_kan_index(st.temp_error_point) == nullptr) return;
-  std::printf("次の漢字が最終的にはまりませんでした: %s \n", get_kan_index(st.temp_error_point)->kanji);
+  if (first_note(SentenceNote::kanji_not_fixed))
+    say("次の漢字が最終的にはまりませんでした: %s \n", get_kan_index(st.temp_error_point)->kanji);
   st.temp_error_point = is_kore_joji_simple(st.temp_error_point);
   get_kan_index(st.temp_error_point)->tuduki = kTudukiForced;
 }
 
 void report_success() {
   const AnalysisState &st = analysis_state();
-  if (st.err_count > 0) {
-    log_printf("%d", st.err_count);
-    log_write("回目に成功しました\n");
-    std::printf("%d回目に成功しました\n", st.err_count);
-  }
+  if (st.err_count > 0) say("%d回目に成功しました\n", st.err_count);
   if (st.non_done > kLastOrdinaryCourse) {
     // Positions are shown counting from 1, as a user counts the characters.
-    log_printf("%d", st.temp_error_point + 1);
-    log_write("番目の漢字<<");
-    std::printf("%d番目の漢字<<", st.temp_error_point + 1);
-    if (const kan_entry *e = get_kan_index(st.temp_error_point)) {
-      log_printf("%s", e->kanji);
-      std::printf("%s", e->kanji);
-    }
-    both(">>を当てはめました\n");
+    const kan_entry *e = get_kan_index(st.temp_error_point);
+    say("%d番目の漢字<<%s>>を当てはめました\n", st.temp_error_point + 1, e != nullptr ? e->kanji : "");
   }
 }
 
@@ -92,6 +73,7 @@ void clear_attempt() {
 // Without a reading sentence, or once the texts no longer match, there is
 // nothing to align the kana-written kanji with.
 void finish_sentence(bool align) {
+  say_repeated_notes();
   if (read_verbose() > 0) kaeri_print();
   kunjun_setup();
   if (align) {
@@ -114,7 +96,7 @@ CourseEnd run_course(char *kun, int *r) {
   const int attempts = attempts_per_course(read_chofuku_n());
   while (st.err_count < attempts) {
     if (st.basic_error > kRunawayLimit) {
-      both("問題が生じていてこのプログラムは中止します\n");
+      say("%s", "問題が生じていてこのプログラムは中止します\n");
       *r = -1;
       return CourseEnd::stop;
     }
@@ -131,7 +113,8 @@ CourseEnd run_course(char *kun, int *r) {
     }
     if (st.non_done > kLastOrdinaryCourse) {
       force_failing_kanji();
-      caution(kanindex_to_str(0, 0), "\nという白文の訓点が解析できませんでした。\n");
+      if (first_note(SentenceNote::not_analysed))
+        caution(kanindex_to_str(0, 0), "\nという白文の訓点が解析できませんでした。\n");
       return st.non_done > kLastCourse ? CourseEnd::failed : CourseEnd::next_course;
     }
     ++st.err_count;
@@ -139,7 +122,7 @@ CourseEnd run_course(char *kun, int *r) {
     st.err_count = force_swapping(read_chofuku_n(), st.err_count, *r);
   }
   if (st.non_done > kLastOrdinaryCourse) {
-    both("訓点が妥当ではないかもしれません\n");
+    say("%s", "訓点が妥当ではないかもしれません\n");
     return CourseEnd::failed;
   }
   if (st.non_done == 0) write_failed_walk();

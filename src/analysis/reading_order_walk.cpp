@@ -12,6 +12,7 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/reading_lookup.h"
+#include "analysis/sentence_notes.h"
 #include "base/run_state.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -85,13 +86,10 @@ bool report_failure(int pos, int *failures) {
   if (st.error_count > kFailuresInARow) return true;
   if (read_verbose() > 0) std::printf("error_count = %d\n", st.error_count);
   ++*failures;
+  if (!first_note(SentenceNote::walk_failure)) return false;
   const char *kanji = get_kan_index(pos)->kanji;
   std::printf("\33[31m第%d文で、次の漢字に問題が生じています:%s\33[0m\n", sentence_number(), kanji);
-  log_write("第");
-  log_printf("%d", sentence_number());
-  log_write("文で次の漢字に問題が生じています:");
-  log_printf("%s", kanji);
-  log_write("\n");
+  log_printf("第%d文で次の漢字に問題が生じています:%s\n", sentence_number(), kanji);
   print_sentence_marking(pos);
   return false;
 }
@@ -101,10 +99,8 @@ bool report_failure(int pos, int *failures) {
 // to number.
 bool skip_beyond_capacity(const char *k) {
   if (std::strstr(read_kan_tail(), mb_strn(k)) == nullptr) return false;
-  std::printf("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(),
-              mb_strn(k), kMaxEntries);
-  log_printf("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(),
-             mb_strn(k), kMaxEntries);
+  say("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(), mb_strn(k),
+      kMaxEntries);
   return true;
 }
 

@@ -73,17 +73,18 @@ TEST_F(ProcessKan, SentenceWhoseWalksKeepFailingEndsByForcing) {
   EXPECT_TRUE(contains(output_, "1番目の漢字<<有>>を当てはめました")) << output_;
 }
 
+// Each kind of message comes once for the sentence, however many walks and
+// courses repeat it, and one line at the end tells how often it came up.
 TEST_F(ProcessKan, OrderThatStaysInexpressibleEndsWithinTheCourses) {
   sentence("甲乙丙丁人人。");
   const int r = analyse("丙甲丁乙人人");
   EXPECT_GT(r, 0);
-  // One caution for each forced course, then the sentence is given up.
-  std::size_t cautions = 0;
-  for (std::size_t at = output_.find("解析できませんでした"); at != std::string::npos;
-       at = output_.find("解析できませんでした", at + 1)) {
-    ++cautions;
-  }
-  EXPECT_EQ(cautions, 17U);
+  EXPECT_EQ(output_,
+            "読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n"
+            "第1文の甲乙丙丁人人。\nという白文の訓点が解析できませんでした。\n\n"
+            "第1文の「読み方の順が理論的にあり得ない順となっています」は、全部で21回ありました\n"
+            "第1文の「訓点が解析できませんでした」は、全部で17回ありました\n"
+            "第1文の甲乙丙丁人人。\nという白文の訓順は、返点で表せないままです\n\n");
   EXPECT_EQ(orders(), (std::vector<int>{2, 4, 1, 3, 5, 6, -1}));
 }
 
