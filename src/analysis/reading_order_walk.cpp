@@ -198,7 +198,9 @@ int haku_kuten_error() {
   int n = last;
   while (n > 0 && get_kan_index(n) != nullptr && get_kan_index(n)->kunjun <= 0) --n;
   if (last - n > kUnreadTailLength) {
-    keep_unread_tail(kanindex_to_str(n, 0));
+    // The tail begins after the last kanji read, or at the start when none was.
+    const bool read = get_kan_index(n) != nullptr && get_kan_index(n)->kunjun > 0;
+    keep_unread_tail(kanindex_to_str(read ? n + 1 : n, 0));
     return 1;
   }
   return 0;

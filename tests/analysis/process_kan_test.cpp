@@ -52,7 +52,7 @@ TEST_F(ProcessKan, ReadingThatRunsIntoAnUnreadTailNamesTheTail) {
   EXPECT_EQ(analyse("甲"), 0);
   sentence("己。");
   EXPECT_EQ(analyse("乙丙丁戊己"), -1);
-  EXPECT_TRUE(contains(output_, "の甲乙丙丁戊。\nという白文に句点が一致していないか")) << output_;
+  EXPECT_TRUE(contains(output_, "の乙丙丁戊。\nという白文に句点が一致していないか")) << output_;
   EXPECT_TRUE(contains(output_, "対応する訓読文は以下のものです。\n乙丙丁戊己\n")) << output_;
 }
 

@@ -71,7 +71,7 @@ TEST_F(Walk, UnreadTailOfMoreThanThreeEntriesIsFlagged) {
   clear_set_kanji();
   walk("甲");
   EXPECT_EQ(read_kuten_error(), 1);
-  EXPECT_STREQ(read_unread_tail(), "甲乙丙丁戊。");
+  EXPECT_STREQ(read_unread_tail(), "乙丙丁戊。");  // 甲 was read
 }
 
 TEST_F(Walk, TestModeKeepsVerdictsApartUntilTheSentenceIsDone) {
