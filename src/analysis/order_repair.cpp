@@ -71,10 +71,12 @@ void report_inexpressible_order() {
 
 void report_penalty() {
   const int count = penalty_count();
-  if (count < 0 && first_note(SentenceNote::penalty)) {
-    caution(kanindex_to_str(0, 0), "\nという白文の語順の確定に大きな問題があるようです\n");
-    say("打たれた訓点をよく確認してください おかしい場合 おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n");
-    say("再度このプログラムを通してみてください\n");
+  if (count < 0) {
+    if (first_note(SentenceNote::penalty)) {
+      caution(kanindex_to_str(0, 0), "\nという白文の語順の確定に大きな問題があるようです\n");
+      say("打たれた訓点をよく確認してください おかしい場合 おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n");
+      say("再度このプログラムを通してみてください\n");
+    }
     if (read_verbose() > 0) {
       std::printf("Penalty = %d: So many problems occur in the sentence No. %d\n", count, sentence_number());
     }
