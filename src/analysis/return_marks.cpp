@@ -155,7 +155,7 @@ int utu_kaeri(int c, int s, int n, int strata, int add) {
 
   kaeri_entry &closing = kaeri_at(c);
   if (closing.re == 1) {
-    set_kaeri(c, series->combined);
+    set_kaeri(c, combined_mark[series->combined]);
     closing.re = 0;
   } else {
     set_kaeri(c, series->marks[0]);
