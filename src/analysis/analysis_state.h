@@ -17,6 +17,8 @@
 namespace ribaso {
 
 inline constexpr int kKaisiKinds = 16;  // distinct prepositions counted in one walk
+// Courses after this one force the kanji that keeps failing into place.
+inline constexpr int kLastOrdinaryCourse = 3;
 
 inline constexpr int kUnreadTailSize = kMaxEntries * 4 + 1;  // every character of a sentence
 

@@ -15,8 +15,6 @@
 namespace ribaso {
 namespace {
 
-constexpr int kJukuBase = 101;
-
 bool is_repeated(const kan_entry *e) { return e->dup > 1; }
 
 // A side that cannot be judged (no neighbour, or one that cannot be placed)

@@ -28,7 +28,9 @@ constexpr int kUnreadTailLength = 3;  // unread entries before the final one tha
 // The occurrence to choose carries a code below 49: the first prime of a
 // repeated kanji, or 25, the second occurrence of the first repeated kanji
 // once its code has moved there; the user's x-mark (10001) is never judged.
-bool carries_first_prime(const kan_entry *e) { return e->dup > 4 && e->dup <= 48 && e->tuduki <= 9999; }
+bool carries_first_prime(const kan_entry *e) {
+  return e->dup >= kFirstDupPrime && e->dup < kDupPrimeLimit && e->tuduki < kTudukiExcluded;
+}
 
 void begin_walk(char *kun) {
   AnalysisState &st = analysis_state();
