@@ -45,7 +45,7 @@ int code_without_hukujosi(int pos, const char *str) {
   std::strncpy(copy, str, sizeof copy - 1);
   copy[sizeof copy - 1] = '\0';
   del_kana_posteria_list(copy, kHukujosiSlots - 1);
-  return hogo_property(pos, copy, 2);
+  return hogo_property(pos, copy, ParticleMode::case_particles);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ int double_kaisi_identify(int from, int code, int owner) {
 
 int kaisi_identify(int pos, const char *str, char *text) {
   if (get_kan_index(pos) == nullptr || str == nullptr) return kCodeNone;
-  int code = hogo_property(pos, str, 2);
+  int code = hogo_property(pos, str, ParticleMode::case_particles);
   if (code == kCodeNone) code = code_without_hukujosi(pos, str);
   for (int j = pos - 1; j >= 0; --j) {
     kan_entry *e = get_kan_index(j);

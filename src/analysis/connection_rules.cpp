@@ -21,26 +21,31 @@ bool is_repeated(const kan_entry *e) { return e->dup > 1; }
 // neither supports nor rejects the occurrence.
 int judged(int side) { return side < 0 ? 0 : side; }
 
-int mode_for(accept_t c) {
+// The particle family for the acceptance products that name one; the others
+// let hogo_property read the family from the product itself.
+bool mode_for(accept_t c, ParticleMode *mode) {
   switch (c) {
     case kAcceptEveryCase:
-    case 851:
-    case 23:
-    case 29:
-    case 31:
-    case 37:
-    case 41:
-      return 2;
-    case 6630:
-    case 1771:
-    case 3:
-    case 15:
-    case 77:
-      return 3;
-    case 26:
-      return 5;
+    case 851:  // 23·37
+    case kCodeNi:
+    case kCodeTo:
+    case kCodeYori:
+    case kCodeWo:
+    case kCodeHe:
+      *mode = ParticleMode::case_particles;
+      return true;
+    case 6630:  // 2·3·5·13·17
+    case 1771:  // 7·11·23
+    case kAcceptTokoro:
+    case 15:  // 3·5
+    case 77:  // 7·11
+      *mode = ParticleMode::attributive;
+      return true;
+    case kAcceptIERowOrAttributive:
+      *mode = ParticleMode::ie_row;
+      return true;
     default:
-      return -1;
+      return false;
   }
 }
 
@@ -97,7 +102,7 @@ int forward_fits(int left, const char *left_okuri, char *buf, int right, const k
     *again = true;
     return 0;
   }
-  const int g = hogo_property(right, right_k->okuri, 2);
+  const int g = hogo_property(right, right_k->okuri, ParticleMode::case_particles);
   if (kAcceptEveryCase % g == 0) {
     if (later_than_link(left, right) == -1) return set_is_dosi(right, 1);
     return 1;
@@ -163,8 +168,8 @@ int connect_match(int left, const char *left_okuri, int right, const kanokuri *r
   if (hukusi_property_identify(left, buf) > 0 && left < right) return 0;
   for (;;) {
     const accept_t c = hendoku_property_identify(right, right_k->okuri, right_text);
-    const int mode = mode_for(c);
-    const int e = hogo_property(left, buf, mode < 0 ? c : mode);
+    ParticleMode mode = ParticleMode::none;
+    const int e = mode_for(c, &mode) ? hogo_property(left, buf, mode) : hogo_property(left, buf, c);
     if (c % e == 0) {
       if (left > right) {
         if (!is_repeated(get_kan_index(right))) return set_is_dosi(right, e);

@@ -144,7 +144,8 @@ int hendoku_point_identify(int left, int right, char *text) {
     if (pos < left) {
       if (get_kan_index(pos)->kunjun != 0) return 1;
       const accept_t h = hendoku_property_identify(pos, next.okuri, text);
-      const int code = hogo_property(before_pos, before_okuri, h == 26 ? 5 : 6);
+      const int code = hogo_property(before_pos, before_okuri,
+                                     h == kAcceptIERowOrAttributive ? ParticleMode::ie_row : ParticleMode::attributive_only);
       return h % code == 0 ? 0 : 1;
     }
     std::strcpy(before_okuri, next.okuri);
