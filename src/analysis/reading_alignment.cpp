@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kGroupMax = 3;                       // kanji of one kankun.tbl key
 constexpr int kCandidateSize = kGroupMax * 4 + 1;  // three kanji of up to four bytes and a NUL
-constexpr std::int32_t kResolved = 1;              // property of a kanji this pass gave its reading
+constexpr std::int32_t kResolved = 1;              // what the report's 性質 column shows for such a kanji
 
 AlignmentMarks &marks() { return analysis_state().alignment; }
 
@@ -178,7 +178,9 @@ int kanakan_identify(const kankun_entry *list) {
   backward_pass(list);
   warnings += warn_unread();
   for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
-    if (marks().resolved[i]) e->property = kResolved;
+    if (!marks().resolved[i]) continue;
+    e->reading_aligned = true;
+    e->property = kResolved;
   }
   return warnings;
 }

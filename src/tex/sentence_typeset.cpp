@@ -120,7 +120,7 @@ int print_kan_index(FILE *out, int i) {
   tex += kan->kanji;
   tex += '}';
   const int m = kan->moji_mode;
-  put_group(tex, kan->yomi, m == 0 || (m == 1 && kan->property != 1));
+  put_group(tex, kan->yomi, m == 0 || (m == 1 && !kan->reading_aligned));
   put_group(tex, kan->okuri, m == 0 || m == 1 || m == 3);
   put_group(tex, kan->yomi2, m == 0);
   put_group(tex, kan->okuri2, m == 0 || m == 1 || m == 3);
