@@ -57,7 +57,8 @@ struct AnalysisState {
   char *kun_start = nullptr;
   std::size_t kun_size = 0;
   bool okuri_cut_reported = false;
-  int note_counts[static_cast<int>(SentenceNote::count)] = {};  // messages said so far, by kind  // one message per sentence for over-long kana runs
+  int note_counts[static_cast<int>(SentenceNote::count)] =
+      {};  // messages said so far, by kind  // one message per sentence for over-long kana runs
   AlignmentMarks alignment = {};
   // The unread tail of the last walk's plain text, for the message of the
   // next sentence; it outlives the sentence that left it.

@@ -3,10 +3,12 @@
 // with ヲシテ, and a particle character between two runs of the reading.
 // Binding one writes a temporary order below -1 into its entry, which keeps
 // it out of the walk until the sentence is finished.
+#include "analysis/bound_characters.h"
+
 #include <cstring>
 
 #include "analysis/analysis_state.h"
-#include "analysis/grammar.h"
+#include "analysis/word_class.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"

@@ -6,8 +6,9 @@
 
 #include <cstring>
 
+#include "analysis/bound_characters.h"
 #include "analysis/compound_words.h"
-#include "analysis/grammar.h"
+#include "analysis/word_class.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"

@@ -13,7 +13,7 @@
 namespace ribaso {
 namespace {
 
-constexpr int kWrapLimit = 100;      // failures after which no wrap to the start is tried
+constexpr int kWrapLimit = 100;  // failures after which no wrap to the start is tried
 
 int occurrences_of(int pos) {
   const kan_entry *self = get_kan_index(pos);

@@ -11,8 +11,8 @@
 #include "analysis/sentence_notes.h"
 #include "base/run_state.h"
 #include "order/kunjun_check.h"
-#include "order/order_expressible.h"
 #include "order/my_math.h"
+#include "order/order_expressible.h"
 #include "sentence/sentence_model.h"
 
 namespace ribaso {
@@ -23,8 +23,8 @@ constexpr int kRepairsPerWalk = 3;
 void report_repair(int first, int second) {
   if (!first_note(SentenceNote::order_repair)) return;
   say("読み方の順が理論的にあり得ない順となっています。\n");
-  say("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", get_kan_index(second)->kanji, second,
-      first);
+  say("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", get_kan_index(second)->kanji,
+      second, first);
 }
 
 void report_no_repair() {
@@ -74,7 +74,8 @@ void report_penalty() {
   if (count < 0) {
     if (first_note(SentenceNote::penalty)) {
       caution(kanindex_to_str(0, 0), "\nという白文の語順の確定に大きな問題があるようです\n");
-      say("打たれた訓点をよく確認してください おかしい場合 おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n");
+      say("打たれた訓点をよく確認してください おかしい場合 "
+          "おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n");
       say("再度このプログラムを通してみてください\n");
     }
     if (read_verbose() > 0) {

@@ -2,10 +2,12 @@
 // particle an okurigana ends with, in the family that the acceptance product
 // of the kanji read next asks for, and whether it is a verb form before a
 // conjunctive particle. Reads the kana tables below and `is_dosi`.
+#include "analysis/particle_code.h"
+
 #include <cstring>
 
 #include "analysis/analysis_state.h"
-#include "analysis/grammar.h"
+#include "analysis/word_class.h"
 #include "lexicon/kana_abbrev.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"

@@ -8,7 +8,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_state.h"
-#include "analysis/grammar.h"
+#include "analysis/bound_characters.h"
 #include "analysis/reading_alignment.h"
 #include "analysis/reading_order_walk.h"
 #include "analysis/return_marks.h"
@@ -23,9 +23,9 @@
 namespace ribaso {
 namespace {
 
-constexpr int kRunawayLimit = 10000;    // walk failures after which the whole run stops
-constexpr int kLastCourse = 19;         // a sentence still failing after course 20 is given up
-constexpr int kGaveUpOnCourse = 100;    // a walk result that ends the course at once
+constexpr int kRunawayLimit = 10000;  // walk failures after which the whole run stops
+constexpr int kLastCourse = 19;       // a sentence still failing after course 20 is given up
+constexpr int kGaveUpOnCourse = 100;  // a walk result that ends the course at once
 
 int report_mismatch(int r) {
   const char *rest = read_temp_error_kun();

@@ -101,8 +101,8 @@ bool report_failure(int pos, int *failures) {
 // to number.
 bool skip_beyond_capacity(const char *k) {
   if (std::strstr(read_kan_tail(), mb_strn(k)) == nullptr) return false;
-  say("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(), mb_strn(k),
-      kMaxEntries);
+  say("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(),
+      mb_strn(k), kMaxEntries);
   return true;
 }
 

@@ -117,7 +117,9 @@ void say(const char *format, ...) {
   va_end(args);
 }
 
-void caution(const char *text, const char *message) { say("第%d文の%s%s\n", sentence_number(), text, message); }
+void caution(const char *text, const char *message) {
+  say("第%d文の%s%s\n", sentence_number(), text, message);
+}
 
 void reset_run_state() {
   if (g_run.log_f != nullptr) std::fclose(g_run.log_f);

@@ -58,7 +58,7 @@ int judge_kunjun_2nd(int count);
 enum class SpanRelation : int {
   a_encloses_b = 0,
   b_encloses_a = 1,
-  a_before_b = 3,            // a ends where b starts, or earlier
+  a_before_b = 3,             // a ends where b starts, or earlier
   a_after_or_same_start = 4,  // b wholly before a, or both start at one position
   a_overlaps_b_start = 5,
   b_overlaps_a_start = 6,

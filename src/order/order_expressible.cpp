@@ -17,7 +17,8 @@ bool order_expressible() {
   const std::size_t n = orders.size();
   std::vector<std::size_t> by_order(n);
   for (std::size_t i = 0; i < n; ++i) by_order[i] = i;
-  std::sort(by_order.begin(), by_order.end(), [&](std::size_t a, std::size_t b) { return orders[a] < orders[b]; });
+  std::sort(by_order.begin(), by_order.end(),
+            [&](std::size_t a, std::size_t b) { return orders[a] < orders[b]; });
   std::vector<std::size_t> waiting;
   std::size_t frontier = 0;  // the first place not yet reached going down
   for (std::size_t t = 0; t < n;) {

@@ -30,9 +30,10 @@ std::string entry_line(int i, const kan_entry *e, std::int32_t connection) {
   // kana keeps the okurigana column 24 columns wide on screen.
   int width = -(24 + e->okuri_len / 3);
   char line[512];
-  std::snprintf(line, sizeof line, "%02d:%5s:送り仮名:%*s: 訓順:%02d 重複:%08ld 性質:%08ld 繋がり=%03d is_dosi= %03d ",
-                i, e->kanji, width, e->okuri, e->kunjun, static_cast<long>(e->dup), static_cast<long>(e->property),
-                connection, e->is_dosi);
+  std::snprintf(line, sizeof line,
+                "%02d:%5s:送り仮名:%*s: 訓順:%02d 重複:%08ld 性質:%08ld 繋がり=%03d is_dosi= %03d ", i,
+                e->kanji, width, e->okuri, e->kunjun, static_cast<long>(e->dup),
+                static_cast<long>(e->property), connection, e->is_dosi);
   std::string out = line;
   if (e->label != nullptr) out += std::string("ラベル: ") + e->label->text;
   return out + "\n";
@@ -83,7 +84,8 @@ void out_put_kan_index(const char *plain, const char *reading, int n) {
     std::printf("文番号:%d:白文:%.*s\n", n, len, plain);
     std::printf("文番号:%d:訓読文:%s\n", n, kun);
   }
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) std::fputs(entry_line(i, e, e->tuduki).c_str(), out);
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i)
+    std::fputs(entry_line(i, e, e->tuduki).c_str(), out);
 }
 
 void keep_failed_walk(const char *plain, const char *reading, int n, int error_point,
@@ -92,9 +94,13 @@ void keep_failed_walk(const char *plain, const char *reading, int n, int error_p
   char head[64];
   std::snprintf(head, sizeof head, "temp_error_point = %d\n", error_point);
   g_failed_walk_block = head;
-  g_failed_walk_block += "文番号:" + std::to_string(n) + ":白文:" + std::string(plain, static_cast<std::size_t>(without_newline(plain))) + "\n";
-  g_failed_walk_block += "文番号:" + std::to_string(n) + ":訓読文:" + (reading != nullptr ? reading : "") + "\n";
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) g_failed_walk_block += entry_line(i, e, connection[i]);
+  g_failed_walk_block += "文番号:" + std::to_string(n) +
+                         ":白文:" + std::string(plain, static_cast<std::size_t>(without_newline(plain))) +
+                         "\n";
+  g_failed_walk_block +=
+      "文番号:" + std::to_string(n) + ":訓読文:" + (reading != nullptr ? reading : "") + "\n";
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i)
+    g_failed_walk_block += entry_line(i, e, connection[i]);
 }
 
 void write_failed_walk() {

@@ -122,7 +122,8 @@ TEST_F(ProcessKan, ReportShowsTheFailedWalkBeforeItIsCleared) {
   EXPECT_TRUE(contains(walk, "01:  人:送り仮名:                        : 訓順:01")) << walk;
   EXPECT_TRUE(contains(walk, "02:  有:送り仮名:リ                      : 訓順:02 重複:00000025")) << walk;
   EXPECT_TRUE(contains(walk, "繋がり=444")) << walk;
-  for (const char *working : {"繋がり=-01", "繋がり=002", "繋がり=001"}) EXPECT_FALSE(contains(walk, working)) << walk;
+  for (const char *working : {"繋がり=-01", "繋がり=002", "繋がり=001"})
+    EXPECT_FALSE(contains(walk, working)) << walk;
 }
 
 }  // namespace

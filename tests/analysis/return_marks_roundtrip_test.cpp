@@ -121,7 +121,8 @@ TEST_F(ReturnMarksRoundTrip, AnUnreadKanjiOrPunctuationBetweenKanji) {
           }
           if (inserted == 0 || !in_returned_compound) {
             EXPECT_TRUE(read_back) << testing::PrintToString(orders) << " gives "
-                                   << testing::PrintToString(m.kaeri) << " juku " << testing::PrintToString(m.juku);
+                                   << testing::PrintToString(m.kaeri) << " juku "
+                                   << testing::PrintToString(m.juku);
           }
         }
       } while (std::next_permutation(kanji.begin(), kanji.end()));

@@ -11,8 +11,8 @@
 
 #include "driver/banner.h"
 #include "driver/usage.h"
-#include "text/utf_char.h"
 #include "support/test_support.h"
+#include "text/utf_char.h"
 
 namespace ribaso::test {
 

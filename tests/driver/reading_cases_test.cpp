@@ -40,7 +40,7 @@ std::size_t occurrences(const std::string &text, const std::string &piece) {
 }
 
 // What a run may say about a sentence, beyond the progress lines.
-const char *const kSentenceNotes[] = {"第1文",       "回目に成功しました", "番目の漢字", "返り点が打てません",
+const char *const kSentenceNotes[] = {"第1文",      "回目に成功しました", "番目の漢字", "返り点が打てません",
                                       "訓点が妥当", "中止します",         "中断します"};
 
 // The message column writes a line end as \n; "-" is no message.

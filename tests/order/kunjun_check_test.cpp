@@ -80,14 +80,14 @@ TEST_F(KunjunCheck, SpanRelations) {
     int overlap;
   };
   const Case cases[] = {
-      {{2, 0}, {4, 2}, a_before_b, -1},            // a ends where b starts
-      {{1, 0}, {5, 3}, a_before_b, -1},            // a wholly before b
-      {{3, 0}, {5, 1}, a_overlaps_b_start, 5},     // b's pre
-      {{0, 3}, {1, 5}, a_overlaps_b_start, 1},     // the same spans written the other way round
+      {{2, 0}, {4, 2}, a_before_b, -1},         // a ends where b starts
+      {{1, 0}, {5, 3}, a_before_b, -1},         // a wholly before b
+      {{3, 0}, {5, 1}, a_overlaps_b_start, 5},  // b's pre
+      {{0, 3}, {1, 5}, a_overlaps_b_start, 1},  // the same spans written the other way round
       {{6, 0}, {4, 2}, a_encloses_b, -1},
       {{4, 2}, {6, 0}, b_encloses_a, -1},
       {{3, 0}, {5, 0}, a_after_or_same_start, -1},  // the same start
-      {{5, 2}, {3, 0}, b_overlaps_a_start, 0},     // b's post
+      {{5, 2}, {3, 0}, b_overlaps_a_start, 0},      // b's post
       {{5, 3}, {1, 0}, a_after_or_same_start, -1},  // b wholly before a
   };
   for (const Case &c : cases) {
