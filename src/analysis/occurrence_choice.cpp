@@ -2,6 +2,8 @@
 // connection rules judge the candidates in turn, and between walks the driver
 // moves the first-occurrence code to force another choice. Reads and writes
 // `tuduki` and `dup` of the sentence model.
+#include "analysis/occurrence_choice.h"
+
 #include <algorithm>
 
 #include "analysis/analysis_state.h"

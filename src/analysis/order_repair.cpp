@@ -4,10 +4,11 @@
 // into a penalty; the final order of every sentence is checked once more.
 // Writes the readings and orders of the entries exchanged; reports on the
 // console and in the log.
+#include "analysis/order_repair.h"
+
 #include <cstdio>
 #include <utility>
 
-#include "analysis/reading_order_walk.h"
 #include "analysis/sentence_notes.h"
 #include "base/run_state.h"
 #include "order/kunjun_check.h"

@@ -7,8 +7,10 @@
 
 #include <cstring>
 
+#include "analysis/alignment_neighbours.h"
 #include "analysis/analysis_state.h"
 #include "analysis/kana_field.h"
+#include "analysis/kana_to_kan.h"
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"

@@ -11,8 +11,11 @@
 #include <iterator>
 
 #include "analysis/analysis_state.h"
+#include "analysis/occurrence_choice.h"
+#include "analysis/order_repair.h"
 #include "analysis/reading_lookup.h"
 #include "analysis/sentence_notes.h"
+#include "analysis/test_verdicts.h"
 #include "base/run_state.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"

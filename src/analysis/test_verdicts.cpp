@@ -2,9 +2,10 @@
 // report. The judge is asked on a copy of what it may change, and the
 // verdicts are kept apart from `tuduki` until the sentence is finished, so
 // that the report never changes the analysis.
+#include "analysis/test_verdicts.h"
+
 #include "analysis/analysis_state.h"
 #include "analysis/connection_rules.h"
-#include "analysis/reading_order_walk.h"
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/alignment_neighbours.h"
 #include "analysis/analysis.h"
 #include "analysis/analysis_fixture.h"
+#include "analysis/kana_to_kan.h"
 
 namespace ribaso::test {
 namespace {

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "analysis/analysis_fixture.h"
+#include "analysis/occurrence_choice.h"
+#include "analysis/order_repair.h"
+#include "analysis/test_verdicts.h"
 #include "text/kana_string.h"
 
 namespace ribaso::test {
