@@ -4,8 +4,8 @@
 // reading buffer that variant rewriting may grow into, and the per-position
 // marks of the reading alignment.
 //
-// Everything lives in one struct reached through analysis_state(); tests put
-// it back with reset_analysis_state().
+// Everything lives in one struct, part of the SentenceAnalysis context and
+// reached through analysis_state(); reset_sentence_analysis() puts it back.
 #pragma once
 
 #include <cstddef>
@@ -65,8 +65,8 @@ struct AnalysisState {
   char unread_tail[kUnreadTailSize] = {};
 };
 
+// The state of the sentence analysis (sentence_analysis.h owns it).
 AnalysisState &analysis_state();
-void reset_analysis_state();
 // Puts the counters back for a new sentence; the unread tail stays.
 void begin_sentence_analysis(char *kun);
 void keep_unread_tail(const char *text);

@@ -15,6 +15,7 @@
 #include "analysis/reading_order_walk.h"
 #include "analysis/return_marks.h"
 #include "analysis/saidoku.h"
+#include "analysis/sentence_analysis.h"
 #include "analysis/sentence_notes.h"
 #include "analysis/test_verdicts.h"
 #include "base/run_state.h"
@@ -48,8 +49,7 @@ int report_mismatch(int r) {
 }
 
 // Forcing: the kanji that failed last is taken where it stands in the next course.
-void force_failing_kanji() {
-  AnalysisState &st = analysis_state();
+void force_failing_kanji(AnalysisState &st) {
   if (get_kan_index(st.temp_error_point) == nullptr) return;
   if (first_note(SentenceNote::kanji_not_fixed))
     say("次の漢字が最終的にはまりませんでした: %s \n", get_kan_index(st.temp_error_point)->kanji);
@@ -57,8 +57,7 @@ void force_failing_kanji() {
   get_kan_index(st.temp_error_point)->tuduki = kTudukiForced;
 }
 
-void report_success() {
-  const AnalysisState &st = analysis_state();
+void report_success(const AnalysisState &st) {
   if (st.err_count > 0) say("%d回目に成功しました\n", st.err_count);
   if (st.non_done > kLastOrdinaryCourse) {
     // Positions are shown counting from 1, as a user counts the characters.
@@ -91,8 +90,8 @@ void finish_sentence(bool align) {
 enum class CourseEnd { success, failed, next_course, stop };
 
 // One course of attempts under one set of assumptions about repeated kanji.
-CourseEnd run_course(char *kun, int *r) {
-  AnalysisState &st = analysis_state();
+CourseEnd run_course(SentenceAnalysis &sa, char *kun, int *r) {
+  AnalysisState &st = sa.state;
   st.err_count = 0;
   *r = 0;
   const int attempts = attempts_per_course(read_chofuku_n());
@@ -110,11 +109,11 @@ CourseEnd run_course(char *kun, int *r) {
     if (*r > 0 && st.non_done == 0) keep_failed_walk_for_report(kun);
     if (*r == kGaveUpOnCourse) break;
     if (*r == 0) {
-      report_success();
+      report_success(st);
       return CourseEnd::success;
     }
     if (st.non_done > kLastOrdinaryCourse) {
-      force_failing_kanji();
+      force_failing_kanji(st);
       if (first_note(SentenceNote::not_analysed))
         caution(kanindex_to_str(0, 0), "\nという白文の訓点が解析できませんでした。\n");
       return st.non_done > kLastCourse ? CourseEnd::failed : CourseEnd::next_course;
@@ -143,10 +142,10 @@ int process_kan(char *kun) {
     finish_sentence(false);
     return 0;
   }
-  AnalysisState &st = analysis_state();
+  SentenceAnalysis &sa = sentence_analysis();
   for (;;) {
     int r = 0;
-    switch (run_course(kun, &r)) {
+    switch (run_course(sa, kun, &r)) {
       case CourseEnd::stop:
         finish_sentence(false);
         return r;
@@ -155,7 +154,7 @@ int process_kan(char *kun) {
         finish_sentence(true);
         return r;
       case CourseEnd::next_course:
-        ++st.non_done;
+        ++sa.state.non_done;
         clear_attempt();
         break;
     }
