@@ -25,18 +25,18 @@ int without_newline(const char *s) {
 }
 
 // One report line for entry i, showing `connection` in the 繋がり column.
-std::string entry_line(int i, const kan_entry *e, std::int32_t connection) {
+// One report line for entry i, showing `connection` in the 繋がり column,
+// into `line` (kEntryLineSize bytes, room for the longest okurigana and label).
+constexpr std::size_t kEntryLineSize = 512;
+void entry_line(char *line, int i, const kan_entry *e, std::int32_t connection) {
   // A kana is 3 bytes but 2 columns wide: one byte more of field width per
   // kana keeps the okurigana column 24 columns wide on screen.
   int width = -(24 + e->okuri_len / 3);
-  char line[512];
-  std::snprintf(line, sizeof line,
-                "%02d:%5s:送り仮名:%*s: 訓順:%02d 重複:%08ld 性質:%08ld 繋がり=%03d is_dosi= %03d ", i,
+  std::snprintf(line, kEntryLineSize,
+                "%02d:%5s:送り仮名:%*s: 訓順:%02d 重複:%08ld 性質:%08ld 繋がり=%03d is_dosi= %03d %s%s\n", i,
                 e->kanji, width, e->okuri, e->kunjun, static_cast<long>(e->dup),
-                static_cast<long>(e->property), connection, e->is_dosi);
-  std::string out = line;
-  if (e->label != nullptr) out += std::string("ラベル: ") + e->label->text;
-  return out + "\n";
+                static_cast<long>(e->property), connection, e->is_dosi, e->label != nullptr ? "ラベル: " : "",
+                e->label != nullptr ? e->label->text : "");
 }
 
 // The block of a walk that failed on the first course, kept until the
@@ -84,8 +84,11 @@ void out_put_kan_index(const char *plain, const char *reading, int n) {
     std::printf("文番号:%d:白文:%.*s\n", n, len, plain);
     std::printf("文番号:%d:訓読文:%s\n", n, kun);
   }
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i)
-    std::fputs(entry_line(i, e, e->tuduki).c_str(), out);
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    char line[kEntryLineSize];
+    entry_line(line, i, e, e->tuduki);
+    std::fputs(line, out);
+  }
 }
 
 void keep_failed_walk(const char *plain, const char *reading, int n, int error_point,
@@ -99,8 +102,11 @@ void keep_failed_walk(const char *plain, const char *reading, int n, int error_p
                          "\n";
   g_failed_walk_block +=
       "文番号:" + std::to_string(n) + ":訓読文:" + (reading != nullptr ? reading : "") + "\n";
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i)
-    g_failed_walk_block += entry_line(i, e, connection[i]);
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    char line[kEntryLineSize];
+    entry_line(line, i, e, connection[i]);
+    g_failed_walk_block += line;
+  }
 }
 
 void write_failed_walk() {
