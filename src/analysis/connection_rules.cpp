@@ -167,6 +167,9 @@ int connect_match(int left, const char *left_okuri, int right, const kanokuri *r
   std::strncpy(buf, left_okuri, sizeof buf - 1);
   buf[sizeof buf - 1] = '\0';
   if (hukusi_property_identify(left, buf) > 0 && left < right) return 0;
+  // A preposition read as a word in its te-form (師に於いて学ぶ) leads back to
+  // the verb it governs.
+  if (left > right && has_property(left, kPropKaisi) && b3_strrcmp(buf, "テ") == 0) return set_is_dosi(right, 1);
   for (;;) {
     const accept_t c = hendoku_property_identify(right, right_k->okuri, right_text);
     ParticleMode mode = ParticleMode::none;
