@@ -31,7 +31,7 @@ TEST_F(RunStateTest, WorkingDirectoryMustLeaveRoomForTheLog) {
   EXPECT_FALSE(set_run_directories((longest + "d").c_str()));
 }
 
-TEST_F(RunStateTest, WarningLineGoesToConsoleAndLog) {
+TEST_F(RunStateTest, WarningLineAndMessagesGoToConsoleAndLog) {
   test::TempDir dir;
   std::filesystem::create_directory(dir / "data");
   ASSERT_TRUE(set_run_directories(dir.path().c_str()));
@@ -40,9 +40,11 @@ TEST_F(RunStateTest, WarningLineGoesToConsoleAndLog) {
   write_bun_line(4);
   testing::internal::CaptureStdout();
   caution("學而", "の訓読文が見つかりません");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "第5文の學而の訓読文が見つかりません\n");
+  say("%d回目に成功しました\n", 2);
+  const char *both = "第5文の學而の訓読文が見つかりません\n2回目に成功しました\n";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), both);
   reset_run_state();
-  EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), "第5文の學而の訓読文が見つかりません\n");
+  EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), both);
 }
 
 TEST_F(RunStateTest, WithoutDataDirectoryNothingIsLogged) {
