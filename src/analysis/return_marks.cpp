@@ -41,8 +41,7 @@ void set_kaeri(int i, const char *mark) {
 void report_unmarkable() {
   if (marks_state().unmarkable_reported) return;
   marks_state().unmarkable_reported = true;
-  std::fputs(kUnmarkableMessage, stdout);
-  log_write(kUnmarkableMessage);
+  say("%s", kUnmarkableMessage);
 }
 
 // The next position after j that is not punctuation, or -1.
