@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/banner.h"
 #include "driver/usage.h"
@@ -30,6 +33,22 @@ inline std::string run_head(const TempDir &dir, bool with_data) {
   if (!with_data) return head;
   return head + "Data Dir = " + cwd + "/data (working directory)\n" + "ログファイルは" + cwd +
          "/data/の中にribaso.logという名で保存されます。\n";
+}
+
+// The rows of a tab-separated fixture table, each cut into its fields;
+// empty lines and lines starting with # are left out.
+inline std::vector<std::vector<std::string>> table_rows(const std::string &relative) {
+  std::ifstream in(std::filesystem::path(RIBASO_FIXTURES) / relative);
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::vector<std::string> row;
+    for (std::string f; std::getline(fields, f, '\t');) row.push_back(f);
+    rows.push_back(row);
+  }
+  return rows;
 }
 
 inline std::string fixture(const std::string &name) {
@@ -74,6 +93,20 @@ inline std::string as_written(const std::string &tex) {
     if (m[6].length() > 0) out += "[" + spelled_mark(m[6]) + "]";
     if (m[7].matched) out += "-";
   }
+  return out;
+}
+
+// One run of ribaso on a passage of one sentence and its reading, in `dir`
+// (which holds the data folder): the run and its characters as written.
+struct SentenceRun {
+  RunResult run;
+  std::string written;
+};
+inline SentenceRun run_sentence(const TempDir &dir, const std::string &plain, const std::string &reading) {
+  dir.write("h.txt", "<" + plain + ">\n");
+  dir.write("k.txt", reading + "\n");
+  SentenceRun out{run_ribaso(dir.path(), "h k minimal"), ""};
+  out.written = as_written(read_file(dir / "h.tex"));
   return out;
 }
 

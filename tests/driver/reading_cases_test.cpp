@@ -4,8 +4,6 @@
 // calls for, or none.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,16 +17,10 @@ struct Case {
 };
 
 std::vector<Case> read_cases() {
-  std::ifstream in(std::filesystem::path(RIBASO_FIXTURES) / "analysis" / "reading_cases.tsv");
   std::vector<Case> out;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    Case c;
-    for (std::string *f : {&c.name, &c.plain, &c.reading, &c.expected, &c.status, &c.message})
-      std::getline(fields, *f, '\t');
-    out.push_back(c);
+  for (std::vector<std::string> f : table_rows("analysis/reading_cases.tsv")) {
+    f.resize(6);
+    out.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
   }
   return out;
 }
@@ -65,12 +57,10 @@ TEST(ReadingCases, EachSentenceComesOutAsPrintedWithTheMessageItCallsFor) {
   dir.copy_repo_data();
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name + " " + c.plain);
-    dir.write("h.txt", "<" + c.plain + ">\n");
-    dir.write("k.txt", c.reading + "\n");
-    const RunResult r = run_ribaso(dir.path(), "h k minimal");
+    const SentenceRun s = run_sentence(dir, c.plain, c.reading);
+    const RunResult &r = s.run;
     EXPECT_EQ(std::to_string(r.status), c.status) << r.output;
-    const std::string got = as_written(read_file(dir / "h.tex"));
-    EXPECT_TRUE(got == c.expected) << "got  " << got << "\nwant " << c.expected;
+    EXPECT_TRUE(s.written == c.expected) << "got  " << s.written << "\nwant " << c.expected;
     // The message once, and nothing else said about the sentence.
     const std::string message = unescaped(c.message);
     if (!message.empty()) {
