@@ -33,10 +33,18 @@ void report_no_repair() {
   say("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n");
 }
 
+// The check of the walk's order, which also finds the pair to repair; an
+// order it rejects that return marks can express all the same (有踰高絶遠者:
+// レ after レ inside 一二) needs no repair.
+int checked_order() {
+  const int c = check_kunjun();
+  return c != 0 && !kaeri_pairs_overflowed() && order_expressible() ? 0 : c;
+}
+
 }  // namespace
 
 int validate_and_repair() {
-  int c = check_kunjun();
+  int c = checked_order();
   // Too many returns to check: the order stands unchecked, not as failing.
   if (kaeri_pairs_overflowed()) return 0;
   if (read_verbose() > 0) {
@@ -59,7 +67,7 @@ int validate_and_repair() {
     }
     report_repair(first, second);
     swap_kan_index(second, first);
-    c = check_kunjun();
+    c = checked_order();
   }
   return c;
 }
