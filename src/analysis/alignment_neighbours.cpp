@@ -4,10 +4,12 @@
 // okurigana holds the kana of an unread character. They read the sentence
 // model and the lexicon; okuri_identify, okiji_kaisi_identify and
 // odori_identify record what they find in the alignment marks and the model.
+#include "analysis/alignment_neighbours.h"
+
 #include <cstring>
 
 #include "analysis/analysis_state.h"
-#include "analysis/reading_alignment.h"
+#include "analysis/kana_to_kan.h"
 #include "analysis/reading_lookup.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"

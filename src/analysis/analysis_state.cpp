@@ -1,16 +1,26 @@
-// The one instance of the analysis state.
+// The one instance of the analysis of a sentence, and the accessors of its
+// state.
 #include "analysis/analysis_state.h"
 
 #include <cstring>
 
+#include "analysis/sentence_analysis.h"
+#include "order/kunjun_state.h"
+
 namespace ribaso {
 namespace {
-AnalysisState g_analysis;
+SentenceAnalysis g_sentence_analysis;
+AnalysisState &g_analysis = g_sentence_analysis.state;
 }  // namespace
 
-AnalysisState &analysis_state() { return g_analysis; }
+SentenceAnalysis &sentence_analysis() { return g_sentence_analysis; }
 
-void reset_analysis_state() { g_analysis = AnalysisState{}; }
+void reset_sentence_analysis() {
+  g_sentence_analysis = SentenceAnalysis{};
+  reset_kunjun_state();
+}
+
+AnalysisState &analysis_state() { return g_analysis; }
 
 void begin_sentence_analysis(char *kun) {
   AnalysisState fresh;

@@ -4,18 +4,21 @@
 // reading buffer that variant rewriting may grow into, and the per-position
 // marks of the reading alignment.
 //
-// Everything lives in one struct reached through analysis_state(); tests put
-// it back with reset_analysis_state().
+// Everything lives in one struct, part of the SentenceAnalysis context and
+// reached through analysis_state(); reset_sentence_analysis() puts it back.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "analysis/sentence_notes.h"
 #include "sentence/sentence_model.h"
 
 namespace ribaso {
 
 inline constexpr int kKaisiKinds = 16;  // distinct prepositions counted in one walk
+// Courses after this one force the kanji that keeps failing into place.
+inline constexpr int kLastOrdinaryCourse = 3;
 
 inline constexpr int kUnreadTailSize = kMaxEntries * 4 + 1;  // every character of a sentence
 
@@ -53,15 +56,17 @@ struct AnalysisState {
   // rewritten into a longer form never runs past its end.
   char *kun_start = nullptr;
   std::size_t kun_size = 0;
-  bool okuri_cut_reported = false;  // one message per sentence for over-long kana runs
+  bool okuri_cut_reported = false;
+  int note_counts[static_cast<int>(SentenceNote::count)] =
+      {};  // messages said so far, by kind  // one message per sentence for over-long kana runs
   AlignmentMarks alignment = {};
   // The unread tail of the last walk's plain text, for the message of the
   // next sentence; it outlives the sentence that left it.
   char unread_tail[kUnreadTailSize] = {};
 };
 
+// The state of the sentence analysis (sentence_analysis.h owns it).
 AnalysisState &analysis_state();
-void reset_analysis_state();
 // Puts the counters back for a new sentence; the unread tail stays.
 void begin_sentence_analysis(char *kun);
 void keep_unread_tail(const char *text);

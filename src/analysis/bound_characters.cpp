@@ -3,10 +3,12 @@
 // with ヲシテ, and a particle character between two runs of the reading.
 // Binding one writes a temporary order below -1 into its entry, which keeps
 // it out of the walk until the sentence is finished.
+#include "analysis/bound_characters.h"
+
 #include <cstring>
 
 #include "analysis/analysis_state.h"
-#include "analysis/grammar.h"
+#include "analysis/word_class.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -45,7 +47,7 @@ int code_without_hukujosi(int pos, const char *str) {
   std::strncpy(copy, str, sizeof copy - 1);
   copy[sizeof copy - 1] = '\0';
   del_kana_posteria_list(copy, kHukujosiSlots - 1);
-  return hogo_property(pos, copy, 2);
+  return hogo_property(pos, copy, ParticleMode::case_particles);
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ int double_kaisi_identify(int from, int code, int owner) {
 
 int kaisi_identify(int pos, const char *str, char *text) {
   if (get_kan_index(pos) == nullptr || str == nullptr) return kCodeNone;
-  int code = hogo_property(pos, str, 2);
+  int code = hogo_property(pos, str, ParticleMode::case_particles);
   if (code == kCodeNone) code = code_without_hukujosi(pos, str);
   for (int j = pos - 1; j >= 0; --j) {
     kan_entry *e = get_kan_index(j);

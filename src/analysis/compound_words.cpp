@@ -13,7 +13,6 @@
 namespace ribaso {
 namespace {
 
-constexpr std::int64_t kJukuBase = 101;
 // Past this a further place would overflow 64 bits; callers read only
 // whether there is a place and the last one, so the code restarts there.
 constexpr std::int64_t kJukuCodeLimit = INT64_MAX / kJukuBase - kJukuBase;

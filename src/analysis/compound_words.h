@@ -25,6 +25,7 @@ int find_jukugo(int pos, const char *text);
 // matching `second`, as a base-101 code (the last place is the code modulo
 // 101); -1 when there is none. Form 0 counts unread pairs at place i, form 1
 // pairs whose first kanji is read without okurigana, at place i + 1.
+inline constexpr std::int64_t kJukuBase = 101;  // above any position, so each place is one digit
 std::int64_t exist_juku(const char *first, const char *second, int form);
 int juku_before_identify(int pos, const kanokuri *k, char *text);
 int juku_after_identify(int pos, int order, const kanokuri *k, char *text);

@@ -6,8 +6,9 @@
 
 #include <cstring>
 
+#include "analysis/bound_characters.h"
 #include "analysis/compound_words.h"
-#include "analysis/grammar.h"
+#include "analysis/word_class.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
@@ -15,35 +16,45 @@
 namespace ribaso {
 namespace {
 
-constexpr int kJukuBase = 101;
-
 bool is_repeated(const kan_entry *e) { return e->dup > 1; }
 
 // A side that cannot be judged (no neighbour, or one that cannot be placed)
 // neither supports nor rejects the occurrence.
 int judged(int side) { return side < 0 ? 0 : side; }
 
-int mode_for(accept_t c) {
+// The particle family for the acceptance products that name one; the others
+// let hogo_property read the family from the product itself.
+bool mode_for(accept_t c, ParticleMode *mode) {
   switch (c) {
     case kAcceptEveryCase:
-    case 851:
-    case 23:
-    case 29:
-    case 31:
-    case 37:
-    case 41:
-      return 2;
-    case 6630:
-    case 1771:
-    case 3:
-    case 15:
-    case 77:
-      return 3;
-    case 26:
-      return 5;
+    case 851:  // 23·37
+    case kCodeNi:
+    case kCodeTo:
+    case kCodeYori:
+    case kCodeWo:
+    case kCodeHe:
+      *mode = ParticleMode::case_particles;
+      return true;
+    case 6630:  // 2·3·5·13·17
+    case 1771:  // 7·11·23
+    case kAcceptTokoro:
+    case 15:  // 3·5
+    case 77:  // 7·11
+      *mode = ParticleMode::attributive;
+      return true;
+    case kAcceptIERowOrAttributive:
+      *mode = ParticleMode::ie_row;
+      return true;
     default:
-      return -1;
+      return false;
   }
+}
+
+// An occurrence of `left` still to be read after the link to `right`; the
+// kanji linked to is itself no such occurrence (知之…不知 links 知 to 知).
+int later_than_link(int left, int right) {
+  const int later = find_double_kanji(left, 1);
+  return later == right ? find_double_kanji(right, 1) : later;
 }
 
 int set_is_dosi(int pos, int value) {
@@ -92,16 +103,16 @@ int forward_fits(int left, const char *left_okuri, char *buf, int right, const k
     *again = true;
     return 0;
   }
-  const int g = hogo_property(right, right_k->okuri, 2);
+  const int g = hogo_property(right, right_k->okuri, ParticleMode::case_particles);
   if (kAcceptEveryCase % g == 0) {
-    if (find_double_kanji(left, 1) == -1) return set_is_dosi(right, 1);
+    if (later_than_link(left, right) == -1) return set_is_dosi(right, 1);
     return 1;
   }
   if (kAcceptEveryCase % e != 0) return left < right ? set_is_dosi(right, 1) : 1;
   if (right == left + 1 && (kaisi_identify(left, buf, right_text) == 0 || daisi_identify(left) == 0)) {
     return set_is_dosi(right, e);
   }
-  if (already_read(left) == 0 && hendoku_point_identify(left, right, right_text) == 0)
+  if (already_read(left, right) == 0 && hendoku_point_identify(left, right, right_text) == 0)
     return set_is_dosi(right, 1);
   return 1;
 }
@@ -156,10 +167,13 @@ int connect_match(int left, const char *left_okuri, int right, const kanokuri *r
   std::strncpy(buf, left_okuri, sizeof buf - 1);
   buf[sizeof buf - 1] = '\0';
   if (hukusi_property_identify(left, buf) > 0 && left < right) return 0;
+  // A preposition read as a word in its te-form (師に於いて学ぶ) leads back to
+  // the verb it governs.
+  if (left > right && has_property(left, kPropKaisi) && b3_strrcmp(buf, "テ") == 0) return set_is_dosi(right, 1);
   for (;;) {
     const accept_t c = hendoku_property_identify(right, right_k->okuri, right_text);
-    const int mode = mode_for(c);
-    const int e = hogo_property(left, buf, mode < 0 ? c : mode);
+    ParticleMode mode = ParticleMode::none;
+    const int e = mode_for(c, &mode) ? hogo_property(left, buf, mode) : hogo_property(left, buf, c);
     if (c % e == 0) {
       if (left > right) {
         if (!is_repeated(get_kan_index(right))) return set_is_dosi(right, e);
@@ -205,8 +219,8 @@ int is_kaisi(int pos, const char *okuri, char *text) {
   return kaisi_identify(later, okuri, text) != 0 ? 1 : 0;
 }
 
-int already_read(int pos) {
-  if (find_double_kanji(pos, 1) > 0) return 1;
+int already_read(int pos, int linked) {
+  if (later_than_link(pos, linked) > 0) return 1;
   for (int j = 0; j < pos; ++j) {
     const kan_entry *e = get_kan_index(j);
     if (e == nullptr) break;

@@ -18,9 +18,12 @@ inline constexpr int kVerdictPost = 3;      // the link with the kanji read afte
 int duplicated_kan(int pos, int order, char *text);
 int pre_connect_match(int pos, int order, const kanokuri *k, int unused);
 int post_connect_match(int pos, int order, const kanokuri *k, int from);
-int connect_match(int left, const char *left_okuri, int right, const kanokuri *right_k, char *right_text, int flag);
+int connect_match(int left, const char *left_okuri, int right, const kanokuri *right_k, char *right_text,
+                  int flag);
 int is_real_succeeding_kan(int from, int pos, const kanokuri *k, int unused);
 int is_kaisi(int pos, const char *okuri, char *text);
-int already_read(int pos);
+// `linked`: the kanji `pos` is linked to, which does not count as a later
+// occurrence of it (-1 for none).
+int already_read(int pos, int linked = -1);
 
 }  // namespace ribaso

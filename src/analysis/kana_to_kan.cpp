@@ -4,11 +4,13 @@
 // and the group takes its place in the reading order right after the
 // neighbour. Reads the table readings; writes the group's and the
 // neighbour's fields and the orders of the sentence.
+#include "analysis/kana_to_kan.h"
+
 #include <cstring>
 
+#include "analysis/alignment_neighbours.h"
 #include "analysis/analysis_state.h"
 #include "analysis/kana_field.h"
-#include "analysis/reading_alignment.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
 #include "text/utf_char.h"

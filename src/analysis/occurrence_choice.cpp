@@ -2,6 +2,8 @@
 // connection rules judge the candidates in turn, and between walks the driver
 // moves the first-occurrence code to force another choice. Reads and writes
 // `tuduki` and `dup` of the sentence model.
+#include "analysis/occurrence_choice.h"
+
 #include <algorithm>
 
 #include "analysis/analysis_state.h"
@@ -13,8 +15,7 @@
 namespace ribaso {
 namespace {
 
-constexpr int kWrapLimit = 100;      // failures after which no wrap to the start is tried
-constexpr int kCourseOfForcing = 3;  // courses above this force the failing kanji
+constexpr int kWrapLimit = 100;  // failures after which no wrap to the start is tried
 
 int occurrences_of(int pos) {
   const kan_entry *self = get_kan_index(pos);
@@ -45,7 +46,7 @@ int duplicate_case(int pos, int order, char *p) {
       if (e->tuduki != kTudukiExcluded) e->tuduki = kTudukiChosen;
       return cur;
     }
-    if (st.non_done > kCourseOfForcing && r != -1 && e->tuduki == kTudukiForced) return cur;
+    if (st.non_done > kLastOrdinaryCourse && r != -1 && e->tuduki == kTudukiForced) return cur;
     if (e->tuduki != kTudukiExcluded) e->tuduki = -r;
     int next = find_double_kanji(cur, 1);
     if (next == -1) {

@@ -1,15 +1,19 @@
-// The checks at the end of a walk: an order of a sentence with repeated kanji
-// that return marks cannot express is repaired by exchanging the readings of
-// two occurrences, and the verdicts of the walk are summed into a penalty.
+// The checks of an order: at the end of a walk, an order of a sentence with
+// repeated kanji that return marks cannot express is repaired by exchanging
+// the readings of two occurrences, and the verdicts of the walk are summed
+// into a penalty; the final order of every sentence is checked once more.
 // Writes the readings and orders of the entries exchanged; reports on the
 // console and in the log.
+#include "analysis/order_repair.h"
+
 #include <cstdio>
 #include <utility>
 
-#include "analysis/reading_order_walk.h"
+#include "analysis/sentence_notes.h"
 #include "base/run_state.h"
 #include "order/kunjun_check.h"
 #include "order/my_math.h"
+#include "order/order_expressible.h"
 #include "sentence/sentence_model.h"
 
 namespace ribaso {
@@ -18,28 +22,31 @@ namespace {
 constexpr int kRepairsPerWalk = 3;
 
 void report_repair(int first, int second) {
-  const char *kanji = get_kan_index(second)->kanji;
-  log_write("読み方の順が理論的にあり得ない順となっています\n");
-  log_write("このままでは返点が打てないので漢字");
-  log_printf("%s", kanji);
-  log_write("の第");
-  log_printf("%d", second);
-  log_write("と第");
-  log_printf("%d", first);
-  log_write("番を逆にします\n");
-  std::printf("読み方の順が理論的にあり得ない順となっています。\n");
-  std::printf("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", kanji, second, first);
+  if (!first_note(SentenceNote::order_repair)) return;
+  say("読み方の順が理論的にあり得ない順となっています。\n");
+  say("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", get_kan_index(second)->kanji,
+      second, first);
 }
 
 void report_no_repair() {
-  log_write("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません\n");
-  std::printf("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n");
+  if (!first_note(SentenceNote::order_repair)) return;
+  say("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n");
+}
+
+// The check of the walk's order, which also finds the pair to repair; an
+// order it rejects that return marks can express all the same (有踰高絶遠者:
+// レ after レ inside 一二) needs no repair.
+int checked_order() {
+  const int c = check_kunjun();
+  return c != 0 && !kaeri_pairs_overflowed() && order_expressible() ? 0 : c;
 }
 
 }  // namespace
 
 int validate_and_repair() {
-  int c = check_kunjun();
+  int c = checked_order();
+  // Too many returns to check: the order stands unchecked, not as failing.
+  if (kaeri_pairs_overflowed()) return 0;
   if (read_verbose() > 0) {
     std::printf(
         "Is the order of kanji-reading possible from the point of assignment of kaeriten? \n'0' is OK, '1' "
@@ -48,7 +55,7 @@ int validate_and_repair() {
         c);
   }
   for (int round = 0; round < kRepairsPerWalk && c != 0; ++round) {
-    std::printf("Error %d\n", c);
+    if (read_verbose() > 0) std::printf("Error %d\n", c);
     erronious_point_in_kunjun();
     const int *pair = swap_pair_return();
     const int first = pair[0];
@@ -60,25 +67,26 @@ int validate_and_repair() {
     }
     report_repair(first, second);
     swap_kan_index(second, first);
-    c = check_kunjun();
-  }
-  if (c != 0) {
-    caution(kanindex_to_str(0, 0), "\nという白文の訓順は、返点で表せないままです\n");
+    c = checked_order();
   }
   return c;
+}
+
+void report_inexpressible_order() {
+  if (!order_expressible()) {
+    caution(kanindex_to_str(0, 0), "\nという白文の訓順は、返点で表せないままです\n");
+  }
 }
 
 void report_penalty() {
   const int count = penalty_count();
   if (count < 0) {
-    caution(kanindex_to_str(0, 0), "\nという白文の語順の確定に大きな問題があるようです\n");
-    const char *advice =
-        "打たれた訓点をよく確認してください おかしい場合 "
-        "おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n";
-    log_write(advice);
-    log_write("再度このプログラムを通してみてください\n");
-    std::printf("%s", advice);
-    std::printf("再度このプログラムを通してみてください\n");
+    if (first_note(SentenceNote::penalty)) {
+      caution(kanindex_to_str(0, 0), "\nという白文の語順の確定に大きな問題があるようです\n");
+      say("打たれた訓点をよく確認してください おかしい場合 "
+          "おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n");
+      say("再度このプログラムを通してみてください\n");
+    }
     if (read_verbose() > 0) {
       std::printf("Penalty = %d: So many problems occur in the sentence No. %d\n", count, sentence_number());
     }

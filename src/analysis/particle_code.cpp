@@ -2,10 +2,12 @@
 // particle an okurigana ends with, in the family that the acceptance product
 // of the kanji read next asks for, and whether it is a verb form before a
 // conjunctive particle. Reads the kana tables below and `is_dosi`.
+#include "analysis/particle_code.h"
+
 #include <cstring>
 
 #include "analysis/analysis_state.h"
-#include "analysis/grammar.h"
+#include "analysis/word_class.h"
 #include "lexicon/kana_abbrev.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -77,11 +79,11 @@ int case_particle_code(int pos, const char *str) {
   return 0;
 }
 
-int mode5_code(const char *str) {
+int ie_row_code(const char *str) {
   return ends_in_row(str, 'i', "") || ends_in_row(str, 'e', "") ? kCodeIERow : kCodeNone;
 }
 
-int mode3_code(const char *str, accept_t a) {
+int attributive_code(const char *str, accept_t a) {
   if (str[0] == '\0') return kCodeNone;
   if (ends_in_row(str, 'm', "")) return kCodeRentai;
   if (ends_with(str, "コト") || ends_with(str, "モノ")) return kCodeKoto;
@@ -89,41 +91,41 @@ int mode3_code(const char *str, accept_t a) {
   if (ends_in_row(str, 'm', "ガ") || ends_in_row(str, 'q', "ガ")) return kCodeRentaiGa;
   if (ends_in_row(str, 'm', "ハ") || ends_in_row(str, 'm', "モ")) return kCodeRentaiHa;
   if (a % 5 != 0) return kCodeNone;
-  return mode5_code(str);
+  return ie_row_code(str);
 }
 
-int mode2_code(int pos, const char *str, accept_t a) {
+int case_particles_code(int pos, const char *str, accept_t a) {
   if (pos >= 0 && hukusi_property_identify(pos, str) > 0) return kCodeAdverbial;
   if (ends_with(str, "コト")) return kCodeKoto;
   if (const int code = case_particle_code(pos, str); code != 0) return code;
   if (a % 3 != 0 && a % 5 != 0) return kCodeNone;
-  return mode3_code(str, a);
+  return attributive_code(str, a);
 }
 
 }  // namespace
 
 int mode_judge(accept_t a) {
   if (a <= 5) return static_cast<int>(a);
-  if (a == kAcceptNothing) return 19;
-  if (a % 13 == 0) return 5;
+  if (a == kAcceptNothing) return static_cast<int>(ParticleMode::none);
+  if (a % 13 == 0) return static_cast<int>(ParticleMode::ie_row);
   int largest = 1;
   for (int i = 1;; ++i) {
     const int prime = prime_num(i, 42, 0);
     if (prime == 1) break;
     if (a % prime == 0) largest = prime;
   }
-  return largest >= 23 ? 2 : 3;
+  return static_cast<int>(largest >= kCodeNi ? ParticleMode::case_particles : ParticleMode::attributive);
 }
 
 int hogo_property(int pos, const char *str, accept_t a) {
   if (str == nullptr) return kCodeNone;
-  switch (mode_judge(a)) {
-    case 2:
-      return mode2_code(pos, str, a);
-    case 3:
-      return mode3_code(str, a);
-    case 5:
-      return mode5_code(str);
+  switch (static_cast<ParticleMode>(mode_judge(a))) {
+    case ParticleMode::case_particles:
+      return case_particles_code(pos, str, a);
+    case ParticleMode::attributive:
+      return attributive_code(str, a);
+    case ParticleMode::ie_row:
+      return ie_row_code(str);
     default:
       return kCodeNone;
   }

@@ -8,11 +8,16 @@
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_state.h"
-#include "analysis/grammar.h"
+#include "analysis/bound_characters.h"
+#include "analysis/occurrence_choice.h"
+#include "analysis/order_repair.h"
 #include "analysis/reading_alignment.h"
 #include "analysis/reading_order_walk.h"
 #include "analysis/return_marks.h"
 #include "analysis/saidoku.h"
+#include "analysis/sentence_analysis.h"
+#include "analysis/sentence_notes.h"
+#include "analysis/test_verdicts.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
 #include "sentence/sentence_model.h"
@@ -22,42 +27,25 @@
 namespace ribaso {
 namespace {
 
-constexpr int kRunawayLimit = 10000;    // walk failures after which the whole run stops
-constexpr int kLastOrdinaryCourse = 3;  // later courses force the kanji that keeps failing
-constexpr int kLastCourse = 19;         // a sentence still failing after course 20 is given up
-constexpr int kGaveUpOnCourse = 100;    // a walk result that ends the course at once
-
-void both(const char *text) {
-  log_write(text);
-  std::fputs(text, stdout);
-}
+constexpr int kRunawayLimit = 10000;  // walk failures after which the whole run stops
+constexpr int kLastCourse = 19;       // a sentence still failing after course 20 is given up
+constexpr int kGaveUpOnCourse = 100;  // a walk result that ends the course at once
 
 // Forcing: the kanji that failed last is taken where it stands in the next course.
-void force_failing_kanji() {
-  AnalysisState &st = analysis_state();
+void force_failing_kanji(AnalysisState &st) {
   if (get_kan_index(st.temp_error_point) == nullptr) return;
-  std::printf("次の漢字が最終的にはまりませんでした: %s \n", get_kan_index(st.temp_error_point)->kanji);
+  if (first_note(SentenceNote::kanji_not_fixed))
+    say("次の漢字が最終的にはまりませんでした: %s \n", get_kan_index(st.temp_error_point)->kanji);
   st.temp_error_point = is_kore_joji_simple(st.temp_error_point);
   get_kan_index(st.temp_error_point)->tuduki = kTudukiForced;
 }
 
-void report_success() {
-  const AnalysisState &st = analysis_state();
-  if (st.err_count > 0) {
-    log_printf("%d", st.err_count);
-    log_write("回目に成功しました\n");
-    std::printf("%d回目に成功しました\n", st.err_count);
-  }
+void report_success(const AnalysisState &st) {
+  if (st.err_count > 0) say("%d回目に成功しました\n", st.err_count);
   if (st.non_done > kLastOrdinaryCourse) {
     // Positions are shown counting from 1, as a user counts the characters.
-    log_printf("%d", st.temp_error_point + 1);
-    log_write("番目の漢字<<");
-    std::printf("%d番目の漢字<<", st.temp_error_point + 1);
-    if (const kan_entry *e = get_kan_index(st.temp_error_point)) {
-      log_printf("%s", e->kanji);
-      std::printf("%s", e->kanji);
-    }
-    both(">>を当てはめました\n");
+    const kan_entry *e = get_kan_index(st.temp_error_point);
+    say("%d番目の漢字<<%s>>を当てはめました\n", st.temp_error_point + 1, e != nullptr ? e->kanji : "");
   }
 }
 
@@ -69,12 +57,14 @@ void clear_attempt() {
 // Without a reading sentence, or once the texts no longer match, there is
 // nothing to align the kana-written kanji with.
 void finish_sentence(bool align) {
+  say_repeated_notes();
   if (read_verbose() > 0) kaeri_print();
   kunjun_setup();
   if (align) {
     saidoku_identify(find_root_saidoku());
     write_non_sai_okiji(kanakan_identify(find_root_kanakan()));
     refine_saidoku();
+    report_inexpressible_order();
   }
   prepear_code();
   apply_test_verdicts();
@@ -83,27 +73,29 @@ void finish_sentence(bool align) {
 enum class CourseEnd { success, failed, next_course, stop };
 
 // One course of attempts under one set of assumptions about repeated kanji.
-CourseEnd run_course(char *kun, int *r) {
-  AnalysisState &st = analysis_state();
+CourseEnd run_course(SentenceAnalysis &sa, char *kun, int *r) {
+  AnalysisState &st = sa.state;
   st.err_count = 0;
   *r = 0;
   const int attempts = attempts_per_course(read_chofuku_n());
   while (st.err_count < attempts) {
     if (st.basic_error > kRunawayLimit) {
-      both("問題が生じていてこのプログラムは中止します\n");
+      say("%s", "問題が生じていてこのプログラムは中止します\n");
       *r = -1;
       return CourseEnd::stop;
     }
     *r = assign_kan_index(kun);
     if (*r < 0) return CourseEnd::stop;
+    if (*r > 0 && st.non_done == 0) keep_failed_walk_for_report(kun);
     if (*r == kGaveUpOnCourse) break;
     if (*r == 0) {
-      report_success();
+      report_success(st);
       return CourseEnd::success;
     }
     if (st.non_done > kLastOrdinaryCourse) {
-      force_failing_kanji();
-      caution(kanindex_to_str(0, 0), "\nという白文の訓点が解析できませんでした。\n");
+      force_failing_kanji(st);
+      if (first_note(SentenceNote::not_analysed))
+        caution(kanindex_to_str(0, 0), "\nという白文の訓点が解析できませんでした。\n");
       return st.non_done > kLastCourse ? CourseEnd::failed : CourseEnd::next_course;
     }
     ++st.err_count;
@@ -111,13 +103,10 @@ CourseEnd run_course(char *kun, int *r) {
     st.err_count = force_swapping(read_chofuku_n(), st.err_count, *r);
   }
   if (st.non_done > kLastOrdinaryCourse) {
-    both("訓点が妥当ではないかもしれません\n");
+    say("%s", "訓点が妥当ではないかもしれません\n");
     return CourseEnd::failed;
   }
-  if (st.non_done == 0) {
-    org_file_message_with_int("temp_error_point = ", st.temp_error_point, "");
-    out_put_kan_index(kanindex_to_str(0, 0), kun, sentence_number());
-  }
+  if (st.non_done == 0) write_failed_walk();
   st.error_count = 0;
   st.temp_error_point = -1;
   return CourseEnd::next_course;
@@ -139,10 +128,10 @@ int process_kan(char *kun) {
   }
   begin_sentence_analysis(kun);
   write_non_sai_okiji(0);
-  AnalysisState &st = analysis_state();
+  SentenceAnalysis &sa = sentence_analysis();
   for (;;) {
     int r = 0;
-    switch (run_course(kun, &r)) {
+    switch (run_course(sa, kun, &r)) {
       case CourseEnd::stop:
         finish_sentence(false);
         return r;
@@ -151,7 +140,7 @@ int process_kan(char *kun) {
         finish_sentence(true);
         return r;
       case CourseEnd::next_course:
-        ++st.non_done;
+        ++sa.state.non_done;
         clear_attempt();
         break;
     }

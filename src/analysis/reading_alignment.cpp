@@ -7,8 +7,10 @@
 
 #include <cstring>
 
+#include "analysis/alignment_neighbours.h"
 #include "analysis/analysis_state.h"
 #include "analysis/kana_field.h"
+#include "analysis/kana_to_kan.h"
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
@@ -18,7 +20,7 @@ namespace {
 
 constexpr int kGroupMax = 3;                       // kanji of one kankun.tbl key
 constexpr int kCandidateSize = kGroupMax * 4 + 1;  // three kanji of up to four bytes and a NUL
-constexpr std::int32_t kResolved = 1;              // property of a kanji this pass gave its reading
+constexpr std::int32_t kResolved = 1;              // what the report's 性質 column shows for such a kanji
 
 AlignmentMarks &marks() { return analysis_state().alignment; }
 
@@ -64,9 +66,15 @@ void unmark_saidoku(kan_entry &e) {
   e.yomi2[0] = '\0';
 }
 
-int handle_saidoku(int r, int *warnings) {
+// A pair key of saidoku.tbl leaves its readings on the second character
+// only; two re-read characters side by side (猶未) each have their own.
+int saidoku_group(int r) {
   const kan_entry *next = get_kan_index(r + 1);
-  const int n = next != nullptr && next->saidoku == 1 ? 2 : 1;
+  return next != nullptr && next->saidoku == 1 && get_kan_index(r)->yomi_entry == nullptr ? 2 : 1;
+}
+
+int handle_saidoku(int r, int *warnings) {
+  const int n = saidoku_group(r);
   mark(marks().visited, r, n);
   if (kana_to_kan(get_kan_index(r + n - 1)->yomi_entry, r, n, kSearchForward) == 0) {
     marks().resolved[r] = true;
@@ -172,7 +180,9 @@ int kanakan_identify(const kankun_entry *list) {
   backward_pass(list);
   warnings += warn_unread();
   for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
-    if (marks().resolved[i]) e->property = kResolved;
+    if (!marks().resolved[i]) continue;
+    e->reading_aligned = true;
+    e->property = kResolved;
   }
   return warnings;
 }

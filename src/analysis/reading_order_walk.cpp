@@ -11,7 +11,11 @@
 #include <iterator>
 
 #include "analysis/analysis_state.h"
+#include "analysis/occurrence_choice.h"
+#include "analysis/order_repair.h"
 #include "analysis/reading_lookup.h"
+#include "analysis/sentence_notes.h"
+#include "analysis/test_verdicts.h"
 #include "base/run_state.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -27,7 +31,9 @@ constexpr int kUnreadTailLength = 3;  // unread entries before the final one tha
 // The occurrence to choose carries a code below 49: the first prime of a
 // repeated kanji, or 25, the second occurrence of the first repeated kanji
 // once its code has moved there; the user's x-mark (10001) is never judged.
-bool carries_first_prime(const kan_entry *e) { return e->dup > 4 && e->dup <= 48 && e->tuduki <= 9999; }
+bool carries_first_prime(const kan_entry *e) {
+  return e->dup >= kFirstDupPrime && e->dup < kDupPrimeLimit && e->tuduki < kTudukiExcluded;
+}
 
 void begin_walk(char *kun) {
   AnalysisState &st = analysis_state();
@@ -85,13 +91,10 @@ bool report_failure(int pos, int *failures) {
   if (st.error_count > kFailuresInARow) return true;
   if (read_verbose() > 0) std::printf("error_count = %d\n", st.error_count);
   ++*failures;
+  if (!first_note(SentenceNote::walk_failure)) return false;
   const char *kanji = get_kan_index(pos)->kanji;
   std::printf("\33[31m第%d文で、次の漢字に問題が生じています:%s\33[0m\n", sentence_number(), kanji);
-  log_write("第");
-  log_printf("%d", sentence_number());
-  log_write("文で次の漢字に問題が生じています:");
-  log_printf("%s", kanji);
-  log_write("\n");
+  log_printf("第%d文で次の漢字に問題が生じています:%s\n", sentence_number(), kanji);
   print_sentence_marking(pos);
   return false;
 }
@@ -101,10 +104,8 @@ bool report_failure(int pos, int *failures) {
 // to number.
 bool skip_beyond_capacity(const char *k) {
   if (std::strstr(read_kan_tail(), mb_strn(k)) == nullptr) return false;
-  std::printf("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(),
-              mb_strn(k), kMaxEntries);
-  log_printf("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(),
-             mb_strn(k), kMaxEntries);
+  say("第%d文の訓読文の漢字%sは、%d字を超えた部分にあたるので訓点をつけません\n", sentence_number(),
+      mb_strn(k), kMaxEntries);
   return true;
 }
 
@@ -202,7 +203,9 @@ int haku_kuten_error() {
   int n = last;
   while (n > 0 && get_kan_index(n) != nullptr && get_kan_index(n)->kunjun <= 0) --n;
   if (last - n > kUnreadTailLength) {
-    keep_unread_tail(kanindex_to_str(n, 0));
+    // The tail begins after the last kanji read, or at the start when none was.
+    const bool read = get_kan_index(n) != nullptr && get_kan_index(n)->kunjun > 0;
+    keep_unread_tail(kanindex_to_str(read ? n + 1 : n, 0));
     return 1;
   }
   return 0;

@@ -12,13 +12,14 @@
 #include <cstdio>
 
 #include "analysis/mark_series.h"
+#include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 
 namespace ribaso {
 
 namespace {
 
-return_mark_state g_marks{};
+return_mark_state &marks_state() { return sentence_analysis().marks; }
 
 // Orders of any size: after - before == 1 without overflow.
 bool read_next(int before, int after) { return static_cast<long long>(after) - before == 1; }
@@ -38,10 +39,9 @@ void set_kaeri(int i, const char *mark) {
 }
 
 void report_unmarkable() {
-  if (g_marks.unmarkable_reported) return;
-  g_marks.unmarkable_reported = true;
-  std::fputs(kUnmarkableMessage, stdout);
-  log_write(kUnmarkableMessage);
+  if (marks_state().unmarkable_reported) return;
+  marks_state().unmarkable_reported = true;
+  say("%s", kUnmarkableMessage);
 }
 
 // The next position after j that is not punctuation, or -1.
@@ -52,34 +52,37 @@ int next_read_position(int j, int length) {
   return -1;
 }
 
-void open_stratum(int j, int s) {
-  int m = j;
-  while (m > 0 && read_next(kunjun_at(m - 1), kunjun_at(m))) {
-    kaeri_at(m - 1).juku = 1;
-    --m;
-  }
-  g_marks.start[s] = kunjun_at(m);
-  ++g_marks.count_n[s];
-  kaeri_at(m).level[s] = 1;
-}
-
-void continue_stratum(int j, int s) {
+// The first kanji of the group read in one piece that ends at j, joined by
+// hyphens; the group may take in an unread kanji (学而習).
+int compound_head(int j) {
   int m = j;
   while (m > 0 && joji_injuku(m) == 1) {
     kaeri_at(m - 1).juku = 1;
     --m;
   }
-  g_marks.start[s] = kunjun_at(m);
-  ++g_marks.count_n[s];
-  kaeri_at(m).level[s] = g_marks.count_n[s];
+  return m;
+}
+
+void open_stratum(int j, int s) {
+  const int m = compound_head(j);
+  marks_state().start[s] = kunjun_at(m);
+  ++marks_state().count_n[s];
+  kaeri_at(m).level[s] = 1;
+}
+
+void continue_stratum(int j, int s) {
+  const int m = compound_head(j);
+  marks_state().start[s] = kunjun_at(m);
+  ++marks_state().count_n[s];
+  kaeri_at(m).level[s] = marks_state().count_n[s];
 }
 
 void close_stratum(int j, int s) {
-  g_marks.add = utu_kaeri(j, s, g_marks.count_n[s] + 1, g_marks.strata, g_marks.add);
-  g_marks.start[s] = 0;
-  ++g_marks.count_n[s];
-  kaeri_at(j).level[s] = g_marks.count_n[s];
-  g_marks.count_n[s] = 0;
+  marks_state().add = utu_kaeri(j, s, marks_state().count_n[s] + 1, marks_state().strata, marks_state().add);
+  marks_state().start[s] = 0;
+  ++marks_state().count_n[s];
+  kaeri_at(j).level[s] = marks_state().count_n[s];
+  marks_state().count_n[s] = 0;
 }
 
 enum class punctuation_pair { none, re_mark, nothing_before };
@@ -99,14 +102,12 @@ punctuation_pair re_across_punctuation(int c, int s) {
 
 }  // namespace
 
-return_mark_state &return_mark_globals() { return g_marks; }
-
-void reset_return_mark_state() { g_marks = return_mark_state{}; }
+return_mark_state &return_mark_globals() { return marks_state(); }
 
 void init_code() {
   for (int s = 0; s <= kMaxStrata; ++s) {
-    g_marks.start[s] = 0;
-    g_marks.count_n[s] = 0;
+    marks_state().start[s] = 0;
+    marks_state().count_n[s] = 0;
   }
 }
 
@@ -152,7 +153,7 @@ int utu_kaeri(int c, int s, int n, int strata, int add) {
 
   kaeri_entry &closing = kaeri_at(c);
   if (closing.re == 1) {
-    set_kaeri(c, series->combined);
+    set_kaeri(c, combined_mark[series->combined]);
     closing.re = 0;
   } else {
     set_kaeri(c, series->marks[0]);
@@ -190,9 +191,9 @@ void kaeri_print() {
 }
 
 void prepear_code() {
-  g_marks.strata = 1;
-  g_marks.add = 0;
-  g_marks.unmarkable_reported = false;
+  marks_state().strata = 1;
+  marks_state().add = 0;
+  marks_state().unmarkable_reported = false;
   init_code();
   int s = 0;
   const int length = sentence_length();
@@ -205,13 +206,13 @@ void prepear_code() {
       r = true;
     }
     const bool returns = !r && f_or_b(j, order) == 1;
-    if (s > 0 && order != -1 && read_next(order, g_marks.start[s])) {
+    if (s > 0 && order != -1 && read_next(order, marks_state().start[s])) {
       if (returns) {
         continue_stratum(j, s);
       } else {
         close_stratum(j, s);
         --s;
-        if (s == 0) g_marks.strata = 1;
+        if (s == 0) marks_state().strata = 1;
       }
     } else if (returns) {
       if (s == kMaxStrata) {
@@ -219,7 +220,7 @@ void prepear_code() {
         continue;
       }
       ++s;
-      if (s >= g_marks.strata) g_marks.strata = s + 1;
+      if (s >= marks_state().strata) marks_state().strata = s + 1;
       open_stratum(j, s);
     }
   }

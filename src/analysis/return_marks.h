@@ -25,8 +25,8 @@ struct return_mark_state {
   bool unmarkable_reported;     // the sentence has had its one "cannot mark" message
 };
 
+// The working tables, part of the SentenceAnalysis context.
 return_mark_state &return_mark_globals();
-void reset_return_mark_state();
 
 void prepear_code();
 void init_code();

@@ -2,10 +2,14 @@
 // report. The judge is asked on a copy of what it may change, and the
 // verdicts are kept apart from `tuduki` until the sentence is finished, so
 // that the report never changes the analysis.
+#include "analysis/test_verdicts.h"
+
 #include "analysis/analysis_state.h"
 #include "analysis/connection_rules.h"
-#include "analysis/reading_order_walk.h"
+#include "base/run_state.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sentence_report.h"
+#include "text/kana_string.h"
 
 namespace ribaso {
 namespace {
@@ -51,6 +55,26 @@ void record_test_verdict(int pos, int order, char *k) {
   }
   st.test_verdict[pos] = verdict;
   st.has_test_verdict[pos] = true;
+}
+
+namespace {
+
+// What the report's 繋がり column explains: the verdict of each numbered
+// entry, 000 for entries the walk did not number, the x-mark as it is.
+std::int32_t shown_verdict(const kan_entry &e, int i) {
+  const AnalysisState &st = analysis_state();
+  if (e.tuduki == kTudukiExcluded) return e.tuduki;
+  if (st.has_test_verdict[i]) return st.test_verdict[i];
+  return e.kunjun > 0 ? kTestUndecided : 0;
+}
+
+}  // namespace
+
+void keep_failed_walk_for_report(const char *kun) {
+  if (g_test_read() != 1) return;
+  std::int32_t shown[kMaxEntries] = {};
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) shown[i] = shown_verdict(*e, i);
+  keep_failed_walk(kanindex_to_str(0, 0), kun, sentence_number(), analysis_state().temp_error_point, shown);
 }
 
 void apply_test_verdicts() {

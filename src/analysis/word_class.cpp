@@ -2,12 +2,14 @@
 // return-reading tables, the adverb and pronoun tests, the return point of a
 // forward link, and the lexicon reading tests they share. Reads the sentence
 // model and the lexicon; writes nothing.
+#include "analysis/word_class.h"
+
 #include <cstdio>
 #include <cstring>
 #include <numeric>
 
+#include "analysis/bound_characters.h"
 #include "analysis/compound_words.h"
-#include "analysis/grammar.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -144,7 +146,9 @@ int hendoku_point_identify(int left, int right, char *text) {
     if (pos < left) {
       if (get_kan_index(pos)->kunjun != 0) return 1;
       const accept_t h = hendoku_property_identify(pos, next.okuri, text);
-      const int code = hogo_property(before_pos, before_okuri, h == 26 ? 5 : 6);
+      const int code = hogo_property(
+          before_pos, before_okuri,
+          h == kAcceptIERowOrAttributive ? ParticleMode::ie_row : ParticleMode::attributive_only);
       return h % code == 0 ? 0 : 1;
     }
     std::strcpy(before_okuri, next.okuri);

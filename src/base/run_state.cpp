@@ -85,15 +85,22 @@ int read_kuten_error() { return g_run.kuten_error; }
 
 int sentence_number() { return bun_line_read() + 1; }
 
+void say(const char *format, ...) {
+  va_list args;
+  va_start(args, format);
+  if (g_run.log_on == 1) {
+    va_list copy;
+    va_copy(copy, args);
+    std::vfprintf(g_run.log_f, format, copy);
+    va_end(copy);
+  }
+  std::vprintf(format, args);
+  va_end(args);
+}
+
 void caution(const char *text, const char *message) {
-  int n = sentence_number();
-  log_write("第");
-  log_printf("%d", n);
-  log_write("文の");
-  log_printf("%s", text);
-  log_printf("%s", message);
-  log_write("\n");
-  std::printf("第%d文の%s%s\n", n, text, message);
+  const int n = sentence_number();
+  say("第%d文の%s%s\n", n, text, message);
   note_sentence_problem(n, SentenceProblem::warned);
 }
 

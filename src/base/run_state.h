@@ -52,6 +52,8 @@ int read_kuten_error();
 
 // One warning line about the sentence being analysed, on the console and in the log.
 void caution(const char *text, const char *message);
+// Writes a message to the console and, the same words, to the log.
+void say(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // Closes the log and the report and puts every value back to its start. For tests.
 void reset_run_state();

@@ -25,28 +25,19 @@ const char *problem_text(SentenceProblem p) {
   return "注意があります";
 }
 
-void say(const char *text) {
-  log_write(text);
-  std::fputs(text, stdout);
-}
-
 }  // namespace
 
 void print_problem_summary() {
   const auto &problems = sentence_problems();
   if (problems.empty()) return;
-  char line[256];
-  std::snprintf(line, sizeof line, "問題のあった文が%zu文あります。\n", problems.size());
-  say(line);
+  say("問題のあった文が%zu文あります。\n", problems.size());
   for (const SentenceProblemRecord &r : problems) {
     if (r.reading_line == kNoReadingLine) {
-      std::snprintf(line, sizeof line, "第%d文（白文%d行目、書き下し文なし）：%s\n", r.sentence, r.plain_line,
-                    problem_text(r.problem));
+      say("第%d文（白文%d行目、書き下し文なし）：%s\n", r.sentence, r.plain_line, problem_text(r.problem));
     } else {
-      std::snprintf(line, sizeof line, "第%d文（白文%d行目、書き下し文%d行目）：%s\n", r.sentence,
-                    r.plain_line, r.reading_line, problem_text(r.problem));
+      say("第%d文（白文%d行目、書き下し文%d行目）：%s\n", r.sentence, r.plain_line, r.reading_line,
+          problem_text(r.problem));
     }
-    say(line);
   }
 }
 
@@ -54,11 +45,8 @@ void report_readings_left(ReadingQueue &readings) {
   QueuedReading first{};
   const int left = readings.count_left(&first);
   if (left == 0) return;
-  char line[256];
-  std::snprintf(line, sizeof line,
-                "書き下し文の%d文目（%d行目）から後の%d文には、対応する白文がありません。\n", first.number,
-                first.line, left);
-  say(line);
+  say("書き下し文の%d文目（%d行目）から後の%d文には、対応する白文がありません。\n", first.number, first.line,
+      left);
 }
 
 }  // namespace ribaso

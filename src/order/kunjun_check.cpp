@@ -84,14 +84,16 @@ void init_virtual_kaeri() {
   for (kaeri_pair &p : kunjun_globals().virtual_kaeri_pair) p = kNoPair;
 }
 
-int is_between_pair(kaeri_pair a, kaeri_pair b) {
+SpanRelation span_relation(kaeri_pair a, kaeri_pair b) {
   const int a1 = lower_end(a), a2 = upper_end(a), b1 = lower_end(b), b2 = upper_end(b);
-  if (a2 <= b1) return 3;
-  if (a1 < b1) return a2 <= b2 ? 5 : 0;
-  if (a1 == b1) return 4;
-  if (b2 > a2) return 1;
-  return b2 >= a1 ? 6 : 4;
+  if (a2 <= b1) return SpanRelation::a_before_b;
+  if (a1 < b1) return a2 <= b2 ? SpanRelation::a_overlaps_b_start : SpanRelation::a_encloses_b;
+  if (a1 == b1) return SpanRelation::a_after_or_same_start;
+  if (b2 > a2) return SpanRelation::b_encloses_a;
+  return b2 >= a1 ? SpanRelation::b_overlaps_a_start : SpanRelation::a_after_or_same_start;
 }
+
+int is_between_pair(kaeri_pair a, kaeri_pair b) { return static_cast<int>(span_relation(a, b)); }
 
 // The stack holds the spans still open where p starts. It lives for one
 // check_kunjun, so p meets every earlier span it reaches into, not only the
@@ -101,12 +103,12 @@ int judge_kunjun(kaeri_pair p) {
   int kept = 0;
   for (int k = 0; k < s.jun_strata; ++k) {
     const kaeri_pair open = s.virtual_kaeri_pair[k];
-    switch (is_between_pair(open, p)) {
-      case 3:
+    switch (span_relation(open, p)) {
+      case SpanRelation::a_before_b:
         continue;  // closed before p starts
-      case 0:
+      case SpanRelation::a_encloses_b:
         break;
-      case 5:
+      case SpanRelation::a_overlaps_b_start:
         // Overlapping spans are still expressible when the reading runs on
         // from p's start to the open span's end without leaving that stretch.
         if (jun_sequence(p.post, open.pre) != 0) return reject(s, p);

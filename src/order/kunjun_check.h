@@ -53,6 +53,17 @@ int check_kunjun();
 int init_list_jun();
 int judge_kunjun(kaeri_pair p);
 int judge_kunjun_2nd(int count);
+// How the span of a lies against the span of b; the values are the codes of
+// is_between_pair.
+enum class SpanRelation : int {
+  a_encloses_b = 0,
+  b_encloses_a = 1,
+  a_before_b = 3,             // a ends where b starts, or earlier
+  a_after_or_same_start = 4,  // b wholly before a, or both start at one position
+  a_overlaps_b_start = 5,
+  b_overlaps_a_start = 6,
+};
+SpanRelation span_relation(kaeri_pair a, kaeri_pair b);
 int is_between_pair(kaeri_pair a, kaeri_pair b);
 int mid_identify(int x, int a, int b);
 int over_lapping_area(kaeri_pair a, kaeri_pair b);

@@ -35,10 +35,10 @@ int scan_for_swap(kunjun_state &s, int hi, int lo) {
 }  // namespace
 
 int over_lapping_area(kaeri_pair a, kaeri_pair b) {
-  switch (is_between_pair(a, b)) {
-    case 5:
+  switch (span_relation(a, b)) {
+    case SpanRelation::a_overlaps_b_start:
       return b.pre;
-    case 6:
+    case SpanRelation::b_overlaps_a_start:
       return b.post;
     default:
       return -1;

@@ -11,6 +11,7 @@ namespace ribaso {
 inline constexpr int kPrimeCount = 30;      // primes held in the table
 inline constexpr int kPrimeTableSize = 32;  // the primes and two closing zeros
 inline constexpr int kDupPrimeLimit = 49;   // repeated kanji take primes below this
+inline constexpr int kFirstDupPrime = 5;    // the prime of the first repeated kanji (3 codes none)
 inline constexpr int kFactorialMax = 12;    // largest n whose n! fits in 32 bits
 
 int prime_num(int index, int limit, int warn);

@@ -221,7 +221,6 @@ void look_up_lexicon(kan_entry *e) {
 // Creates the entry for the character at the cursor, of class `cls`;
 // false when memory runs out.
 bool create_entry(markup_state &st, int cls, int length) {
-  constexpr int kNakatenEntry = 5;  // what is_utf_kan_or_yaku answers for ・
   kan_entry *kan = new_kan_entry();
   kaeri_entry *kaeri = new_kaeri_entry();
   if (kan == nullptr || kaeri == nullptr) {
@@ -231,7 +230,7 @@ bool create_entry(markup_state &st, int cls, int length) {
     return false;
   }
   bool kanji = cls == kClassKanji3 || cls == kClassKanji4;
-  if (cls == kNakatenEntry) {
+  if (cls == kNakatenClass) {
     const char *nakaten = get_con_seq(1);
     strncpy(kan->kanji, nakaten != nullptr ? nakaten : "", 3);
   } else {

@@ -85,6 +85,10 @@ struct kan_entry {
   const yomi_record *yomi_entry;  // readings of the saidoku.tbl or kankun.tbl line that applies
   std::int32_t kunjun;
   std::int32_t saidoku;
+  // Given its reading by the reading alignment (a kana-written kanji whose
+  // kana were found, a repeat, an accepted re-read character); the
+  // typesetter's partial-reading mode prints the readings of the others.
+  bool reading_aligned;
 };
 
 struct kaeri_entry {

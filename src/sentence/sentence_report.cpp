@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
@@ -23,16 +24,24 @@ int without_newline(const char *s) {
   return static_cast<int>(len);
 }
 
-void write_entry(FILE *out, int i, const kan_entry *e) {
+// One report line for entry i, showing `connection` in the 繋がり column.
+// One report line for entry i, showing `connection` in the 繋がり column,
+// into `line` (kEntryLineSize bytes, room for the longest okurigana and label).
+constexpr std::size_t kEntryLineSize = 512;
+void entry_line(char *line, int i, const kan_entry *e, std::int32_t connection) {
   // A kana is 3 bytes but 2 columns wide: one byte more of field width per
   // kana keeps the okurigana column 24 columns wide on screen.
   int width = -(24 + e->okuri_len / 3);
-  std::fprintf(out, "%02d:%5s:送り仮名:%*s: 訓順:%02d 重複:%08ld 性質:%08ld 繋がり=%03d is_dosi= %03d ", i,
-               e->kanji, width, e->okuri, e->kunjun, static_cast<long>(e->dup),
-               static_cast<long>(e->property), e->tuduki, e->is_dosi);
-  if (e->label != nullptr) std::fprintf(out, "ラベル: %s", e->label->text);
-  std::fputs("\n", out);
+  std::snprintf(line, kEntryLineSize,
+                "%02d:%5s:送り仮名:%*s: 訓順:%02d 重複:%08ld 性質:%08ld 繋がり=%03d is_dosi= %03d %s%s\n", i,
+                e->kanji, width, e->okuri, e->kunjun, static_cast<long>(e->dup),
+                static_cast<long>(e->property), connection, e->is_dosi, e->label != nullptr ? "ラベル: " : "",
+                e->label != nullptr ? e->label->text : "");
 }
+
+// The block of a walk that failed on the first course, kept until the
+// course ends, since the next attempt clears what the walk found.
+std::string g_failed_walk_block;
 
 // clang-format off
 const char *const kHeaderLines[] = {
@@ -75,7 +84,35 @@ void out_put_kan_index(const char *plain, const char *reading, int n) {
     std::printf("文番号:%d:白文:%.*s\n", n, len, plain);
     std::printf("文番号:%d:訓読文:%s\n", n, kun);
   }
-  for (int i = 0; get_kan_index(i) != nullptr; ++i) write_entry(out, i, get_kan_index(i));
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    char line[kEntryLineSize];
+    entry_line(line, i, e, e->tuduki);
+    std::fputs(line, out);
+  }
+}
+
+void keep_failed_walk(const char *plain, const char *reading, int n, int error_point,
+                      const std::int32_t *connection) {
+  if (out_file() == nullptr) return;
+  char head[64];
+  std::snprintf(head, sizeof head, "temp_error_point = %d\n", error_point);
+  g_failed_walk_block = head;
+  g_failed_walk_block += "文番号:" + std::to_string(n) +
+                         ":白文:" + std::string(plain, static_cast<std::size_t>(without_newline(plain))) +
+                         "\n";
+  g_failed_walk_block +=
+      "文番号:" + std::to_string(n) + ":訓読文:" + (reading != nullptr ? reading : "") + "\n";
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    char line[kEntryLineSize];
+    entry_line(line, i, e, connection[i]);
+    g_failed_walk_block += line;
+  }
+}
+
+void write_failed_walk() {
+  FILE *out = out_file();
+  if (out != nullptr) std::fputs(g_failed_walk_block.c_str(), out);
+  g_failed_walk_block.clear();
 }
 
 void echo_sentence(const char *plain, const char *reading, int n) {

@@ -4,6 +4,8 @@
 // a sentence worth checking on the console and in the log.
 #pragma once
 
+#include <cstdint>
+
 namespace ribaso {
 
 void org_file_usage();
@@ -14,5 +16,12 @@ void out_put_kan_index(const char *plain, const char *reading, int n);
 // can check the readings found for kana-written kanji.
 void echo_sentence(const char *plain, const char *reading, int n);
 void org_file_message_with_int(const char *before, int value, const char *after);
+// With -t: keeps the block of a walk that failed, with the position that
+// failed last and `connection[i]` in the 繋がり column of entry i, before the
+// next attempt clears the walk's orders and okurigana; write_failed_walk
+// writes the block last kept to the report.
+void keep_failed_walk(const char *plain, const char *reading, int n, int error_point,
+                      const std::int32_t *connection);
+void write_failed_walk();
 
 }  // namespace ribaso

@@ -51,12 +51,11 @@ void put_call(FILE *out, const std::string &tex) {
 // The characters of the sentence past the last slot, each a call without
 // readings, okurigana or marks; markup there is passed over.
 void print_kan_tail(FILE *out) {
-  constexpr int kNakatenEntry = 5;  // what is_utf_kan_or_yaku answers for ・
   for (const char *at = read_kan_tail(); *at != '\0';) {
     const int length = char_span(at);
     const int cls = length <= 2 ? 0 : is_utf_kan_or_yaku(at);
     if (cls != 0) {
-      const std::string ch = cls == kNakatenEntry ? std::string(zatu_con[1]) : std::string(at, static_cast<std::size_t>(length));
+      const std::string ch = cls == kNakatenClass ? std::string(zatu_con[1]) : std::string(at, static_cast<std::size_t>(length));
       put_call(out, std::string(kan_head_list[0]) + "{" + ch + "}{}{}{}{}{}");
     }
     at += length;
@@ -121,7 +120,7 @@ int print_kan_index(FILE *out, int i) {
   tex += kan->kanji;
   tex += '}';
   const int m = kan->moji_mode;
-  put_group(tex, kan->yomi, m == 0 || (m == 1 && kan->property != 1));
+  put_group(tex, kan->yomi, m == 0 || (m == 1 && !kan->reading_aligned));
   put_group(tex, kan->okuri, m == 0 || m == 1 || m == 3);
   put_group(tex, kan->yomi2, m == 0);
   put_group(tex, kan->okuri2, m == 0 || m == 1 || m == 3);

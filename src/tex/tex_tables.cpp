@@ -46,6 +46,8 @@ const char *const enum_shomon_label[kShomonStyleCount] = {
 // How far a bracketed choice list is raised, by the size of the question text.
 const float raise_value[kSizeCount] = {0.0f, -0.6f, 0.6f, -0.2f, -0.12f, 0.0f, 0.0f, 0.0f};
 
+const char *const combined_mark[kCombinedMarkCount] = {"\\IR", "\\JR", "\\KR", "\\TR"};  // 一レ 上レ 甲レ 天レ
+
 const char *const env_name[6] = {"spacing", "description", "enumerate", "multicols", "minipage", "tabular"};
 
 }  // namespace ribaso

@@ -57,6 +57,11 @@ extern const char *const enum_item_label[kChoiceStyleCount];
 extern const char *const enum_shomon_label[kShomonStyleCount];
 extern const float raise_value[kSizeCount];
 
+// The combined return marks, a series' first mark together with レ, which
+// the return-mark assignment writes into kaeri as they are.
+enum CombinedMark { kCombinedIchi, kCombinedJou, kCombinedKou, kCombinedTen, kCombinedMarkCount };
+extern const char *const combined_mark[kCombinedMarkCount];
+
 enum EnvName { kEnvSpacing, kEnvDescription, kEnvEnumerate, kEnvMulticols, kEnvMinipage, kEnvTabular };
 extern const char *const env_name[6];
 

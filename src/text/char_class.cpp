@@ -112,7 +112,7 @@ int is_utf_char(const char *s) {
 int is_utf_kan_or_yaku(const char *s) {
   if (const int kanji = is_utf_kanji(s)) return kanji;
   if (is_utf_toten(s) || is_utf_kuten(s)) return 2;
-  if (is_utf_nakaten(s)) return 5;
+  if (is_utf_nakaten(s)) return kNakatenClass;
   if (is_utf_kakko(s) || is_utf_wkakko(s)) return 2;
   return 0;
 }

@@ -68,6 +68,9 @@ int is_utf_kakko(const char *s);
 int is_utf_wkakko(const char *s);
 int is_utf_angle(const char *s);
 int is_utf_char(const char *s);
+// The class of a character a passage holds: a kanji's byte length, 2 for
+// punctuation and brackets, kNakatenClass for ・, 0 otherwise.
+inline constexpr int kNakatenClass = 5;
 int is_utf_kan_or_yaku(const char *s);
 
 char *han_yaku_normalize(char *s);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/analysis_state.h"
+#include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
 #include "order/kunjun_check.h"
@@ -80,8 +81,7 @@ class AnalysisTest : public ::testing::Test {
   static void reset_everything() {
     reset_sentence_state();
     reset_lexicon();
-    reset_analysis_state();
-    reset_kunjun_state();
+    reset_sentence_analysis();
     reset_run_state();
   }
   std::vector<char> plain_;

@@ -1,9 +1,9 @@
 // Grammar classifiers: particle codes per mode and course, modes of the
 // acceptance products, the products from the return-reading tables, and the
 // adverb, pronoun, preposition, causative and particle-character tests.
-#include "analysis/grammar.h"
-
 #include "analysis/analysis_fixture.h"
+#include "analysis/bound_characters.h"
+#include "analysis/word_class.h"
 
 namespace ribaso::test {
 namespace {

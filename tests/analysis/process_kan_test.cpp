@@ -2,11 +2,13 @@
 // the codes when the texts do not match, the missing reading text, the
 // bound on a sentence whose walks keep failing, and that test mode leaves
 // the analysis as it is.
+#include <cstdio>
 #include <string>
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_fixture.h"
 #include "analysis/reading_order_walk.h"
+#include "base/run_state.h"
 
 namespace ribaso::test {
 namespace {
@@ -66,17 +68,18 @@ TEST_F(ProcessKan, SentenceWhoseWalksKeepFailingEndsByForcing) {
   EXPECT_TRUE(contains(output_, "1番目の漢字<<有>>を当てはめました")) << output_;
 }
 
+// Each kind of message comes once for the sentence, however many walks and
+// courses repeat it, and one line at the end tells how often it came up.
 TEST_F(ProcessKan, OrderThatStaysInexpressibleEndsWithinTheCourses) {
   sentence("甲乙丙丁人人。");
   const int r = analyse("丙甲丁乙人人");
   EXPECT_GT(r, 0);
-  // One caution for each forced course, then the sentence is given up.
-  std::size_t cautions = 0;
-  for (std::size_t at = output_.find("解析できませんでした"); at != std::string::npos;
-       at = output_.find("解析できませんでした", at + 1)) {
-    ++cautions;
-  }
-  EXPECT_EQ(cautions, 17U);
+  EXPECT_EQ(output_,
+            "読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n"
+            "第1文の甲乙丙丁人人。\nという白文の訓点が解析できませんでした。\n\n"
+            "第1文の「読み方の順が理論的にあり得ない順となっています」は、全部で21回ありました\n"
+            "第1文の「訓点が解析できませんでした」は、全部で17回ありました\n"
+            "第1文の甲乙丙丁人人。\nという白文の訓順は、返点で表せないままです\n\n");
   EXPECT_EQ(orders(), (std::vector<int>{2, 4, 1, 3, 5, 6, -1}));
 }
 
@@ -93,6 +96,29 @@ TEST_F(ProcessKan, TestModeDoesNotChangeTheAnalysis) {
   analyse(kun);
   EXPECT_EQ(orders(), plain_run);
   EXPECT_EQ(output_, plain_out);
+}
+
+// The block of the first course's failed walk shows what that walk found,
+// with the verdicts the report's header explains, not the cleared entries.
+TEST_F(ProcessKan, ReportShowsTheFailedWalkBeforeItIsCleared) {
+  sentence("有人有。");
+  write_g_test(1);
+  const std::string path = (dir_.path() / "report.org").string();
+  FILE *f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  set_out_file(f);
+  analyse("人有リ有リ");
+  set_out_file(nullptr);
+  std::fclose(f);
+  const std::string report = read_file(path);
+  const std::size_t block = report.find("temp_error_point = 0\n");
+  ASSERT_NE(block, std::string::npos) << report;
+  const std::string walk = report.substr(block, report.find("文番号", report.find("00:", block)) - block);
+  EXPECT_TRUE(contains(walk, "01:  人:送り仮名:                        : 訓順:01")) << walk;
+  EXPECT_TRUE(contains(walk, "02:  有:送り仮名:リ                      : 訓順:02 重複:00000025")) << walk;
+  EXPECT_TRUE(contains(walk, "繋がり=444")) << walk;
+  for (const char *working : {"繋がり=-01", "繋がり=002", "繋がり=001"})
+    EXPECT_FALSE(contains(walk, working)) << walk;
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "analysis/alignment_neighbours.h"
 #include "analysis/analysis.h"
 #include "analysis/analysis_fixture.h"
+#include "analysis/kana_to_kan.h"
 
 namespace ribaso::test {
 namespace {
@@ -80,6 +82,8 @@ TEST_F(Align, CutsAreRecordedAndJoinedGroupsHyphenated) {
   EXPECT_EQ(entry(0).okuri_len, 0);
   EXPECT_EQ(entry(0).okuri_cut, 3);
   EXPECT_EQ(entry(1).property, 1);
+  EXPECT_TRUE(entry(1).reading_aligned);
+  EXPECT_FALSE(entry(0).reading_aligned);
   EXPECT_EQ(entry(1).yomi_entry, find_root_kanakan()->next->readings);
   run("学而已。", "学ブノミ");
   EXPECT_EQ(get_kaeri_index(1)->juku, 1);

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "analysis/analysis_fixture.h"
+#include "analysis/occurrence_choice.h"
+#include "analysis/order_repair.h"
+#include "analysis/test_verdicts.h"
 #include "text/kana_string.h"
 
 namespace ribaso::test {
@@ -71,7 +74,7 @@ TEST_F(Walk, UnreadTailOfMoreThanThreeEntriesIsFlagged) {
   clear_set_kanji();
   walk("甲");
   EXPECT_EQ(read_kuten_error(), 1);
-  EXPECT_STREQ(read_unread_tail(), "甲乙丙丁戊。");
+  EXPECT_STREQ(read_unread_tail(), "乙丙丁戊。");  // 甲 was read
 }
 
 TEST_F(Walk, TestModeKeepsVerdictsApartUntilTheSentenceIsDone) {
@@ -164,7 +167,8 @@ TEST_F(Walk, OrderThatNoExchangeCanMendIsAFailure) {
   sentence("甲乙丙丁人人。");
   EXPECT_EQ(walk("丙甲丁乙人人"), 1);
   EXPECT_TRUE(contains(output_, "修正候補が見つかりません")) << output_;
-  EXPECT_TRUE(contains(output_, "返点で表せないままです")) << output_;
+  // The sentence says so once, on its final order, not at every walk.
+  EXPECT_FALSE(contains(output_, "返点で表せないままです")) << output_;
 }
 
 TEST_F(Walk, OrderIsRepairedByExchangingTwoOccurrences) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/return_marks.h"
+#include "analysis/sentence_analysis.h"
 #include "order/order_fixture.h"
 
 namespace ribaso::test {
@@ -33,10 +34,10 @@ class ReturnMarksTest : public OrderTest {
  protected:
   void SetUp() override {
     OrderTest::SetUp();
-    reset_return_mark_state();
+    reset_sentence_analysis();
   }
   void TearDown() override {
-    reset_return_mark_state();
+    reset_sentence_analysis();
     OrderTest::TearDown();
   }
 

@@ -192,7 +192,7 @@ TEST_F(ReturnMarksTest, UtuKaeriOnItsOwn) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    reset_return_mark_state();
+    reset_sentence_analysis();
     build_orders(c.orders);
     testing::internal::CaptureStdout();
     EXPECT_EQ(utu_kaeri(c.c, c.s, c.n, c.strata, c.add), c.result);

@@ -37,7 +37,7 @@ TEST_F(RunStateTest, ALongWorkingDirectoryInAnyScriptKeepsItsLog) {
   EXPECT_EQ(test::read_file(deep / "data" / "ribaso.log"), "記録");
 }
 
-TEST_F(RunStateTest, WarningLineGoesToConsoleAndLog) {
+TEST_F(RunStateTest, WarningLineAndMessagesGoToConsoleAndLog) {
   test::TempDir dir;
   std::filesystem::create_directory(dir / "data");
   set_run_directories(dir.path().c_str());
@@ -46,9 +46,11 @@ TEST_F(RunStateTest, WarningLineGoesToConsoleAndLog) {
   write_bun_line(4);
   testing::internal::CaptureStdout();
   caution("學而", "の訓読文が見つかりません");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "第5文の學而の訓読文が見つかりません\n");
+  say("%d回目に成功しました\n", 2);
+  const char *both = "第5文の學而の訓読文が見つかりません\n2回目に成功しました\n";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), both);
   reset_run_state();
-  EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), "第5文の學而の訓読文が見つかりません\n");
+  EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), both);
 }
 
 TEST_F(RunStateTest, WithoutDataDirectoryNothingIsLogged) {

@@ -5,9 +5,6 @@
 // A wrong or missing table entry shows here as the sentence it breaks.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,49 +19,10 @@ struct Example {
 };
 
 std::vector<Example> read_examples() {
-  std::ifstream in(std::filesystem::path(RIBASO_FIXTURES) / "lexicon" / "school_readings.tsv");
   std::vector<Example> out;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    Example e;
-    std::getline(fields, e.source, '\t');
-    std::getline(fields, e.plain, '\t');
-    std::getline(fields, e.reading, '\t');
-    std::getline(fields, e.expected, '\t');
-    out.push_back(e);
-  }
-  return out;
-}
-
-std::string hiragana(std::string kana) {
-  kata_to_hira(kana.data());
-  return kana;
-}
-
-std::string spelled_mark(const std::string &mark) {
-  if (mark == "\\IR") return "一レ";
-  if (mark == "\\JR") return "上レ";
-  if (mark == "\\KR") return "甲レ";
-  if (mark == "\\TR") return "天レ";
-  return mark;
-}
-
-// The characters of the .tex in the notation of the fixture.
-std::string as_written(const std::string &tex) {
-  static const std::regex macro(
-      R"(\\[A-Z]*KAN(?:\[[^\]]*\])?\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}(?:\{[^{}]*\{[^}]*\}\})?(\\CL)?)");
-  std::string out;
-  for (std::sregex_iterator it(tex.begin(), tex.end(), macro), end; it != end; ++it) {
-    const std::smatch &m = *it;
-    const std::string yomi = hiragana(m[2]), yomi2 = hiragana(m[4]),
-                      okuri = hiragana(m[3].str() + m[5].str());
-    out += m[1].str();
-    if (!yomi.empty() || !yomi2.empty()) out += "{" + yomi + (yomi2.empty() ? "" : "/" + yomi2) + "}";
-    if (!okuri.empty()) out += "(" + okuri + ")";
-    if (m[6].length() > 0) out += "[" + spelled_mark(m[6]) + "]";
-    if (m[7].matched) out += "-";
+  for (std::vector<std::string> f : table_rows("lexicon/school_readings.tsv")) {
+    f.resize(4);
+    out.push_back({f[0], f[1], f[2], f[3]});
   }
   return out;
 }
@@ -76,13 +34,10 @@ TEST(LexiconExamples, SchoolEditionReadingsComeOutAsPrinted) {
   dir.copy_repo_data();
   for (const Example &e : examples) {
     SCOPED_TRACE(e.source + " " + e.plain);
-    dir.write("h.txt", "<" + e.plain + ">\n");
-    dir.write("k.txt", e.reading + "\n");
-    const RunResult r = run_ribaso(dir.path(), "h k minimal");
-    ASSERT_EQ(r.status, 0) << r.output;
-    const std::string got = as_written(read_file(dir / "h.tex"));
-    EXPECT_TRUE(got == e.expected) << "got  " << got << "\nwant " << e.expected;
-    EXPECT_FALSE(contains(r.output, "再読文字ではない")) << r.output;
+    const SentenceRun s = run_sentence(dir, e.plain, e.reading);
+    ASSERT_EQ(s.run.status, 0) << s.run.output;
+    EXPECT_TRUE(s.written == e.expected) << "got  " << s.written << "\nwant " << e.expected;
+    EXPECT_FALSE(contains(s.run.output, "再読文字ではない")) << s.run.output;
   }
 }
 

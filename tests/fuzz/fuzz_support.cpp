@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "analysis/analysis_state.h"
-#include "analysis/return_marks.h"
+#include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 #include "order/kunjun_check.h"
 #include "sentence/sentence_report.h"
@@ -89,9 +88,7 @@ FILE *open_bytes(const std::uint8_t *data, std::size_t size) {
 }
 
 void reset_all_but_lexicon() {
-  reset_analysis_state();
-  reset_kunjun_state();
-  reset_return_mark_state();
+  reset_sentence_analysis();
   reset_sentence_state();
   reset_tex_state();
   reset_text_state();

@@ -73,25 +73,28 @@ TEST_F(KunjunCheck, ListJunTakesTheKanjiOfARepeatCodeAndTheLowestOfTwoEqualOrder
 }
 
 TEST_F(KunjunCheck, SpanRelations) {
+  using enum SpanRelation;
   struct Case {
     kaeri_pair a, b;
-    int relation, overlap;
+    SpanRelation relation;
+    int overlap;
   };
   const Case cases[] = {
-      {{2, 0}, {4, 2}, 3, -1},  // a ends where b starts
-      {{1, 0}, {5, 3}, 3, -1},  // a wholly before b
-      {{3, 0}, {5, 1}, 5, 5},   // a overlaps the start of b: b's pre
-      {{0, 3}, {1, 5}, 5, 1},   // the same spans written the other way round
-      {{6, 0}, {4, 2}, 0, -1},  // a encloses b
-      {{4, 2}, {6, 0}, 1, -1},  // b encloses a
-      {{3, 0}, {5, 0}, 4, -1},  // the same start
-      {{5, 2}, {3, 0}, 6, 0},   // b overlaps the start of a: b's post
-      {{5, 3}, {1, 0}, 4, -1},  // b wholly before a
+      {{2, 0}, {4, 2}, a_before_b, -1},         // a ends where b starts
+      {{1, 0}, {5, 3}, a_before_b, -1},         // a wholly before b
+      {{3, 0}, {5, 1}, a_overlaps_b_start, 5},  // b's pre
+      {{0, 3}, {1, 5}, a_overlaps_b_start, 1},  // the same spans written the other way round
+      {{6, 0}, {4, 2}, a_encloses_b, -1},
+      {{4, 2}, {6, 0}, b_encloses_a, -1},
+      {{3, 0}, {5, 0}, a_after_or_same_start, -1},  // the same start
+      {{5, 2}, {3, 0}, b_overlaps_a_start, 0},      // b's post
+      {{5, 3}, {1, 0}, a_after_or_same_start, -1},  // b wholly before a
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.a.pre << "," << c.a.post << ") (" << c.b.pre << ","
                                     << c.b.post << ")");
-    EXPECT_EQ(is_between_pair(c.a, c.b), c.relation);
+    EXPECT_EQ(span_relation(c.a, c.b), c.relation);
+    EXPECT_EQ(is_between_pair(c.a, c.b), static_cast<int>(c.relation));
     EXPECT_EQ(over_lapping_area(c.a, c.b), c.overlap);
   }
   EXPECT_EQ(mid_identify(1, 2, 5), 1);

@@ -23,7 +23,7 @@ struct Char {
   const char *label_text = "";
   int mode = 0;
   int space_code = 1;
-  int property = -1;
+  bool reading_aligned = false;
   int juku = 0;
 };
 
@@ -41,7 +41,7 @@ void put_char(const Char &c) {
   kan->group_end = c.group_end;
   kan->moji_mode = c.mode;
   kan->space_code = c.space_code;
-  kan->property = c.property;
+  kan->reading_aligned = c.reading_aligned;
   if (c.label_form) {
     kan->label = new_label_record();
     std::strcpy(kan->label->form, c.label_form);
@@ -78,11 +78,11 @@ TEST_F(SentenceTypesetTest, WorkedExample) {
 TEST_F(SentenceTypesetTest, ModeLettersChooseTheGroups) {
   struct Case {
     int mode;
-    int property;
+    bool reading_aligned;
     const char *groups;
   } cases[] = {
-      {0, -1, "{ガク}{ブ}{まな}{サ}{二}"}, {1, -1, "{ガク}{ブ}{}{サ}{二}"}, {1, 1, "{}{ブ}{}{サ}{二}"},
-      {2, -1, "{}{}{}{}{二}"},           {3, -1, "{}{ブ}{}{サ}{}"},      {4, -1, "{}{}{}{}{}"},
+      {0, false, "{ガク}{ブ}{まな}{サ}{二}"}, {1, false, "{ガク}{ブ}{}{サ}{二}"}, {1, true, "{}{ブ}{}{サ}{二}"},
+      {2, false, "{}{}{}{}{二}"},           {3, false, "{}{ブ}{}{サ}{}"},      {4, false, "{}{}{}{}{}"},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.mode);
@@ -93,7 +93,7 @@ TEST_F(SentenceTypesetTest, ModeLettersChooseTheGroups) {
     c.okuri2 = "サ";
     c.kaeri = "二";
     c.mode = k.mode;
-    c.property = k.property;
+    c.reading_aligned = k.reading_aligned;
     EXPECT_EQ(typeset({c}), std::string("\\KAN{學}") + k.groups);
   }
 }

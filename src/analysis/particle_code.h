@@ -1,7 +1,6 @@
-// Grammar classifiers: the particle code of an okurigana, the acceptance
-// product of a kanji (the particles with which it may be read back to), and
-// the narrower tests on adverbs, pronouns, prepositions, causatives and
-// particle characters that the connection rules ask.
+// The particle code of an okurigana: which particle it ends with, in the
+// family that the acceptance product of the kanji read next asks for, and
+// the verb-form tests behind it.
 //
 // Classes are primes and sets of classes products of primes, so membership
 // is divisibility. Acceptance products are 64-bit: the attributes of five
@@ -11,11 +10,7 @@
 
 #include <cstdint>
 
-#include "analysis/reading_lookup.h"
-
 namespace ribaso {
-
-struct lex_entry;
 
 using accept_t = std::int64_t;
 
@@ -36,30 +31,26 @@ inline constexpr int kCodeAdverbial = 109;
 // Acceptance products with a fixed meaning.
 inline constexpr accept_t kAcceptEveryCase = 1160579333;  // 23·29·31·37²·41
 inline constexpr accept_t kAcceptNothing = 199;
-inline constexpr accept_t kAcceptTokoro = 3;  // 所 and 可
+inline constexpr accept_t kAcceptTokoro = 3;               // 所 and 可
+inline constexpr accept_t kAcceptIERowOrAttributive = 26;  // 2·13: an i- or e-row ending
+
+// The family of particles hogo_property looks for, as mode_judge reads it
+// from an acceptance product; callers that know the family pass it directly.
+enum class ParticleMode : int {
+  case_particles = 2,    // ヲ ニ ヘ ト ヨリ, adverbs and コト, then the attributive endings
+  attributive = 3,       // attributive endings, コト/モノ, ノ/ガ, then the i- and e-row endings
+  ie_row = 5,            // i- and e-row endings only
+  attributive_only = 6,  // as attributive, without the i- and e-row endings (6 = 2·3 is no multiple of 5)
+  none = 19,             // the product of a kanji read back to with no particle
+};
 
 int mode_judge(accept_t a);
 int hogo_property(int pos, const char *str, accept_t a);
+inline int hogo_property(int pos, const char *str, ParticleMode mode) {
+  return hogo_property(pos, str, static_cast<accept_t>(mode));
+}
 int is_non_hendoku(int pos, const char *str);
 int is_dosi_conj(const char *str);
 int is_conj_josi(int pos, const char *particle, const char *str, int kind);
-
-int kanlist_confirm(const lex_entry *e, const char *str, int type);
-const lex_entry *identify_kanlist(const char *kanji, const lex_entry *list);
-int is_tokoro(int pos);
-accept_t hendoku_property_identify(int pos, const char *str, char *text);
-int hukusi_property_identify(int pos, const char *str);
-int daisi_identify(int pos);
-int hendoku_point_identify(int left, int right, char *text);
-
-int kaisi_identify(int pos, const char *str, char *text);
-int double_kaisi_identify(int from, int code, int owner);
-int tuduki_kaisi(const char *kanji, const char *text);
-int is_siyeki_on(int pos, const char *str);
-int is_kore_joji(int pos, const kanokuri *k, int order);
-int is_kore_joji_simple(int pos);
-
-// True when the entry at `pos` carries property bit `bit`.
-bool has_property(int pos, int bit);
 
 }  // namespace ribaso

@@ -1,0 +1,17 @@
+// Characters the reading binds to a neighbour: prepositions left unread,
+// causatives read with ヲシテ, and particle characters absorbed into the
+// okurigana of the kanji beside them.
+#pragma once
+
+#include "analysis/reading_lookup.h"
+
+namespace ribaso {
+
+int kaisi_identify(int pos, const char *str, char *text);
+int double_kaisi_identify(int from, int code, int owner);
+int tuduki_kaisi(const char *kanji, const char *text);
+int is_siyeki_on(int pos, const char *str);
+int is_kore_joji(int pos, const kanokuri *k, int order);
+int is_kore_joji_simple(int pos);
+
+}  // namespace ribaso

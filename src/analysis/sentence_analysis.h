@@ -1,0 +1,26 @@
+// The analysis of one sentence keeps everything it carries from step to step
+// here: the retry counters, walk bookkeeping, alignment marks, test verdicts
+// and message counts (AnalysisState), and the working tables of the return
+// marks. The order check's tables belong to the order arithmetic below and
+// are reset with the rest. One instance per run; the accessors the steps use
+// (analysis_state, return_mark_globals) reach into it, and the sentence
+// driver passes it by reference.
+#pragma once
+
+#include "analysis/analysis_state.h"
+#include "analysis/return_marks.h"
+
+namespace ribaso {
+
+struct SentenceAnalysis {
+  AnalysisState state;
+  return_mark_state marks;
+};
+
+SentenceAnalysis &sentence_analysis();
+// Puts the whole analysis back to its start, the unread tail of the last
+// sentence included, and the order check's tables with it. For tests and
+// the fuzzers.
+void reset_sentence_analysis();
+
+}  // namespace ribaso
