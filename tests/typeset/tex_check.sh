@@ -137,8 +137,7 @@ case $case_name in
     small_header "$work/layout.hd" 60mm copyall
     "$repo/tests/typeset/layout.sh" | assemble layout "$work/layout.hd"
     typeset layout
-    pdftotext -bbox "$work/layout.pdf" - | perl "$repo/tests/typeset/layout_check.pl" ||
-      fail "layout rules broken" ;;
+    perl "$repo/tests/typeset/layout_check.pl" "$work/layout.pdf" || fail "layout rules broken" ;;
   copy)
     plain='子曰、学而時習之、不亦説乎。我欲観察之。使人読書。'
     small_header "$work/copy.hd" 40mm ''
