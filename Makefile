@@ -10,7 +10,8 @@ STRICT      = -DRIBASO_WERROR=ON
 # python3 and unicode-data check the variant table against its generator.
 DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
                texlive-luatex texlive-lang-japanese texlive-latex-extra \
-               poppler-utils clang-format dpkg-dev file python3 unicode-data
+               poppler-utils mupdf-tools python3-pdfminer clang-format dpkg-dev file \
+               python3 unicode-data
 
 .PHONY: all deps build test release demo format clean
 

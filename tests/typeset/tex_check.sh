@@ -14,6 +14,8 @@
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
 #                    layout_check.pl
 #          copy      the text of a typeset passage is its plain text
+#          refs      \ref to items of a label=問\kansuji* list gives each
+#                    item's number
 # engine:  lualatex or uplatex
 set -euo pipefail
 case_name=$1 engine=$2 repo=$3 ribaso=${4:-}
@@ -157,6 +159,13 @@ case $case_name in
       kanji() { perl -CSD -pe 's/\P{Ideographic}//g'; }
       [ "$(kanji <<< "$text")" = "$(kanji <<< "$plain")" ] || fail "the PDF text is $text"
     fi ;;
+  refs)
+    small_header "$work/refs.hd" 60mm ''
+    printf '%s\n' '\begin{enumerate}[label=問\kansuji*]' '\item 甲\label{first}' '\item 乙\label{second}' \
+      '\item 丙' '\end{enumerate}' '参照\ref{first}と\ref{second}。' | assemble refs "$work/refs.hd"
+    typeset refs && typeset refs
+    text=$(pdftotext -raw "$work/refs.pdf" - | tr -d ' \n\f')
+    [[ $text == *'問一甲問二乙問三丙'* && $text == *'参照問一と問二'* ]] || fail "the page reads $text" ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "ok: $case_name with $engine"
