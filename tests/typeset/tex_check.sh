@@ -3,7 +3,10 @@
 # writes with LuaLaTeX or upLaTeX + dvipdfmx and fails on any TeX error,
 # undefined control sequence, missing glyph or overfull box.
 #   usage: tex_check.sh <case> <engine> <repo> <ribaso binary>
-# cases:   handmade  the hand-written page of tex/test/kunten.body
+# cases:   handmade  the hand-written page of tex/test/kunten.body; its
+#                    passages carry the marks, okurigana and labels that
+#                    ribaso writes for tex/test/kunten.txt (furigana are
+#                    added by hand)
 #          stress    the long page of tex/test/stress.sh
 #          headers   a short page under each header of the engine
 #          examples  ribaso run on examples/exam.txt and typeset
@@ -69,6 +72,23 @@ typeset() {
 
 case $case_name in
   handmade)
+    [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
+    cp -r "$repo/data" "$work/data"
+    cp "$repo/tex/test/kunten.txt" "$repo/tex/test/kunten_kun.txt" "$work/"
+    ( cd "$work" && "$ribaso" kunten kunten_kun "$main_header" > ribaso.out 2>&1 ) ||
+      { cat "$work/ribaso.out" >&2; fail "ribaso failed on kunten.txt"; }
+    # Each character of the passages: macro, character, okurigana, second
+    # reading and okurigana, marks and label, the furigana left out.
+    marks() {
+      perl -0777 -ne 'my $g = qr/(\{(?:[^{}]++|(?-1))*\})/;
+        while (/\\begin\{spacing\}(.*?)\\end\{spacing\}/sg) { my $p = $1;
+          while ($p =~ /\\([A-Z]*KAN)(?:\[[^]]*\])?$g$g$g$g$g$g((??{ $1 =~ m{^(?:CKAN|BBKAN|BNBKAN|BNKAN|BQKAN)$} ? $g : "" }))/g) {
+            print "$1 $2 $4 $5 $6 $7 $8\n" } }' "$1"
+    }
+    expected=$(marks "$work/kunten.tex")
+    [ -n "$expected" ] || fail "no characters in ribaso's kunten.tex"
+    diff <(echo "$expected") <(marks "$repo/tex/test/kunten.body") >&2 ||
+      fail "the marks of kunten.body are not those ribaso writes"
     assemble handmade "$(style "$main_header")" < "$repo/tex/test/kunten.body"
     typeset handmade ;;
   stress)
