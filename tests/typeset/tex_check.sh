@@ -16,7 +16,8 @@
 #                    and never run, even with shell escape on
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
 #                    layout_check.pl
-#          copy      the text of a typeset passage is its plain text
+#          copy      the text of a typeset passage is its plain text in
+#                    the readers that can give it
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
 # engine:  lualatex or uplatex
@@ -168,17 +169,20 @@ case $case_name in
       '\KAN{我}{われ}{}{}{}{}\CKAN{欲}{ほつ}{ス}{}{}{三}{\marusujitoi{2}}\KAN{観}{くわん}{}{}{}{二}\CL\KAN{察}{さつ}{セント}{}{}{}\KAN{之}{これ}{ヲ}{}{}{一}\KAN{。}{}{}{}{}{}\BNBKAN{使}{し}{ム}{}{}{二}{\marukaiutoi{イ}}\NBKAN{人}{ひと}{ヲシテ}{}{}{}\NBKAN{読}{よ}{マ}{}{}{\IR}\NBKAN{書}{しよ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
       '\end{spacing}' | assemble copy "$work/copy.hd"
     typeset copy
+    # poppler on both engines, and pdfminer in the order of the page (its
+    # layout analysis knows no vertical columns) on LuaLaTeX, give the plain
+    # text.  MuPDF takes no notice of /ActualText: it gives the kanji in
+    # order, with the annotations among them (some of them kanji too).
     text=$(pdftotext -raw "$work/copy.pdf" - | tr -d ' \n\f')
+    [ "$text" = "$plain" ] || fail "poppler reads $text, not $plain"
     if [ "$engine" = lualatex ]; then
-      [ "$text" = "$plain" ] || fail "the PDF text is $text, not $plain"
-      pdffonts "$work/copy.pdf" | awk '/HaranoAji/ && $(NF-2) != "yes" { bad = 1 } END { exit bad }' ||
-        fail "a Japanese font has no ToUnicode map"
-    else
-      # dvipdfmx gives fonts of the Adobe-Japan1 collection no ToUnicode
-      # map, and their vertical punctuation is read as the vertical forms.
-      kanji() { perl -CSD -pe 's/\P{Ideographic}//g'; }
-      [ "$(kanji <<< "$text")" = "$(kanji <<< "$plain")" ] || fail "the PDF text is $text"
-    fi ;;
+      text=$(pdf2txt -n "$work/copy.pdf" | tr -d ' \n\f')
+      [ "$text" = "$plain" ] || fail "pdfminer reads $text, not $plain"
+    fi
+    text=$(mutool draw -q -F txt "$work/copy.pdf" 2> /dev/null | tr -d ' \n\f')
+    in_order=$(perl -CSA -e 'my @k = $ARGV[0] =~ /(\p{Ideographic})/g; my $re = join ".*", @k;
+                             print $ARGV[1] =~ /$re/ ? "yes" : "no"' "$plain" "$text")
+    [ "$in_order" = yes ] || fail "MuPDF reads $text" ;;
   refs)
     small_header "$work/refs.hd" 60mm ''
     printf '%s\n' '\begin{enumerate}[label=問\kansuji*]' '\item 甲\label{first}' '\item 乙\label{second}' \
