@@ -20,6 +20,9 @@
 #                    the readers that can give it
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
+#          other     the package leaves LaTeX's \NG as it is, and under
+#                    another engine (pdfLaTeX beside LuaLaTeX, pLaTeX beside
+#                    upLaTeX) stops with one error that names the two
 # engine:  lualatex or uplatex
 set -euo pipefail
 case_name=$1 engine=$2 repo=$3 ribaso=${4:-}
@@ -190,6 +193,22 @@ case $case_name in
     typeset refs && typeset refs
     text=$(pdftotext -raw "$work/refs.pdf" - | tr -d ' \n\f')
     [[ $text == *'問一甲問二乙問三丙'* && $text == *'参照問一と問二'* ]] || fail "the page reads $text" ;;
+  other)
+    # The meaning of \NG with and without the package.
+    for with in no yes; do
+      { echo "\\documentclass{$class}"; [ $with = no ] || echo '\usepackage{ribaso}'
+        printf '%s\n' '\begin{document}\typeout{NG=\meaning\NG=}x\end{document}'; } > "$work/ng-$with.tex"
+      typeset "ng-$with"
+    done
+    [ "$(grep '^NG=' "$work/ng-yes.log")" = "$(grep '^NG=' "$work/ng-no.log")" ] ||
+      fail "the package changes \\NG: $(grep '^NG=' "$work/ng-yes.log")"
+    case $engine in lualatex) other=pdflatex other_class=article ;; *) other=platex other_class=jarticle ;; esac
+    printf '%s\n' "\\documentclass{$other_class}" '\usepackage{ribaso}' '\begin{document}' \
+      '\KAN{学}{まな}{ブ}{}{}{}' '\end{document}' > "$work/other.tex"
+    ( cd "$work" && $other -interaction=nonstopmode other.tex > /dev/null ) || true
+    errors=$(grep '^!' "$work/other.log" || true)
+    [ "$errors" = '! Package ribaso Error: ribaso needs LuaLaTeX or upLaTeX (with dvipdfmx).' ] ||
+      fail "$other gives: $errors" ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "ok: $case_name with $engine"
