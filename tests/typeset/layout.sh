@@ -31,13 +31,14 @@ passage 1.5 "$columns"
 printf '\\renewcommand\\ribasoindentzw{0}\n'
 passage 2.0 "$columns"
 # 10: lines of three groups, each in a justified first column, across a
-#     kana push (承 after ビテ) and a typed space; each group runs from a
+#     kana push (承 after ビテ), a typed space and a comma inside the
+#     group; each group runs from a
 #     marker kanji (壱 参 伍) to another (弐 肆 陸).
 fill=$(awk 'BEGIN { for (i = 0; i < 10; i++) printf "\\KAN{学}{まな}{ブ}{}{}{}" }')
 lines=
 for group in 'BKAN 壱 弐' 'NBKAN 参 肆' 'NKAN 伍 陸'; do
   set -- $group
-  lines="$lines\\$1{$2}{}{}{}{}{}\\$1{習}{まな}{ビテ}{}{}{}\\$1{承}{うけたまは}{ル}{}{}{レ}\\kern0.2zw\\$1{之}{これ}{ヲ}{}{}{}\\$1{時}{とき}{ニ}{}{}{}\\$1{$3}{}{}{}{}{}$fill\\par
+  lines="$lines\\$1{$2}{}{}{}{}{}\\$1{習}{まな}{ビテ}{}{}{}\\$1{承}{うけたまは}{ル}{}{}{レ}\\kern0.2zw\\$1{之}{これ}{ヲ}{}{}{}\\$1{、}{}{}{}{}{}\\$1{時}{とき}{ニ}{}{}{}\\$1{$3}{}{}{}{}{}$fill\\par
 "
 done
 passage 1.5 "$(printf '%b' "$lines")"
