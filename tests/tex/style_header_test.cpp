@@ -1,6 +1,7 @@
 // Copying the style header into the output: the unit chosen by the class
 // line, the environments it opens closed at the end in reverse order, the
 // limits, and the environment stack of the document commands.
+#include <regex>
 #include <string>
 
 #include "tex_test_support.h"
@@ -83,9 +84,14 @@ INSTANTIATE_TEST_SUITE_P(Headers, StyleHeaderTest, testing::ValuesIn(kCases),
 
 using ShippedHeaderTest = TexTest;
 
-// Each header in data/style loads the macro package and opens the document,
-// and LuaLaTeX headers choose the unit "\zw".
+// Each header in data/style loads the macro package, asking for the date the
+// package gives, and opens the document; LuaLaTeX headers choose the unit
+// "\zw".
 TEST_F(ShippedHeaderTest, LoadThePackageOpenTheDocumentAndChooseTheUnit) {
+  std::smatch date;
+  const std::string package = read_file(repo_root() / "tex" / "ribaso.sty");
+  ASSERT_TRUE(std::regex_search(package, date, std::regex(R"(\\ProvidesPackage\{ribaso\}\[(\d{4}/\d\d/\d\d) )")));
+  const std::string request = "\\usepackage{ribaso}[" + date[1].str() + "]\n";
   const struct {
     const char *name;
     int unit_index;
@@ -102,7 +108,7 @@ TEST_F(ShippedHeaderTest, LoadThePackageOpenTheDocumentAndChooseTheUnit) {
       });
     });
     EXPECT_EQ(printed, "");
-    EXPECT_NE(output.find("\\usepackage{ribaso}\n"), std::string::npos);
+    EXPECT_NE(output.find(request), std::string::npos);
     EXPECT_EQ(tex_state().unit_index, h.unit_index);
     const std::string last = "\n\\end{document}\n";
     ASSERT_GE(output.size(), last.size());

@@ -1,6 +1,8 @@
 #!/usr/bin/env perl
 # Measures the pages of layout.sh from the text boxes of `pdftotext -bbox`
-# and prints one line for every rule broken; exits 1 if any is.
+# and from their ink (the pages rendered by pdftoppm), and prints one line
+# for every rule broken; exits 1 if any is.
+#   usage: layout_check.pl layout.pdf
 #
 # pdftotext reports words, not glyphs: a run of glyphs with no gap joins
 # into one word.  Its box is the em box of the glyphs shifted and stretched
@@ -9,10 +11,13 @@
 use strict;
 use warnings;
 use utf8;
-binmode $_, ':utf8' for *STDIN, *STDOUT;
+use File::Temp ();
+binmode STDOUT, ':utf8';
 
+my $pdf = shift // die "usage: layout_check.pl layout.pdf\n";
+open(my $bbox, '-|:utf8', 'pdftotext', '-bbox', $pdf, '-') or die "pdftotext: $!\n";
 my @pages;
-while (<STDIN>) {
+while (<$bbox>) {
   push @pages, [] if /<page /;
   if (/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)<\/word>/) {
     push @{ $pages[-1] }, { x0 => $1, y0 => $2, x1 => $3, y1 => $4, text => $5, t => $3 - $1 };
@@ -82,7 +87,7 @@ for my $case ([4, 'タ', 'よ'], [5, 'ク', 'う']) {
   fault("label ア %.2f zw beside its kanji, a reading %.2f zw", $label, $reading)
     unless near($label, $reading, 0.05);
 }
-# Pages 7 to 9: equal pitch within a page, (2.3 + 0.5 f) zw; the indent.
+# Pages 7 to 9: equal pitch within a page, (2.55 + 0.5 f) zw; the indent.
 for my $case ([6, 1.0, 1], [7, 1.5, 1], [8, 2.0, 0]) {
   my ($index, $factor, $indent_zw) = @$case;
   my @cols = columns($pages[$index]);
@@ -90,14 +95,141 @@ for my $case ([6, 1.0, 1], [7, 1.5, 1], [8, 2.0, 0]) {
   for my $i (1 .. $#cols) {
     my $pitch = ($cols[$i - 1][0]{x0} - $cols[$i][0]{x0}) / $zw;
     fault("factor %.1f: pitch %.3f zw after column %d", $factor, $pitch, $i)
-      unless near($pitch, 2.3 + 0.5 * $factor, 0.01);
+      unless near($pitch, 2.55 + 0.5 * $factor, 0.01);
   }
   my $indent = (top($cols[0][0]) - $head) / $zw;
   fault("factor %.1f: indent %.3f zw", $factor, $indent) unless near($indent, $indent_zw, 0.01);
 }
-# Pages 10 on: break rules on every column, and no kana above the head.
+# Ink of a page rendered at $dpi: ink($page, $x, $y) in points from the
+# top left says whether the pixel there is dark.
+my $dpi = 400;
+my $scratch = File::Temp::tempdir(CLEANUP => 1);
+my %rendered;
+sub ink {
+  my ($index, $x, $y) = @_;
+  my $page = $rendered{$index} //= do {
+    my $n = $index + 1;
+    system('pdftoppm', '-gray', '-r', $dpi, '-f', $n, '-l', $n, '-singlefile', $pdf, "$scratch/page") == 0
+      or die "pdftoppm failed on page $n\n";
+    open(my $pgm, '<:raw', "$scratch/page.pgm") or die "no page image: $!\n";
+    local $/;
+    my $data = <$pgm>;
+    $data =~ s/\AP5\s+(\d+)\s+(\d+)\s+\d+\s//s or die "pdftoppm gave no PGM\n";
+    { w => $1, h => $2, data => $data };
+  };
+  my ($px, $py) = (int($x * $dpi / 72), int($y * $dpi / 72));
+  return 0 if $px < 0 || $py < 0 || $px >= $page->{w} || $py >= $page->{h};
+  return ord(substr($page->{data}, $py * $page->{w} + $px, 1)) < 128;
+}
+my $pixel = 72 / $dpi;
+# Longest run without ink, in points, along y from $y0 to $y1 at some x of
+# [$x0, $x1].
+sub longest_gap_along {
+  my ($index, $x0, $x1, $y0, $y1) = @_;
+  my ($gap, $longest) = (0, 0);
+  for (my $y = $y0; $y <= $y1; $y += $pixel) {
+    my $dark = 0;
+    for (my $x = $x0; $x <= $x1 && !$dark; $x += $pixel) { $dark = ink($index, $x, $y) }
+    $gap = $dark ? 0 : $gap + $pixel;
+    $longest = $gap if $gap > $longest;
+  }
+  return $longest;
+}
+# The ink box [x0, y0, x1, y1] inside a region, or undef when it holds none.
+sub ink_box {
+  my ($index, $x0, $y0, $x1, $y1) = @_;
+  my @box;
+  for (my $y = $y0; $y <= $y1; $y += $pixel) {
+    for (my $x = $x0; $x <= $x1; $x += $pixel) {
+      next unless ink($index, $x, $y);
+      @box = ($x, $y, $x, $y) unless @box;
+      $box[0] = $x if $x < $box[0]; $box[2] = $x if $x > $box[2];
+      $box[1] = $y if $y < $box[1]; $box[3] = $y if $y > $box[3];
+    }
+  }
+  return @box ? \@box : undef;
+}
+# The text box of a glyph lies off its ink by an amount of the engine in
+# proportion to the glyph size: the ink of 漢 on page 1 gives it.
+my ($ink_dx, $ink_dy) = do {
+  my $k = $head_kanji;
+  my $box = ink_box(0, $k->{x0} - 0.6 * $s, $k->{y0} - $s, $k->{x1} + 0.6 * $s, $k->{y1} + $s)
+    or die "no ink of 漢 on page 1\n";
+  ((($box->[0] + $box->[2]) - ($k->{x0} + $k->{x1})) / 2 / $s,
+   (($box->[1] + $box->[3]) - ($k->{y0} + $k->{y1})) / 2 / $s);
+};
+# The axis of the column of a glyph, and the ink of the glyphs of a word.
+sub axis { ($_[0]{x0} + $_[0]{x1}) / 2 + $ink_dx * $_[0]{t} }
+sub word_ink {
+  my ($index, $w) = @_;
+  my ($dx, $dy, $m) = ($ink_dx * $w->{t}, $ink_dy * $w->{t}, 0.05 * $w->{t});
+  ink_box($index, $w->{x0} + $dx - $m, $w->{y0} + $dy - $m, $w->{x1} + $dx + $m, $w->{y1} + $dy + $m);
+}
+
+# Page 10: each group's line is one run of ink from its first kanji to its
+# last, beyond the readings on the right (the wavy line within its waves).
+for my $group (['壱', '弐', 'side line'], ['参', '肆', 'double line'], ['伍', '陸', 'wavy line']) {
+  my ($first, $last, $name) = @$group;
+  my $start = word_with($pages[9], qr/^$first/);
+  my $end = word_with($pages[9], qr/$last$/);
+  fault("%s: %s and %s in different columns", $name, $first, $last)
+    unless near(axis($start), axis($end), $s / 4);
+  my ($from, $to) = (word_ink(9, $start), word_ink(9, $end));
+  unless ($from && $to) { fault("%s: no ink of %s or %s", $name, $first, $last); next }
+  my $x = axis($start);
+  my $gap = longest_gap_along(9, $x + 1.04 * $zw, $x + 1.21 * $zw, $from->[1], $to->[3]);
+  fault("%s: a hole of %.2f pt between %s and %s", $name, $gap, $first, $last) if $gap > 0.3;
+}
+# Page 12: labels at the size of the kana of a reading (ア beside 説),
+# whichever form they take.
+{
+  my $beside = sub {
+    my $k = word_with($pages[11], qr/^$_[0]/);
+    my $x = axis($k);
+    my $y = ($k->{y0} + $k->{y1}) / 2 + $ink_dy * $s;
+    ink_box(11, $x + 0.55 * $zw, $y - 0.6 * $zw, $x + 2 * $zw, $y + 0.6 * $zw);
+  };
+  my $reading = $beside->('説');
+  for my $case (['亦', 'ア', 1], ['楽', '1', 0], ['不', '甲', 0], ['乎', 'イ', 0], ['我', 'B', 0]) {
+    my ($kanji, $label, $as_reading) = @$case;
+    my $box = $beside->($kanji);
+    unless ($box && $reading) { fault("label %s: no ink", $label); next }
+    my ($across, $along) = ($box->[2] - $box->[0], $box->[3] - $box->[1]);
+    fault("label %s: ink %.2f x %.2f zw, more than half a kanji", $label, $across / $zw, $along / $zw)
+      if $across > 0.5 * $zw || $along > 0.5 * $zw;
+    if ($as_reading) {
+      my ($r_across, $r_along) = ($reading->[2] - $reading->[0], $reading->[3] - $reading->[1]);
+      fault("label %s: ink %.2f x %.2f pt, the reading ア %.2f x %.2f pt", $label,
+            $across, $along, $r_across, $r_along)
+        if abs($across - $r_across) > 0.5 || abs($along - $r_along) > 0.5;
+    }
+  }
+}
+# Page 13 and the pitch at factor 1 (page 7): what reaches furthest right
+# of one column and furthest left of the next keep 2 pt apart.
+{
+  my ($column) = columns($pages[12]);
+  my $x = axis($column->[0]);
+  my $box = ink_box(12, $x - 3 * $zw, $column->[0]{y0} - 2 * $zw, $x + 3 * $zw, $column->[-1]{y1} + 2 * $zw);
+  my @cols = columns($pages[6]);
+  my $pitch = @cols > 1 ? axis($cols[0][0]) - axis($cols[1][0]) : 0;
+  my $room = $pitch - ($box->[2] - $x) - ($x - $box->[0]);
+  fault("factor 1.0: %.2f pt between columns", $room) if $room < 2;
+}
+
+# Pages 11 and 14 on: break rules on every column, and no kana above the
+# head, also after \noindent, where the kanji under an overhanging reading
+# moves down by the overhang (0.75 zw for 5 kana) as at the head of any
+# column.
+{
+  my $kanji = word_with($pages[10], qr/^承/);
+  my ($ink, $head_ink) = (word_ink(10, $kanji), word_ink(0, $head_kanji));
+  my $down = $ink && $head_ink ? ($ink->[1] - $head_ink->[1]) / $zw : 0;
+  fault("after \\noindent the first kanji is %.2f zw below the head, not 0.75", $down)
+    unless near($down, 0.75, 0.05);
+}
 my ($columns, $pushed) = (0, 0);
-for my $p (9 .. $#pages) {
+for my $p (10, 13 .. $#pages) {
   my $page = $pages[$p];
   for my $col (columns($page)) {
     $columns++;

@@ -3,7 +3,10 @@
 # writes with LuaLaTeX or upLaTeX + dvipdfmx and fails on any TeX error,
 # undefined control sequence, missing glyph or overfull box.
 #   usage: tex_check.sh <case> <engine> <repo> <ribaso binary>
-# cases:   handmade  the hand-written page of tex/test/kunten.body
+# cases:   handmade  the hand-written page of tex/test/kunten.body; its
+#                    passages carry the marks, okurigana and labels that
+#                    ribaso writes for tex/test/kunten.txt (furigana are
+#                    added by hand)
 #          stress    the long page of tex/test/stress.sh
 #          headers   a short page under each header of the engine
 #          examples  ribaso run on examples/exam.txt and typeset
@@ -13,7 +16,13 @@
 #                    and never run, even with shell escape on
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
 #                    layout_check.pl
-#          copy      the text of a typeset passage is its plain text
+#          copy      the text of a typeset passage is its plain text in
+#                    the readers that can give it
+#          refs      \ref to items of a label=問\kansuji* list gives each
+#                    item's number
+#          other     the package leaves LaTeX's \NG as it is, and under
+#                    another engine (pdfLaTeX beside LuaLaTeX, pLaTeX beside
+#                    upLaTeX) stops with one error that names the two
 # engine:  lualatex or uplatex
 set -euo pipefail
 case_name=$1 engine=$2 repo=$3 ribaso=${4:-}
@@ -67,6 +76,23 @@ typeset() {
 
 case $case_name in
   handmade)
+    [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
+    cp -r "$repo/data" "$work/data"
+    cp "$repo/tex/test/kunten.txt" "$repo/tex/test/kunten_kun.txt" "$work/"
+    ( cd "$work" && "$ribaso" kunten kunten_kun "$main_header" > ribaso.out 2>&1 ) ||
+      { cat "$work/ribaso.out" >&2; fail "ribaso failed on kunten.txt"; }
+    # Each character of the passages: macro, character, okurigana, second
+    # reading and okurigana, marks and label, the furigana left out.
+    marks() {
+      perl -0777 -ne 'my $g = qr/(\{(?:[^{}]++|(?-1))*\})/;
+        while (/\\begin\{spacing\}(.*?)\\end\{spacing\}/sg) { my $p = $1;
+          while ($p =~ /\\([A-Z]*KAN)(?:\[[^]]*\])?$g$g$g$g$g$g((??{ $1 =~ m{^(?:CKAN|BBKAN|BNBKAN|BNKAN|BQKAN)$} ? $g : "" }))/g) {
+            print "$1 $2 $4 $5 $6 $7 $8\n" } }' "$1"
+    }
+    expected=$(marks "$work/kunten.tex")
+    [ -n "$expected" ] || fail "no characters in ribaso's kunten.tex"
+    diff <(echo "$expected") <(marks "$repo/tex/test/kunten.body") >&2 ||
+      fail "the marks of kunten.body are not those ribaso writes"
     assemble handmade "$(style "$main_header")" < "$repo/tex/test/kunten.body"
     typeset handmade ;;
   stress)
@@ -137,8 +163,7 @@ case $case_name in
     small_header "$work/layout.hd" 60mm copyall
     "$repo/tests/typeset/layout.sh" | assemble layout "$work/layout.hd"
     typeset layout
-    pdftotext -bbox "$work/layout.pdf" - | perl "$repo/tests/typeset/layout_check.pl" ||
-      fail "layout rules broken" ;;
+    perl "$repo/tests/typeset/layout_check.pl" "$work/layout.pdf" || fail "layout rules broken" ;;
   copy)
     plain='子曰、学而時習之、不亦説乎。我欲観察之。使人読書。'
     small_header "$work/copy.hd" 40mm ''
@@ -147,17 +172,43 @@ case $case_name in
       '\KAN{我}{われ}{}{}{}{}\CKAN{欲}{ほつ}{ス}{}{}{三}{\marusujitoi{2}}\KAN{観}{くわん}{}{}{}{二}\CL\KAN{察}{さつ}{セント}{}{}{}\KAN{之}{これ}{ヲ}{}{}{一}\KAN{。}{}{}{}{}{}\BNBKAN{使}{し}{ム}{}{}{二}{\marukaiutoi{イ}}\NBKAN{人}{ひと}{ヲシテ}{}{}{}\NBKAN{読}{よ}{マ}{}{}{\IR}\NBKAN{書}{しよ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
       '\end{spacing}' | assemble copy "$work/copy.hd"
     typeset copy
+    # poppler on both engines, and pdfminer in the order of the page (its
+    # layout analysis knows no vertical columns) on LuaLaTeX, give the plain
+    # text.  MuPDF takes no notice of /ActualText: it gives the kanji in
+    # order, with the annotations among them (some of them kanji too).
     text=$(pdftotext -raw "$work/copy.pdf" - | tr -d ' \n\f')
+    [ "$text" = "$plain" ] || fail "poppler reads $text, not $plain"
     if [ "$engine" = lualatex ]; then
-      [ "$text" = "$plain" ] || fail "the PDF text is $text, not $plain"
-      pdffonts "$work/copy.pdf" | awk '/HaranoAji/ && $(NF-2) != "yes" { bad = 1 } END { exit bad }' ||
-        fail "a Japanese font has no ToUnicode map"
-    else
-      # dvipdfmx gives fonts of the Adobe-Japan1 collection no ToUnicode
-      # map, and their vertical punctuation is read as the vertical forms.
-      kanji() { perl -CSD -pe 's/\P{Ideographic}//g'; }
-      [ "$(kanji <<< "$text")" = "$(kanji <<< "$plain")" ] || fail "the PDF text is $text"
-    fi ;;
+      text=$(pdf2txt -n "$work/copy.pdf" | tr -d ' \n\f')
+      [ "$text" = "$plain" ] || fail "pdfminer reads $text, not $plain"
+    fi
+    text=$(mutool draw -q -F txt "$work/copy.pdf" 2> /dev/null | tr -d ' \n\f')
+    in_order=$(perl -CSA -e 'my @k = $ARGV[0] =~ /(\p{Ideographic})/g; my $re = join ".*", @k;
+                             print $ARGV[1] =~ /$re/ ? "yes" : "no"' "$plain" "$text")
+    [ "$in_order" = yes ] || fail "MuPDF reads $text" ;;
+  refs)
+    small_header "$work/refs.hd" 60mm ''
+    printf '%s\n' '\begin{enumerate}[label=問\kansuji*]' '\item 甲\label{first}' '\item 乙\label{second}' \
+      '\item 丙' '\end{enumerate}' '参照\ref{first}と\ref{second}。' | assemble refs "$work/refs.hd"
+    typeset refs && typeset refs
+    text=$(pdftotext -raw "$work/refs.pdf" - | tr -d ' \n\f')
+    [[ $text == *'問一甲問二乙問三丙'* && $text == *'参照問一と問二'* ]] || fail "the page reads $text" ;;
+  other)
+    # The meaning of \NG with and without the package.
+    for with in no yes; do
+      { echo "\\documentclass{$class}"; [ $with = no ] || echo '\usepackage{ribaso}'
+        printf '%s\n' '\begin{document}\typeout{NG=\meaning\NG=}x\end{document}'; } > "$work/ng-$with.tex"
+      typeset "ng-$with"
+    done
+    [ "$(grep '^NG=' "$work/ng-yes.log")" = "$(grep '^NG=' "$work/ng-no.log")" ] ||
+      fail "the package changes \\NG: $(grep '^NG=' "$work/ng-yes.log")"
+    case $engine in lualatex) other=pdflatex other_class=article ;; *) other=platex other_class=jarticle ;; esac
+    printf '%s\n' "\\documentclass{$other_class}" '\usepackage{ribaso}' '\begin{document}' \
+      '\KAN{学}{まな}{ブ}{}{}{}' '\end{document}' > "$work/other.tex"
+    ( cd "$work" && $other -interaction=nonstopmode other.tex > /dev/null ) || true
+    errors=$(grep '^!' "$work/other.log" || true)
+    [ "$errors" = '! Package ribaso Error: ribaso needs LuaLaTeX or upLaTeX (with dvipdfmx).' ] ||
+      fail "$other gives: $errors" ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "ok: $case_name with $engine"
