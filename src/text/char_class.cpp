@@ -2,9 +2,10 @@
 // dashes, and the class code the readers dispatch on.
 //
 // A range test compares the leading bytes with those of two bound characters,
-// exclusive at both ends; strncmp compares unsigned bytes, which for UTF-8 is
-// the order of code points. A character cut off by a NUL is in no range, so
+// exclusive at both ends, as unsigned bytes, which for UTF-8 is the order of
+// code points. A character cut off by a NUL is in no range, so
 // no caller steps past the end of its string.
+#include <cstdint>
 #include <cstring>
 
 #include "text/utf_char.h"
@@ -39,9 +40,18 @@ bool is_whole(const char *s, int n) {
   return true;
 }
 
+// The first n bytes as one big-endian number: for whole characters of the
+// same length this orders them as strncmp does, and so by code point.
+constexpr std::uint32_t packed(const char *s, int n) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < n; ++i) v = v << 8 | static_cast<unsigned char>(s[i]);
+  return v;
+}
+
 bool between(const char *s, const char *low, const char *high, int n) {
-  const std::size_t len = static_cast<std::size_t>(n);
-  return is_whole(s, n) && std::strncmp(s, low, len) > 0 && std::strncmp(s, high, len) < 0;
+  if (!is_whole(s, n)) return false;
+  const std::uint32_t v = packed(s, n);
+  return v > packed(low, n) && v < packed(high, n);
 }
 
 bool is_exactly(const char *s, const char *c) {
@@ -52,11 +62,19 @@ int lead(const char *s) { return static_cast<unsigned char>(s[0]); }
 
 }  // namespace
 
+// The kanji test runs for nearly every comparison of the analysis, so it
+// tests the lead byte first and compares once per range.
 int is_utf_kanji(const char *s) {
   if (s == nullptr) return 0;
-  if (lead(s) > 0xE2 && (between(s, kan_s, kan_e, 3) || between(s, kan_p_s, kan_p_e, 3))) return 3;
-  if (lead(s) == 0xF0 && between(s, kan_e_s, kan_e_e, 4)) return 4;
-  return 0;
+  const int b = lead(s);
+  if (b >= 0xE3 && b <= 0xEF) {
+    if (!is_whole(s, 3)) return 0;
+    const std::uint32_t v = packed(s, 3);
+    constexpr std::uint32_t kan_low = packed(kan_s, 3), kan_high = packed(kan_e, 3);
+    constexpr std::uint32_t compat_low = packed(kan_p_s, 3), compat_high = packed(kan_p_e, 3);
+    return (v > kan_low && v < kan_high) || (v > compat_low && v < compat_high) ? 3 : 0;
+  }
+  return b == 0xF0 && between(s, kan_e_s, kan_e_e, 4) ? 4 : 0;
 }
 
 int is_utf_hira(const char *s) { return s != nullptr && between(s, hira_s, hira_e, 3) ? 1 : 0; }

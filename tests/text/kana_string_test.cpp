@@ -284,5 +284,22 @@ TEST_F(KanaStringTest, AReadingTextTooLongForTheMessageIsCutAtACharacter) {
   EXPECT_NE(message.find("2047"), std::string::npos);
 }
 
+
+// The key stands for kanji_cmp: equal keys of a kanji exactly when the two
+// strings start with the same kanji, also for cut and non-kanji characters.
+TEST(KanjiKeyTest, EqualKeysExactlyWhenKanjiCmpFindsTheSameKanji) {
+  const char *texts[] = {"學",     "學而", "覺",       "学",   "\U00020000", "\U00020000之", "\U00020001",
+                         "、",     "ハ",   "a",        "",     "\xE5\xAD",    "\xE5",          "\uF900",
+                         "\u33FF", "é",    "\xF0\xA0\x80"};
+  for (const char *a : texts) {
+    for (const char *b : texts) {
+      SCOPED_TRACE(std::string(a) + " / " + b);
+      const bool same_key = kanji_key(a) != 0 && kanji_key(a) == kanji_key(b);
+      EXPECT_EQ(kanji_cmp(a, b) == 0, same_key);
+    }
+  }
+  EXPECT_EQ(kanji_key(nullptr), 0U);
+}
+
 }  // namespace
 }  // namespace ribaso
