@@ -22,6 +22,14 @@ void index_list(LexiconIndex &index, const Node *head, const Node *KanjiLexicon:
   }
 }
 
+template <class Node>
+const Node *walk_keyed(const Node *list, const char *kanji, const char *(*key_of)(const Node *)) {
+  for (const Node *n = list; n != nullptr; n = n->next) {
+    if (kanji_cmp(kanji, key_of(n)) == 0) return n;
+  }
+  return nullptr;
+}
+
 const char *lex_key(const lex_entry *n) { return n->key; }
 const char *list_key(const kan_list_entry *n) { return n->key; }
 const char *kankun_key(const kankun_entry *n) { return n->kanji; }
@@ -47,7 +55,20 @@ void build(LexiconIndex &index, const LexiconState &s) {
   index_list<saidoku_entry>(index, s.saidoku_moji, &KanjiLexicon::saidoku, saidoku_key);
   // The variant table's chain threads every member of every group.
   index_list(index, s.root_itai, &KanjiLexicon::itai, itai_key);
+  index.lex_heads = {{s.root_okuri, &KanjiLexicon::okuri},     {s.okikana_root, &KanjiLexicon::okikana},
+                     {s.hendoku_moji, &KanjiLexicon::hendoku},  {s.hendoku_moji2, &KanjiLexicon::hendoku2},
+                     {s.hendoku_moji3, &KanjiLexicon::hendoku3}, {s.hendoku_moji4, &KanjiLexicon::hendoku4},
+                     {s.hendoku_moji5, &KanjiLexicon::hendoku5}, {s.daisi, &KanjiLexicon::daisi},
+                     {s.fukusi, &KanjiLexicon::fukusi},          {s.kaisi, &KanjiLexicon::kaisi},
+                     {s.no_hendoku, &KanjiLexicon::no_hendoku}};
+  index.saidoku_head = s.saidoku_moji;
   index.stale = false;
+}
+
+const LexiconIndex &current_index() {
+  LexiconIndex &index = lexicon_index();
+  if (index.stale) build(index, read_lexicon_state());
+  return index;
 }
 
 }  // namespace
@@ -55,10 +76,26 @@ void build(LexiconIndex &index, const LexiconState &s) {
 const KanjiLexicon *kanji_lexicon(const char *kanji) {
   const std::uint32_t key = kanji_key(kanji);
   if (key == 0) return nullptr;
-  LexiconIndex &index = lexicon_index();
-  if (index.stale) build(index, read_lexicon_state());
+  const LexiconIndex &index = current_index();
   const auto found = index.by_kanji.find(key);
   return found == index.by_kanji.end() ? nullptr : &found->second;
+}
+
+const lex_entry *first_keyed(const lex_entry *list, const char *kanji) {
+  if (list == nullptr) return nullptr;
+  for (const auto &[head, slot] : current_index().lex_heads) {
+    if (head != list) continue;
+    const KanjiLexicon *entries = kanji_lexicon(kanji);
+    return entries != nullptr ? entries->*slot : nullptr;
+  }
+  return walk_keyed(list, kanji, lex_key);
+}
+
+const saidoku_entry *first_keyed(const saidoku_entry *list, const char *kanji) {
+  if (list == nullptr) return nullptr;
+  if (list != current_index().saidoku_head) return walk_keyed(list, kanji, saidoku_key);
+  const KanjiLexicon *entries = kanji_lexicon(kanji);
+  return entries != nullptr ? entries->saidoku : nullptr;
 }
 
 }  // namespace ribaso

@@ -34,4 +34,11 @@ struct KanjiLexicon {
 // the lists change (load_lexicon, reset_lexicon, or a test setting a head).
 const KanjiLexicon *kanji_lexicon(const char *kanji);
 
+// The first node of `list` whose key begins with the kanji that `kanji`
+// starts with, or NULL: what a walk of `list` comparing with kanji_cmp finds,
+// through the index when `list` is a loaded list (a walk otherwise). A walk
+// that needs every such node may start there.
+const lex_entry *first_keyed(const lex_entry *list, const char *kanji);
+const saidoku_entry *first_keyed(const saidoku_entry *list, const char *kanji);
+
 }  // namespace ribaso

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "lexicon/kana_abbrev.h"
 #include "lexicon/lexicon.h"
@@ -38,6 +40,9 @@ const LexiconState &read_lexicon_state();
 
 struct LexiconIndex {
   std::unordered_map<std::uint32_t, KanjiLexicon> by_kanji;  // by kanji_key
+  // Which slot answers for which loaded head.
+  std::vector<std::pair<const lex_entry *, const lex_entry *KanjiLexicon::*>> lex_heads;
+  const saidoku_entry *saidoku_head = nullptr;
   bool stale = true;
 };
 

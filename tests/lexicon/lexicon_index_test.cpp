@@ -58,6 +58,10 @@ void expect_walks_agree(const Node *keys_from, int *checked) {
     EXPECT_EQ(entries->kanakan, walk<kankun_entry>(s.kanakan_moji, kanji));
     EXPECT_EQ(entries->saidoku, walk<saidoku_entry>(s.saidoku_moji, kanji));
     EXPECT_EQ(entries->itai, walk<itai_node>(s.root_itai, kanji));
+    for (const lex_entry *list : {s.root_okuri, s.hendoku_moji, s.hendoku_moji5, s.daisi, s.no_hendoku}) {
+      EXPECT_EQ(first_keyed(list, kanji), walk(list, kanji));
+    }
+    EXPECT_EQ(first_keyed(s.saidoku_moji, kanji), walk<saidoku_entry>(s.saidoku_moji, kanji));
     ++*checked;
   }
 }
@@ -90,6 +94,11 @@ TEST_F(LexiconTest, IndexFollowsTheListsWhenTheyChange) {
 
   reset_lexicon();
   EXPECT_EQ(kanji_lexicon("常"), nullptr);
+
+  // A list that is no loaded head is walked.
+  LexList own(readdata_short_okuri("fukusi.tbl", "副詞", "NTYMO"), free_lex_entries);
+  EXPECT_STREQ(first_keyed(own.get(), "常")->key, "常也");
+  EXPECT_EQ(first_keyed(own.get(), "也"), nullptr);
 
   table("itaiji.tbl", "% title\n常?嘗\n");
   lexicon_state().root_itai = readdata_itai();
