@@ -91,6 +91,12 @@ TEST_F(KanaStringTest, MbStrstrFindsOnlyWholeCharacters) {
   EXPECT_EQ(mb_strstr("", "之"), nullptr);
   EXPECT_EQ(mb_strstr(nullptr, "之"), nullptr);
   EXPECT_EQ(mb_strstr("學\xE4", "x"), nullptr);  // a cut-off last character ends the walk
+  // A broken lead byte takes the next bytes with it: 之 at bytes 1 and 4 is
+  // inside characters, and only the one after "a" stands on a boundary.
+  EXPECT_EQ(mb_strstr("\xE4\xE4\xB9\x8B\xE4\xB9\x8B", "之"), nullptr);
+  const char *broken = "\xE4\xE4\xB9\x8B" "a之";
+  EXPECT_EQ(mb_strstr(broken, "之"), broken + 5);
+  EXPECT_EQ(mb_strcount("之之x之", "之"), 3);
 }
 
 TEST_F(KanaStringTest, MbStrnCopiesThreeOrFourBytesUpToTheNul) {
