@@ -56,16 +56,17 @@ void append_kana(char *field, std::size_t size, const char *kana, bool *cut) {
   field[len + 3] = '\0';
 }
 
+// Printed at every failure step, so the characters go out without formats.
 void print_sentence_marking(int pos) {
   for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
     if (i == pos) {
       log_write("<<");
-      log_printf("%s", e->kanji);
+      log_write(e->kanji);
       log_write(">>");
       std::printf("\33[31m%s \33[0m", e->kanji);
     } else {
-      log_printf("%s", e->kanji);
-      std::printf("%s", e->kanji);
+      log_write(e->kanji);
+      std::fputs(e->kanji, stdout);
     }
   }
   log_write("\n");
