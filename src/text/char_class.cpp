@@ -48,10 +48,13 @@ constexpr std::uint32_t packed(const char *s, int n) {
   return v;
 }
 
-bool between(const char *s, const char *low, const char *high, int n) {
-  if (!is_whole(s, n)) return false;
-  const std::uint32_t v = packed(s, n);
-  return v > packed(low, n) && v < packed(high, n);
+// s lies strictly between two bound characters of n bytes, given packed; a
+// template so that every test compiles to two compares of constants.
+template <int N, std::uint32_t Low, std::uint32_t High>
+bool between(const char *s) {
+  if (!is_whole(s, N)) return false;
+  const std::uint32_t v = packed(s, N);
+  return v > Low && v < High;
 }
 
 bool is_exactly(const char *s, const char *c) {
@@ -62,24 +65,27 @@ int lead(const char *s) { return static_cast<unsigned char>(s[0]); }
 
 }  // namespace
 
-// The kanji test runs for nearly every comparison of the analysis, so it
-// tests the lead byte first and compares once per range.
 int is_utf_kanji(const char *s) {
   if (s == nullptr) return 0;
   const int b = lead(s);
   if (b >= 0xE3 && b <= 0xEF) {
-    if (!is_whole(s, 3)) return 0;
-    const std::uint32_t v = packed(s, 3);
-    constexpr std::uint32_t kan_low = packed(kan_s, 3), kan_high = packed(kan_e, 3);
-    constexpr std::uint32_t compat_low = packed(kan_p_s, 3), compat_high = packed(kan_p_e, 3);
-    return (v > kan_low && v < kan_high) || (v > compat_low && v < compat_high) ? 3 : 0;
+    return between<3, packed(kan_s, 3), packed(kan_e, 3)>(s) ||
+                   between<3, packed(kan_p_s, 3), packed(kan_p_e, 3)>(s)
+               ? 3
+               : 0;
   }
-  return b == 0xF0 && between(s, kan_e_s, kan_e_e, 4) ? 4 : 0;
+  return b == 0xF0 && between<4, packed(kan_e_s, 4), packed(kan_e_e, 4)>(s) ? 4 : 0;
 }
 
-int is_utf_hira(const char *s) { return s != nullptr && between(s, hira_s, hira_e, 3) ? 1 : 0; }
-int is_utf_kata(const char *s) { return s != nullptr && between(s, kata_s, kata_e, 3) ? 1 : 0; }
-int is_utf_3b_ascii(const char *s) { return s != nullptr && between(s, ascii_s, ascii_e, 3) ? 1 : 0; }
+int is_utf_hira(const char *s) {
+  return s != nullptr && between<3, packed(hira_s, 3), packed(hira_e, 3)>(s) ? 1 : 0;
+}
+int is_utf_kata(const char *s) {
+  return s != nullptr && between<3, packed(kata_s, 3), packed(kata_e, 3)>(s) ? 1 : 0;
+}
+int is_utf_3b_ascii(const char *s) {
+  return s != nullptr && between<3, packed(ascii_s, 3), packed(ascii_e, 3)>(s) ? 1 : 0;
+}
 
 int is_utf_toten(const char *s) { return is_exactly(s, "、") ? 1 : 0; }
 int is_utf_kuten(const char *s) { return is_exactly(s, "。") ? 1 : 0; }
