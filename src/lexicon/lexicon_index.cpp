@@ -55,8 +55,8 @@ void build(LexiconIndex &index, const LexiconState &s) {
   index_list<saidoku_entry>(index, s.saidoku_moji, &KanjiLexicon::saidoku, saidoku_key);
   // The variant table's chain threads every member of every group.
   index_list(index, s.root_itai, &KanjiLexicon::itai, itai_key);
-  index.lex_heads = {{s.root_okuri, &KanjiLexicon::okuri},     {s.okikana_root, &KanjiLexicon::okikana},
-                     {s.hendoku_moji, &KanjiLexicon::hendoku},  {s.hendoku_moji2, &KanjiLexicon::hendoku2},
+  index.lex_heads = {{s.root_okuri, &KanjiLexicon::okuri},       {s.okikana_root, &KanjiLexicon::okikana},
+                     {s.hendoku_moji, &KanjiLexicon::hendoku},   {s.hendoku_moji2, &KanjiLexicon::hendoku2},
                      {s.hendoku_moji3, &KanjiLexicon::hendoku3}, {s.hendoku_moji4, &KanjiLexicon::hendoku4},
                      {s.hendoku_moji5, &KanjiLexicon::hendoku5}, {s.daisi, &KanjiLexicon::daisi},
                      {s.fukusi, &KanjiLexicon::fukusi},          {s.kaisi, &KanjiLexicon::kaisi},

@@ -41,7 +41,7 @@ const LexiconState &read_lexicon_state();
 struct LexiconIndex {
   std::unordered_map<std::uint32_t, KanjiLexicon> by_kanji;  // by kanji_key
   // Which slot answers for which loaded head.
-  std::vector<std::pair<const lex_entry *, const lex_entry *KanjiLexicon::*>> lex_heads;
+  std::vector<std::pair<const lex_entry *, const lex_entry * KanjiLexicon::*>> lex_heads;
   const saidoku_entry *saidoku_head = nullptr;
   bool stale = true;
 };

@@ -14,12 +14,6 @@ namespace ribaso {
 
 namespace {
 
-constexpr char kan_s[] = "\u33FF";
-constexpr char kan_e[] = "\u9FEF";
-constexpr char kan_p_s[] = "\uF8FF";
-constexpr char kan_p_e[] = "\uFB00";
-constexpr char kan_e_s[] = "\U0001FBFF";
-constexpr char kan_e_e[] = "\U0003134B";
 constexpr char hira_s[] = "\u3040";
 constexpr char hira_e[] = "\u30A0";
 constexpr char kata_s[] = "\u30A0";
@@ -61,21 +55,7 @@ bool is_exactly(const char *s, const char *c) {
   return s != nullptr && std::strncmp(s, c, std::strlen(c)) == 0;
 }
 
-int lead(const char *s) { return static_cast<unsigned char>(s[0]); }
-
 }  // namespace
-
-int is_utf_kanji(const char *s) {
-  if (s == nullptr) return 0;
-  const int b = lead(s);
-  if (b >= 0xE3 && b <= 0xEF) {
-    return between<3, packed(kan_s, 3), packed(kan_e, 3)>(s) ||
-                   between<3, packed(kan_p_s, 3), packed(kan_p_e, 3)>(s)
-               ? 3
-               : 0;
-  }
-  return b == 0xF0 && between<4, packed(kan_e_s, 4), packed(kan_e_e, 4)>(s) ? 4 : 0;
-}
 
 int is_utf_hira(const char *s) {
   return s != nullptr && between<3, packed(hira_s, 3), packed(hira_e, 3)>(s) ? 1 : 0;

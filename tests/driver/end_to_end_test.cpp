@@ -59,7 +59,8 @@ TEST_F(EndToEnd, FailureStepShowsTheSentenceWithTheKanjiMarked) {
   dir_.write("kun.txt", "学ノ為ヨリ學ニ為モ爲ヲ為ヲ。\n");
   const RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
   const std::string log = read_file(dir_ / "data" / "ribaso.log");
-  EXPECT_TRUE(contains(r.output, "次の漢字に問題が生じています:學\33[0m\n\33[31m學 \33[0m為學為為為。\n")) << r.output;
+  EXPECT_TRUE(contains(r.output, "次の漢字に問題が生じています:學\33[0m\n\33[31m學 \33[0m為學為為為。\n"))
+      << r.output;
   EXPECT_TRUE(contains(r.output, "\n學\33[31m為 \33[0m學為為為。\n")) << r.output;
   EXPECT_TRUE(contains(log, "次の漢字に問題が生じています:學\n<<學>>為學為為為。\n")) << log;
   EXPECT_TRUE(contains(log, "\n學<<為>>學為為為。\n")) << log;

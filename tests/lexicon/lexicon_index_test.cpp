@@ -71,8 +71,9 @@ TEST_F(LexiconTest, IndexFindsWhatAWalkOfEachShippedListFinds) {
   printed(load_lexicon);
   const LexiconState &s = read_lexicon_state();
   int checked = 0;
-  for (const lex_entry *list : {s.root_okuri, s.okikana_root, s.hendoku_moji, s.hendoku_moji2, s.hendoku_moji3,
-                                s.hendoku_moji4, s.hendoku_moji5, s.daisi, s.fukusi, s.kaisi, s.no_hendoku}) {
+  for (const lex_entry *list :
+       {s.root_okuri, s.okikana_root, s.hendoku_moji, s.hendoku_moji2, s.hendoku_moji3, s.hendoku_moji4,
+        s.hendoku_moji5, s.daisi, s.fukusi, s.kaisi, s.no_hendoku}) {
     expect_walks_agree(list, &checked);
   }
   expect_walks_agree(s.siyeki, &checked);
