@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Times the reading analysis: ribaso over the rows of the shared corpus
-# repeated to 20,000 and 200,000 sentences (one passage per row), with and
-# without -t, against the floor: the same run with the analysis left out
-# (ribaso_floor, built here with -DRIBASO_BENCH=ON), i.e. input and
-# typesetting alone. Prints sentences per second and peak memory.
+# repeated to 20,000 and 200,000 sentences (one passage per row,
+# corpus_sheet.py), against two yardsticks run in turn with it:
+#   the floor: the same run with the analysis left out (ribaso_floor, built
+#     here with -DRIBASO_BENCH=ON), i.e. input and typesetting alone;
+#   reading and checking the same bytes: cat of both texts into
+#     iconv -f UTF-8 -t UTF-8.
+# Prints sentences per second, the two ratios (medians of the pairwise
+# ratios), the rate with -t and the peak memory.
 #   usage: bench/analysis_bench.sh [sizes…]     (default: 20000 200000)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,35 +19,31 @@ build="$repo/build-bench"
 cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRIBASO_BENCH=ON -DRIBASO_FRONTEND=OFF \
   -DBUILD_TESTING=OFF > /dev/null
 cmake --build "$build" -j "$(nproc)" --target ribaso ribaso_floor > /dev/null
+ribaso="$build/src/ribaso"
+floor="$build/bench/ribaso_floor"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$repo/data" "$work/"
-
-# Rows whose reading holds the kanji of the plain text, so that no row stops
-# the run as a mismatch of the two texts.
-python3 - "$corpus" "$work/rows.tsv" <<'PY'
-import csv, collections, sys
-kanji = lambda s: [c for c in s if 0x3400 <= ord(c) <= 0x9fff or ord(c) >= 0x20000]
-with open(sys.argv[2], 'w') as out:
-    for r in csv.DictReader(open(sys.argv[1]), delimiter='\t'):
-        if collections.Counter(kanji(r['plain'])) == collections.Counter(kanji(r['reading'])):
-            out.write(r['plain'] + '\t' + r['reading'].rstrip('。') + '。\n')
-PY
-
 cd "$work"
+
+median() {  # the median of the farm-bench line that starts with $1
+  awk -v key="$1" 'index($0, key) == 1 { print $(NF-1) }'
+}
+
 for n in "${sizes[@]}"; do
-  awk -F'\t' -v n="$n" '{ p[NR] = $1; k[NR] = $2 }
-    END { for (i = 0; i < n; i++) { j = i % NR + 1; print "<" p[j] ">" > "haku.txt"; print k[j] > "kun.txt" } }' rows.tsv
-  runs=$([ "$n" -gt 50000 ] && echo 3 || echo 5)
-  for variant in "ribaso" "ribaso -t" "ribaso_floor"; do
-    set -- $variant
-    bin="$build/src/$1"
-    [ "$1" = ribaso_floor ] && bin="$build/bench/ribaso_floor"
-    shift
-    result=$(farm-bench -n "$runs" --timeout 900 -- "$bin" "$@" haku kun minimal)
-    wall=$(awk '/wall s/ { print $(NF-1) }' <<< "$result")
-    mem=$(awk '/peak MiB/ { print $(NF-1) " MiB" }' <<< "$result")
-    rate=$(awk -v n="$n" -v w="$wall" 'BEGIN { printf "%.0f", n / w }')
-    printf '%7d sentences  %-13s median %6.2f s  %8s sentences/s  peak memory %s\n' "$n" "$variant" "$wall" "$rate" "$mem"
-  done
+  python3 "$repo/bench/corpus_sheet.py" "$corpus" haku.txt kun.txt "$n"
+  runs=$([ "$n" -gt 50000 ] && echo 3 || echo 7)
+  vs_floor=$(farm-bench -n "$runs" --timeout 1800 --vs "$floor haku kun minimal" -- "$ribaso" haku kun minimal)
+  vs_bytes=$(farm-bench -n "$runs" --timeout 1800 \
+    --vs "sh -c 'cat haku.txt kun.txt | iconv -f UTF-8 -t UTF-8 > /dev/null'" -- "$ribaso" haku kun minimal)
+  with_t=$(farm-bench -n "$runs" --timeout 1800 -- "$ribaso" -t haku kun minimal)
+  wall=$(median "A wall s" <<< "$vs_floor")
+  printf '%7d sentences  ribaso     median %6.3f s  %7.0f sentences/s  peak memory %s MiB\n' "$n" "$wall" \
+    "$(awk -v n="$n" -v w="$wall" 'BEGIN { print n / w }')" "$(median "A peak MiB" <<< "$vs_floor")"
+  printf '%7d sentences  ribaso -t  median %6.3f s  %7.0f sentences/s\n' "$n" "$(median "A wall s" <<< "$with_t")" \
+    "$(awk -v n="$n" -v w="$(median "A wall s" <<< "$with_t")" 'BEGIN { print n / w }')"
+  printf '%7d sentences  floor      median %6.3f s   ribaso / floor %5.2f\n' "$n" \
+    "$(median "B wall s" <<< "$vs_floor")" "$(median "A/B wall" <<< "$vs_floor")"
+  printf '%7d sentences  cat+iconv  median %6.3f s   ribaso / cat+iconv %5.1f\n' "$n" \
+    "$(median "B wall s" <<< "$vs_bytes")" "$(median "A/B wall" <<< "$vs_bytes")"
 done

@@ -11,6 +11,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/kana_to_kan.h"
 #include "analysis/reading_lookup.h"
+#include "lexicon/lexicon_index.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
@@ -44,15 +45,13 @@ bool is_unread_negation(int i) {
 int special_okuri_len(int i, const lex_entry *list) {
   const kan_entry *e = get_kan_index(i);
   if (e == nullptr) return 0;
-  for (const lex_entry *l = list; l != nullptr; l = l->next) {
-    if (kanji_cmp(l->key, e->kanji) != 0) continue;
-    for (const lex_reading *r = l->readings; r != nullptr; r = r->next) {
-      if (r->len > 0 && r->len <= e->okuri_len &&
-          std::strncmp(e->okuri, r->text, static_cast<std::size_t>(r->len)) == 0) {
-        return r->len;
-      }
+  const lex_entry *l = first_keyed(list, e->kanji);
+  if (l == nullptr) return 0;
+  for (const lex_reading *r = l->readings; r != nullptr; r = r->next) {
+    if (r->len > 0 && r->len <= e->okuri_len &&
+        std::strncmp(e->okuri, r->text, static_cast<std::size_t>(r->len)) == 0) {
+      return r->len;
     }
-    return 0;
   }
   return 0;
 }

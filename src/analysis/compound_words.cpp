@@ -2,6 +2,7 @@
 // and the variant table; find_kan may rewrite variants in the reading text.
 #include "analysis/compound_words.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "lexicon/lexicon.h"
@@ -17,18 +18,48 @@ namespace {
 // whether there is a place and the last one, so the code restarts there.
 constexpr std::int64_t kJukuCodeLimit = INT64_MAX / kJukuBase - kJukuBase;
 
-// A kanji with its variant ring, looked up once for a scan of the sentence.
+// A kanji with the members of its variant ring, looked up once for a scan of
+// the sentence. kanji_cmp(c, m) is 0 exactly when c starts with the bytes of
+// the kanji m, so each member is kept as its key and compared byte by byte.
 struct VariantSet {
+  static constexpr int kMembers = 8;  // the rest of a larger ring is compared with kanji_cmp
+  std::uint32_t keys[kMembers];
+  int count = 0;
   const char *kanji;
   const itai_node *ring;
+  const itai_node *rest = nullptr;  // first member not among the keys
 };
 
-VariantSet variants_of(const char *kanji) { return {kanji, find_itai(kanji)}; }
+void add_member(VariantSet &v, const char *member) {
+  if (const std::uint32_t key = kanji_key(member); key != 0) v.keys[v.count++] = key;
+}
+
+VariantSet variants_of(const char *kanji) {
+  VariantSet v{};
+  v.kanji = kanji;
+  v.ring = find_itai(kanji);
+  add_member(v, kanji);
+  if (v.ring == nullptr) return v;
+  const itai_node *n = v.ring->ring;
+  for (; n != nullptr && n != v.ring && v.count < VariantSet::kMembers; n = n->ring) add_member(v, n->text);
+  v.rest = n != v.ring ? n : nullptr;
+  return v;
+}
+
+// The candidate's first bytes are those of the kanji whose key is `key`.
+bool starts_with_key(const char *candidate, std::uint32_t key) {
+  int shift = key > 0xFFFFFF ? 24 : 16;
+  for (int i = 0; shift >= 0; ++i, shift -= 8) {
+    if (static_cast<unsigned char>(candidate[i]) != (key >> shift & 0xFF)) return false;
+  }
+  return true;
+}
 
 bool matches(const VariantSet &v, const char *candidate) {
-  if (kanji_cmp(candidate, v.kanji) == 0) return true;
-  if (v.ring == nullptr) return false;
-  for (const itai_node *n = v.ring->ring; n != nullptr && n != v.ring; n = n->ring) {
+  for (int i = 0; i < v.count; ++i) {
+    if (starts_with_key(candidate, v.keys[i])) return true;
+  }
+  for (const itai_node *n = v.rest; n != nullptr && n != v.ring; n = n->ring) {
     if (kanji_cmp(candidate, n->text) == 0) return true;
   }
   return false;

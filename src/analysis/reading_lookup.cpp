@@ -3,6 +3,7 @@
 // sentence model and the variant table; find_kan may rewrite the reading text.
 #include "analysis/reading_lookup.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -22,9 +23,12 @@ bool kanji_at(const char *p, char *out) {
 }
 
 int first_entry_with(const char *kanji, bool marked) {
+  // kanji_cmp of an entry's kanji with `kanji`, its key taken once.
+  const std::uint32_t key = kanji_key(kanji);
+  if (key == 0) return -1;
   for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
     const bool free = marked ? e->kunjun < -1 : e->kunjun == 0;
-    if (free && kanji_cmp(e->kanji, kanji) == 0) return i;
+    if (free && kanji_key(e->kanji) == key) return i;
   }
   return -1;
 }

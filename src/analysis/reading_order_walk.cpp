@@ -62,20 +62,39 @@ void append_kana(char *field, std::size_t size, const char *kana, bool *cut) {
   field[len + 3] = '\0';
 }
 
+// A line that holds every character of a sentence and the marks around one.
+struct SentenceLine {
+  static constexpr std::size_t kSize = kMaxEntries * (kKanjiSize - 1) + 32;
+  char text[kSize];
+  std::size_t used = 0;
+  void add(const char *s) {
+    while (*s != '\0' && used < kSize - 1) text[used++] = *s++;
+    text[used] = '\0';
+  }
+};
+
+// Printed at every failure step, so each line is built first and written
+// at once.
 void print_sentence_marking(int pos) {
+  SentenceLine console;
+  SentenceLine log;
   for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
     if (i == pos) {
-      log_write("<<");
-      log_printf("%s", e->kanji);
-      log_write(">>");
-      std::printf("\33[31m%s \33[0m", e->kanji);
+      log.add("<<");
+      log.add(e->kanji);
+      log.add(">>");
+      console.add("\33[31m");
+      console.add(e->kanji);
+      console.add(" \33[0m");
     } else {
-      log_printf("%s", e->kanji);
-      std::printf("%s", e->kanji);
+      log.add(e->kanji);
+      console.add(e->kanji);
     }
   }
-  log_write("\n");
-  std::printf("\n");
+  log.add("\n");
+  console.add("\n");
+  log_write(log.text);
+  std::fputs(console.text, stdout);
 }
 
 // The failure step: true when the walk must end at once.

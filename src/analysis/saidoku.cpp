@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "analysis/kana_field.h"
+#include "lexicon/lexicon_index.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
 #include "text/utf_char.h"
@@ -32,7 +33,8 @@ void saidoku_identify(const saidoku_entry *list) {
   while (kan_entry *head = get_kan_index(a)) {
     int next = a + 1;
     if (is_utf_kanji(head->kanji) != 0) {
-      for (const saidoku_entry *s = list; s != nullptr; s = s->next) {
+      // Lines of other kanji never match, so the walk starts at the first of this one.
+      for (const saidoku_entry *s = first_keyed(list, head->kanji); s != nullptr; s = s->next) {
         if (b3_strlcmp(s->kanji, head->kanji) != 0) continue;
         int i = a;
         kan_entry *second = get_kan_index(a + 1);

@@ -2,12 +2,14 @@
 // of characters that count as the same, written K?V1?V2…. Every character
 // becomes an itai_node; the nodes of a group form a ring (key → last variant
 // → … → first variant → key), and all nodes are threaded on one chain, last
-// group first. The lookups compare a character with its whole group.
+// group first. The lookups compare a character with its whole group, found
+// through the kanji index.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "lexicon/lexicon.h"
+#include "lexicon/lexicon_index.h"
 #include "lexicon/table_file.h"
 #include "text/kana_string.h"
 
@@ -101,10 +103,8 @@ itai_node *readdata_itai() {
 }
 
 const itai_node *find_itai(const char *s) {
-  for (const itai_node *n = find_root_itai(); n != nullptr; n = n->next) {
-    if (kanji_cmp(n->text, s) == 0) return n;
-  }
-  return nullptr;
+  const KanjiLexicon *entries = kanji_lexicon(s);
+  return entries != nullptr ? entries->itai : nullptr;
 }
 
 int itai_kanji_comp(const char *a, const char *b) {

@@ -1,14 +1,20 @@
 // The lexicon state, its accessors, and reset_lexicon, which releases every
-// list and empties the heads.
+// list, empties the heads and drops the kanji index.
 #include "lexicon/lexicon_state.h"
 
 namespace ribaso {
 
 namespace {
 LexiconState g_lexicon{};
+LexiconIndex g_index{};
 }  // namespace
 
-LexiconState &lexicon_state() { return g_lexicon; }
+LexiconState &lexicon_state() {
+  g_index.stale = true;
+  return g_lexicon;
+}
+const LexiconState &read_lexicon_state() { return g_lexicon; }
+LexiconIndex &lexicon_index() { return g_index; }
 
 const lex_entry *find_root_okuri() { return g_lexicon.root_okuri; }
 const lex_entry *find_root_okikana() { return g_lexicon.okikana_root; }
@@ -39,6 +45,7 @@ void reset_lexicon() {
   free_kan_list(s.siyeki);
   free_kan_list(s.hitei_hukusi);
   s = LexiconState{};
+  g_index = LexiconIndex{};
 }
 
 }  // namespace ribaso

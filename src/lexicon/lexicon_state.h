@@ -1,9 +1,16 @@
 // The lexicon's run-wide state in one place: the sixteen list heads, built
-// once by load_lexicon, and the kana buffer that hojo hands out.
+// once by load_lexicon, the kana buffer that hojo hands out, and the kanji
+// index derived from the heads.
 #pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "lexicon/kana_abbrev.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/lexicon_index.h"
 
 namespace ribaso {
 
@@ -27,6 +34,18 @@ struct LexiconState {
   char kana_temp_char[kKanaTempCharSize];
 };
 
+// Every change of a head goes through here, so a call marks the index stale.
 LexiconState &lexicon_state();
+const LexiconState &read_lexicon_state();
+
+struct LexiconIndex {
+  std::unordered_map<std::uint32_t, KanjiLexicon> by_kanji;  // by kanji_key
+  // Which slot answers for which loaded head.
+  std::vector<std::pair<const lex_entry *, const lex_entry * KanjiLexicon::*>> lex_heads;
+  const saidoku_entry *saidoku_head = nullptr;
+  bool stale = true;
+};
+
+LexiconIndex &lexicon_index();
 
 }  // namespace ribaso

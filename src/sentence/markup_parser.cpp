@@ -15,7 +15,7 @@
 
 #include "base/format_text.h"
 #include "base/run_state.h"
-#include "lexicon/lexicon.h"
+#include "lexicon/lexicon_index.h"
 #include "order/my_math.h"
 #include "tex/tex_command.h"
 #include "text/kana_string.h"
@@ -43,24 +43,32 @@ constexpr space_kind kSpaceKinds[] = {
 };
 constexpr int kSpaceKindCount = static_cast<int>(sizeof kSpaceKinds / sizeof kSpaceKinds[0]);
 
-// The lexicon lists that carry a lex_entry, with the bit each sets and the
-// field of kan_entry that keeps the entry found (none for the last one).
+// The lexicon lists that set a property bit, with the field of kan_entry
+// that keeps the lex_entry found (none for the last four).
 struct lex_lookup {
-  const lex_entry *(*head)();
+  bool (*found)(const KanjiLexicon &);
   std::int32_t bit;
   const lex_entry *kan_entry::*node;
+  const lex_entry *KanjiLexicon::*entry;
 };
+template <auto Slot>
+bool has(const KanjiLexicon &l) {
+  return l.*Slot != nullptr;
+}
 constexpr lex_lookup kLexLookups[] = {
-    {find_fukusi, kPropFukusi, &kan_entry::fukusi_node},
-    {find_hendoku_moji, kPropHendoku, &kan_entry::hendoku_node},
-    {find_hendoku_moji2, kPropHendoku2, &kan_entry::hendoku2_node},
-    {find_hendoku_moji3, kPropHendoku3, &kan_entry::hendoku3_node},
-    {find_hendoku_moji4, kPropHendoku4, &kan_entry::hendoku4_node},
-    {find_hendoku_moji5, kPropHendoku5, &kan_entry::hendoku5_node},
-    {find_root_daisi, kPropDaisi, &kan_entry::daisi_node},
-    {find_root_kaisi, kPropKaisi, &kan_entry::kaisi_node},
-    {find_no_hendoku, kPropNoHendoku, &kan_entry::no_hendoku_node},
-    {find_root_okikana, kPropOkikana, nullptr},
+    {has<&KanjiLexicon::fukusi>, kPropFukusi, &kan_entry::fukusi_node, &KanjiLexicon::fukusi},
+    {has<&KanjiLexicon::hendoku>, kPropHendoku, &kan_entry::hendoku_node, &KanjiLexicon::hendoku},
+    {has<&KanjiLexicon::hendoku2>, kPropHendoku2, &kan_entry::hendoku2_node, &KanjiLexicon::hendoku2},
+    {has<&KanjiLexicon::hendoku3>, kPropHendoku3, &kan_entry::hendoku3_node, &KanjiLexicon::hendoku3},
+    {has<&KanjiLexicon::hendoku4>, kPropHendoku4, &kan_entry::hendoku4_node, &KanjiLexicon::hendoku4},
+    {has<&KanjiLexicon::hendoku5>, kPropHendoku5, &kan_entry::hendoku5_node, &KanjiLexicon::hendoku5},
+    {has<&KanjiLexicon::daisi>, kPropDaisi, &kan_entry::daisi_node, &KanjiLexicon::daisi},
+    {has<&KanjiLexicon::kaisi>, kPropKaisi, &kan_entry::kaisi_node, &KanjiLexicon::kaisi},
+    {has<&KanjiLexicon::no_hendoku>, kPropNoHendoku, &kan_entry::no_hendoku_node, &KanjiLexicon::no_hendoku},
+    {has<&KanjiLexicon::hitei_hukusi>, kPropHiteiHukusi, nullptr, nullptr},
+    {has<&KanjiLexicon::kanakan>, kPropKanakan, nullptr, nullptr},
+    {has<&KanjiLexicon::siyeki>, kPropSiyeki, nullptr, nullptr},
+    {has<&KanjiLexicon::okikana>, kPropOkikana, nullptr, nullptr},
 };
 
 // Working state of one set_kanji call.
@@ -191,30 +199,15 @@ bool apply_markup(markup_state &st) {
   return true;
 }
 
-const char *key_of(const lex_entry *n) { return n->key; }
-const char *key_of(const kan_list_entry *n) { return n->key; }
-const char *key_of(const kankun_entry *n) { return n->kanji; }
-
-// The first node of the list whose key begins with the kanji, or NULL.
-template <class Node>
-const Node *find_keyed(const Node *head, const char *kanji) {
-  for (const Node *n = head; n != nullptr; n = n->next) {
-    if (kanji_cmp(kanji, key_of(n)) == 0) return n;
-  }
-  return nullptr;
-}
-
 void look_up_lexicon(kan_entry *e) {
   std::int32_t bits = 0;
-  for (const lex_lookup &list : kLexLookups) {
-    const lex_entry *found = find_keyed(list.head(), e->kanji);
-    if (found == nullptr) continue;
-    bits |= list.bit;
-    if (list.node != nullptr) e->*list.node = found;
+  if (const KanjiLexicon *entries = kanji_lexicon(e->kanji)) {
+    for (const lex_lookup &list : kLexLookups) {
+      if (!list.found(*entries)) continue;
+      bits |= list.bit;
+      if (list.node != nullptr) e->*list.node = entries->*list.entry;
+    }
   }
-  if (find_keyed(find_hitei_hukusi(), e->kanji) != nullptr) bits |= kPropHiteiHukusi;
-  if (find_keyed(find_root_kanakan(), e->kanji) != nullptr) bits |= kPropKanakan;
-  if (find_keyed(find_siyeki(), e->kanji) != nullptr) bits |= kPropSiyeki;
   e->property = bits == 0 ? -1 : -bits;
 }
 

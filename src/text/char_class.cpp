@@ -2,9 +2,10 @@
 // dashes, and the class code the readers dispatch on.
 //
 // A range test compares the leading bytes with those of two bound characters,
-// exclusive at both ends; strncmp compares unsigned bytes, which for UTF-8 is
-// the order of code points. A character cut off by a NUL is in no range, so
+// exclusive at both ends, as unsigned bytes, which for UTF-8 is the order of
+// code points. A character cut off by a NUL is in no range, so
 // no caller steps past the end of its string.
+#include <cstdint>
 #include <cstring>
 
 #include "text/utf_char.h"
@@ -13,12 +14,6 @@ namespace ribaso {
 
 namespace {
 
-constexpr char kan_s[] = "\u33FF";
-constexpr char kan_e[] = "\u9FEF";
-constexpr char kan_p_s[] = "\uF8FF";
-constexpr char kan_p_e[] = "\uFB00";
-constexpr char kan_e_s[] = "\U0001FBFF";
-constexpr char kan_e_e[] = "\U0003134B";
 constexpr char hira_s[] = "\u3040";
 constexpr char hira_e[] = "\u30A0";
 constexpr char kata_s[] = "\u30A0";
@@ -39,29 +34,38 @@ bool is_whole(const char *s, int n) {
   return true;
 }
 
-bool between(const char *s, const char *low, const char *high, int n) {
-  const std::size_t len = static_cast<std::size_t>(n);
-  return is_whole(s, n) && std::strncmp(s, low, len) > 0 && std::strncmp(s, high, len) < 0;
+// The first n bytes as one big-endian number: for whole characters of the
+// same length this orders them as strncmp does, and so by code point.
+constexpr std::uint32_t packed(const char *s, int n) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < n; ++i) v = v << 8 | static_cast<unsigned char>(s[i]);
+  return v;
+}
+
+// s lies strictly between two bound characters of n bytes, given packed; a
+// template so that every test compiles to two compares of constants.
+template <int N, std::uint32_t Low, std::uint32_t High>
+bool between(const char *s) {
+  if (!is_whole(s, N)) return false;
+  const std::uint32_t v = packed(s, N);
+  return v > Low && v < High;
 }
 
 bool is_exactly(const char *s, const char *c) {
   return s != nullptr && std::strncmp(s, c, std::strlen(c)) == 0;
 }
 
-int lead(const char *s) { return static_cast<unsigned char>(s[0]); }
-
 }  // namespace
 
-int is_utf_kanji(const char *s) {
-  if (s == nullptr) return 0;
-  if (lead(s) > 0xE2 && (between(s, kan_s, kan_e, 3) || between(s, kan_p_s, kan_p_e, 3))) return 3;
-  if (lead(s) == 0xF0 && between(s, kan_e_s, kan_e_e, 4)) return 4;
-  return 0;
+int is_utf_hira(const char *s) {
+  return s != nullptr && between<3, packed(hira_s, 3), packed(hira_e, 3)>(s) ? 1 : 0;
 }
-
-int is_utf_hira(const char *s) { return s != nullptr && between(s, hira_s, hira_e, 3) ? 1 : 0; }
-int is_utf_kata(const char *s) { return s != nullptr && between(s, kata_s, kata_e, 3) ? 1 : 0; }
-int is_utf_3b_ascii(const char *s) { return s != nullptr && between(s, ascii_s, ascii_e, 3) ? 1 : 0; }
+int is_utf_kata(const char *s) {
+  return s != nullptr && between<3, packed(kata_s, 3), packed(kata_e, 3)>(s) ? 1 : 0;
+}
+int is_utf_3b_ascii(const char *s) {
+  return s != nullptr && between<3, packed(ascii_s, 3), packed(ascii_e, 3)>(s) ? 1 : 0;
+}
 
 int is_utf_toten(const char *s) { return is_exactly(s, "、") ? 1 : 0; }
 int is_utf_kuten(const char *s) { return is_exactly(s, "。") ? 1 : 0; }

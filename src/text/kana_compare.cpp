@@ -1,6 +1,7 @@
 // Comparisons of kanji and kana strings: the same first kanji, equal kana
 // strings, prefix, suffix, and a substring at a 3-byte character boundary.
 // Each answers 0 for equal or found and 1 otherwise.
+#include <cstdint>
 #include <cstring>
 
 #include "text/kana_string.h"
@@ -29,7 +30,18 @@ int kanji_cmp(const char *a, const char *b) {
   if (a == nullptr || b == nullptr) return 1;
   const int len = is_utf_kanji(a);
   if (len == 0) return 1;
-  return std::strncmp(a, b, static_cast<std::size_t>(len)) == 0 ? 0 : 1;
+  // A NUL in b differs from the kanji's bytes, so this never reads past it.
+  for (int i = 0; i < len; ++i) {
+    if (a[i] != b[i]) return 1;
+  }
+  return 0;
+}
+
+std::uint32_t kanji_key(const char *s) {
+  const int len = is_utf_kanji(s);
+  std::uint32_t key = 0;
+  for (int i = 0; i < len; ++i) key = key << 8 | static_cast<unsigned char>(s[i]);
+  return key;
 }
 
 int kana_cmp(const char *a, const char *b) {

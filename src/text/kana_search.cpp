@@ -12,11 +12,14 @@
 
 namespace ribaso {
 
+// strstr finds the bytes; a hit inside a character is passed over by
+// stepping the character boundaries up to it and searching on from there.
 const char *mb_strstr(const char *s, const char *p) {
   if (s == nullptr || p == nullptr || s[0] == '\0' || p[0] == '\0') return nullptr;
-  const std::size_t p_len = std::strlen(p);
-  for (const char *at = s; *at != '\0'; at += char_span(at)) {
-    if (std::strncmp(at, p, p_len) == 0) return at;
+  const char *boundary = s;
+  for (const char *hit = std::strstr(s, p); hit != nullptr; hit = std::strstr(boundary, p)) {
+    while (boundary < hit) boundary += char_span(boundary);
+    if (boundary == hit) return hit;
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace ribaso {
 
@@ -17,6 +18,10 @@ inline constexpr int kHukujosiSlots = 4;        // three adverbial particles and
 inline constexpr int kHukujosiSlotSize = 7;     // two katakana and a NUL
 
 int kanji_cmp(const char *a, const char *b);
+// The bytes of the kanji that `s` starts with as one number, 0 when `s` does
+// not start with a kanji: kanji_cmp(a, b) is 0 exactly when kanji_key(a) is
+// not 0 and equals kanji_key(b). The key of lexicon indexes.
+std::uint32_t kanji_key(const char *s);
 int kana_cmp(const char *a, const char *b);
 int b3_strlcmp(const char *s, const char *p);
 int b3_strrcmp(const char *s, const char *p);

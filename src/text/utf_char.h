@@ -55,7 +55,25 @@ char *get_one_char(FILE *f, char *buf);
 // The character at `s` copied into the shared temp_char, never past a NUL.
 char *get_one_char_stream(const char *s);
 
-int is_utf_kanji(const char *s);
+// 3 or 4 for a kanji of that many bytes (U+3400 to U+9FEE, U+F900 to U+FAFF,
+// U+1FC00 to U+3134A), else 0; a character cut off by a NUL is none. Inline:
+// the analysis asks it for nearly every comparison.
+inline int is_utf_kanji(const char *s) {
+  if (s == nullptr) return 0;
+  const auto b = [s](int i) { return static_cast<unsigned>(static_cast<unsigned char>(s[i])); };
+  const auto continues = [&b](int i) { return (b(i) & 0xC0) == 0x80; };
+  const unsigned lead = b(0);
+  if (lead >= 0xE3 && lead <= 0xEF) {
+    if (!continues(1) || !continues(2)) return 0;
+    const unsigned v = lead << 16 | b(1) << 8 | b(2);
+    return (v > 0xE38FBF && v < 0xE9BFAF) || (v > 0xEFA3BF && v < 0xEFAC80)
+               ? 3
+               : 0;  // U+33FF, U+9FEF, U+F8FF, U+FB00
+  }
+  if (lead != 0xF0 || !continues(1) || !continues(2) || !continues(3)) return 0;
+  const unsigned v = lead << 24 | b(1) << 16 | b(2) << 8 | b(3);
+  return v > 0xF09FAFBF && v < 0xF0B18D8B ? 4 : 0;  // U+1FBFF, U+3134B
+}
 int is_utf_hira(const char *s);
 int is_utf_kata(const char *s);
 int is_utf_3b_ascii(const char *s);

@@ -20,6 +20,22 @@ TEST_F(CompoundWords, PlacesOfAPairAreABase101Code) {
   EXPECT_EQ(exist_juku("学", "問", 1), 101 + 4);
 }
 
+// Either kanji of the pair may stand in any form of its variant group, the
+// last members of a long group as well as the first; a 4-byte kanji and a
+// kanji that only shares its first bytes with a member are told apart.
+TEST_F(CompoundWords, PairsMatchEveryMemberOfTheVariantGroups) {
+  lexicon({{"itaiji.tbl", "学?學\n一?二?三?四?五?六?七?八?九?十?百\n𠀋?問\n"}});
+  sentence("學問甲百問乙一𠀋丙九学孥問。");
+  const std::int64_t ten_and_hundred = (101 + 3) * 101 + 6;  // 百問 at 3, 一𠀋 at 6
+  EXPECT_EQ(exist_juku("学", "問", 0), 101 + 0);             // 學問, not 孥問
+  EXPECT_EQ(exist_juku("一", "問", 0), ten_and_hundred);
+  EXPECT_EQ(exist_juku("十", "問", 0), ten_and_hundred);
+  EXPECT_EQ(exist_juku("二", "𠀋", 0), ten_and_hundred);
+  EXPECT_EQ(exist_juku("三", "学", 0), 101 + 9);
+  EXPECT_EQ(exist_juku("一", "𠀌", 0), -1);
+  EXPECT_EQ(exist_juku("甲", "學", 0), -1);
+}
+
 TEST_F(CompoundWords, ManyPlacesKeepTheLastPlaceWithoutOverflow) {
   std::string plain;
   for (int i = 0; i < 24; ++i) plain += "学問";

@@ -52,6 +52,43 @@ class EndToEnd : public ::testing::Test {
   TempDir dir_;
 };
 
+// Each line that follows a failure message (`head` and the kanji, then
+// `tail`): the sentence with that kanji marked between `open` and `close`.
+// Checks every such line and returns how many there were.
+int expect_marked_sentences(const std::string &text, const std::string &head, const std::string &tail,
+                            const std::string &open, const std::string &close, const std::string &sentence) {
+  int lines = 0;
+  for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+    const std::size_t kanji_at = at + head.size();
+    const std::size_t kanji_end = text.find(tail, kanji_at);
+    const std::size_t line_end = text.find('\n', kanji_end + tail.size());
+    if (kanji_end == std::string::npos || line_end == std::string::npos) break;
+    const std::string kanji = text.substr(kanji_at, kanji_end - kanji_at);
+    std::string line = text.substr(kanji_end + tail.size(), line_end - kanji_end - tail.size());
+    const std::size_t mark = line.find(open + kanji + close);
+    EXPECT_NE(mark, std::string::npos) << line;
+    if (mark == std::string::npos) continue;
+    line.replace(mark, open.size() + kanji.size() + close.size(), kanji);
+    EXPECT_EQ(line, sentence);
+    ++lines;
+  }
+  return lines;
+}
+
+// A failing step of the walk shows the whole sentence with the kanji in
+// question marked: in red on the console, between << and >> in the log.
+TEST_F(EndToEnd, FailureStepShowsTheSentenceWithTheKanjiMarked) {
+  const std::string sentence = "不自自人人自不自不自自不。";
+  dir_.write("haku.txt", "<" + sentence + ">\n");
+  dir_.write("kun.txt", "自ルニ自ルニ不ハ自シテ自人ルニ人モ自ヨリ不モ不モ自シテ不ハ。\n");
+  const RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
+  const std::string log = read_file(dir_ / "data" / "ribaso.log");
+  const std::string head = "次の漢字に問題が生じています:";
+  EXPECT_GT(expect_marked_sentences(r.output, head, "\33[0m\n", "\33[31m", " \33[0m", sentence), 0)
+      << r.output;
+  EXPECT_GT(expect_marked_sentences(log, head, "\n", "<<", ">>", sentence), 0) << log;
+}
+
 TEST_F(EndToEnd, DocumentCommandsGiveACompleteDocument) {
   RunResult r = run("commands_only.txt", "passages_kun.txt");
   EXPECT_EQ(r.status, 0) << r.output;

@@ -2,6 +2,8 @@
 // readers dispatch on.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "text/utf_char.h"
 
 namespace ribaso {
@@ -68,6 +70,41 @@ TEST(CharClassTest, BracketPairsAnswerTwoForOpeningAndOneForClosing) {
     EXPECT_EQ(is_utf_kakko(c.text), c.kakko);
     EXPECT_EQ(is_utf_wkakko(c.text), c.wkakko);
     EXPECT_EQ(is_utf_angle(c.text), c.angle);
+  }
+}
+
+std::string utf8(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | cp >> 6);
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | cp >> 12);
+    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | cp >> 18);
+    out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+// Every code point, whole and cut short by the end of the string: a kanji is
+// one of the three ranges, exclusive at both ends, and a cut one is none.
+TEST(CharClassTest, KanjiAreExactlyTheThreeRangesOverAllCodePoints) {
+  for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    const bool bmp = (cp > 0x33FF && cp < 0x9FEF) || (cp > 0xF8FF && cp < 0xFB00);
+    const int expected = bmp ? 3 : cp > 0x1FBFF && cp < 0x3134B ? 4 : 0;
+    const std::string s = utf8(cp);
+    ASSERT_EQ(is_utf_kanji(s.c_str()), expected) << "U+" << std::hex << static_cast<unsigned>(cp);
+    if (expected != 0) {
+      ASSERT_EQ(is_utf_kanji(s.substr(0, s.size() - 1).c_str()), 0);
+    }
   }
 }
 
