@@ -37,6 +37,7 @@ struct Candidate {
   std::size_t taken;  // reading sentences the candidate uses up (a split uses none)
   std::size_t skipped;
   int found;
+  std::size_t last_part = std::string::npos;  // a join: how much of its last reading it takes
 };
 
 __attribute__((format(printf, 1, 2))) std::string format(const char *format, ...) {
@@ -83,22 +84,38 @@ int analyse(const std::string &plain, const std::string &reading, std::string *a
 }
 
 // The readings after the next one that read the plain kanji the next one
-// leaves unread: how many reading sentences the plain sentence takes.
-std::size_t readings_for_unread(const std::string &plain, ReadingQueue &queue, VariantForms &variants,
-                                const KanjiFit &first) {
-  std::string unread = joined(first.unread);
+// leaves unread: how many reading sentences the plain sentence takes, and,
+// when the last of them runs on into the next sentence (a full stop typed
+// too late), how much of it the plain sentence reads.
+struct ReadingsForUnread {
   std::size_t taken = 1;
-  for (; taken < kMaxJoinedReadings && !unread.empty(); ++taken) {
-    const QueuedReading *next = queue.peek(taken);
+  std::size_t last_part = std::string::npos;  // npos: the whole of the last one
+};
+
+ReadingsForUnread readings_for_unread(const std::string &plain, ReadingQueue &queue, VariantForms &variants,
+                                      const KanjiFit &first) {
+  std::string unread = joined(first.unread);
+  ReadingsForUnread out;
+  for (; out.taken < kMaxJoinedReadings && !unread.empty(); ++out.taken) {
+    const QueuedReading *next = queue.peek(out.taken);
     if (next == nullptr) break;
     const std::string reading = repeats_written_out(plain, next->text);
-    // Most often the first kanji of the next reading is not among the unread ones.
-    if (fitting_part_end(unread, reading, variants) < reading.size()) break;
+    const std::size_t end = fitting_part_end(unread, reading, variants);
+    if (end < reading.size()) {
+      // A single kanji is more likely an unread character of this sentence
+      // that the next one happens to begin with.
+      if (end > 0 && fit_kanji(unread, reading.substr(0, end), variants).found >= static_cast<int>(kMinKanjiOfNextSentence) &&
+          reading == next->text) {
+        out.last_part = end;
+        ++out.taken;
+      }
+      break;
+    }
     const KanjiFit fit = fit_kanji(unread, reading, variants);
     if (fit.found == 0) break;
     unread = joined(fit.unread);
   }
-  return taken;
+  return out;
 }
 
 std::string readings_from(ReadingQueue &queue, std::size_t from, std::size_t count) {
@@ -150,13 +167,25 @@ std::string skipped_readings(ReadingQueue &queue, std::size_t count) {
 void settle(ReadingQueue &queue, const Candidate &c, const KanjiFit &first) {
   const QueuedReading *next = queue.peek(0);
   switch (c.pairing) {
-    case Pairing::joined:
+    case Pairing::joined: {
+      const int last = next->number + static_cast<int>(c.taken) - 1;
+      if (c.last_part == std::string::npos) {
+        warn(format(
+            "は、書き下し文の%d文目（%d行目）から%d文目までを合わせて対応させました。"
+            "書き下し文の%d文目だけでは白文の漢字「%s」が読まれません。書き下し文の句点が多すぎるようです",
+            next->number, next->line, last, next->number, joined(first.unread).c_str()));
+        break;
+      }
+      const std::string &last_text = queue.peek(c.taken - 1)->text;
       warn(format(
-          "は、書き下し文の%d文目（%d行目）から%d文目までを合わせて対応させました。"
-          "書き下し文の%d文目だけでは白文の漢字「%s」が読まれません。書き下し文の句点が多すぎるようです",
-          next->number, next->line, next->number + static_cast<int>(c.taken) - 1, next->number,
-          joined(first.unread).c_str()));
-      break;
+          "は、書き下し文の%d文目（%d行目）から%d文目の前半「%s」までを合わせて対応させ、後半「%s」は次の白文と"
+          "対応させます。書き下し文の%d文目だけでは白文の漢字「%s」が読まれません。書き下し文の句点の位置が違うようです",
+          next->number, next->line, last, last_text.substr(0, c.last_part).c_str(),
+          last_text.c_str() + c.last_part, next->number, joined(first.unread).c_str()));
+      queue.drop(c.taken - 1);
+      queue.keep_rest(last_text.substr(c.last_part));
+      return;
+    }
     case Pairing::split:
       warn(format(
           "は、書き下し文の%d文目（%d行目）の前半「%s」と対応させ、後半「%s」は次の白文と対応させます。"
@@ -206,10 +235,16 @@ PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const Kan
     bare.pairing = Pairing::unmatched;
     return bare;
   }
-  warn(format(
-      "に対応する書き下し文が見つかりません（書き下し文の%d文目（%d行目）には白文の漢字「%s」がありません）。"
-      "訓点を付けずに組み、書き下し文の%d文目は次の白文と対応させます",
-      next->number, next->line, joined(first.unread).c_str(), next->number));
+  // Name what is wrong: the plain kanji the reading leaves unread, or else the
+  // reading kanji the plain sentence lacks.
+  const std::string why =
+      first.unread.empty()
+          ? format("白文には書き下し文の%d文目（%d行目）の漢字「%s」がありません", next->number, next->line,
+                   joined(first.lacking).c_str())
+          : format("書き下し文の%d文目（%d行目）には白文の漢字「%s」がありません", next->number, next->line,
+                   joined(first.unread).c_str());
+  warn(format("に対応する書き下し文が見つかりません（%s）。訓点を付けずに組み、書き下し文の%d文目は次の白文と対応させます",
+              why.c_str(), next->number));
   queue.pass_over_next();
   return typeset_bare(plain, kNoReadingLine);
 }
@@ -256,9 +291,11 @@ PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue, Variant
   const KanjiFit first = fit_kanji(plain, repeats_written_out(plain, next->text), variants);
   PairedSentence out{Pairing::as_read, false, 0, "", next_line};
   if (first.lacking.empty()) {
-    const std::size_t taken = readings_for_unread(plain, queue, variants, first);
-    if (taken > 1) {
-      const Candidate c{Pairing::joined, readings_from(queue, 0, taken), taken, 0, 0};
+    const ReadingsForUnread more = readings_for_unread(plain, queue, variants, first);
+    if (more.taken > 1) {
+      Candidate c{Pairing::joined, readings_from(queue, 0, more.taken - 1), more.taken, 0, 0, more.last_part};
+      const std::string &last = queue.peek(more.taken - 1)->text;
+      c.reading += more.last_part == std::string::npos ? last : last.substr(0, more.last_part);
       if (c.reading.size() <= static_cast<std::size_t>(kKunSentenceMax)) {
         model.fresh();
         if ((out.analysis = analyse(plain, c.reading, &out.reading)) >= 0) {
