@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -172,6 +173,9 @@ struct Case {
   std::function<Texts()> make;
   double seconds;  // under the sanitizers; far above a normal run, far below a hang
 };
+
+// ctest lists each case by its name rather than by its bytes.
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 
 const Case kCases[] = {
     {"repeats_shuffled", [] { return repeats_shuffled(1); }, 60},
