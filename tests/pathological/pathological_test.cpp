@@ -196,45 +196,47 @@ const Case kCases[] = {
 
 class Pathological : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Pathological, EndsInTimeWithACompleteSheet) {
-  const Case &c = GetParam();
+// One whole run of a case, timed, with its console output kept in out.log.
+struct CaseRun {
+  explicit CaseRun(const Case &c) : texts(c.make()) {
+    dir.copy_repo_data();
+    dir.write("haku.txt", "<" + texts.haku + ">\n");
+    dir.write("kun.txt", texts.kun);
+    const auto start = std::chrono::steady_clock::now();
+    result = run_ribaso(dir.path(), "haku kun minimal > out.log");
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
   TempDir dir;
-  dir.copy_repo_data();
-  const Texts texts = c.make();
-  dir.write("haku.txt", "<" + texts.haku + ">\n");
-  dir.write("kun.txt", texts.kun);
-  const auto start = std::chrono::steady_clock::now();
-  const RunResult r = run_ribaso(dir.path(), "haku kun minimal > out.log");
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(took.count(), c.seconds);
-  // 2: the sheet is complete, some sentence typeset bare or given up.
-  EXPECT_TRUE(r.status == 0 || r.status == 2) << r.status << "\n" << read_file(dir / "out.log").substr(0, 2000);
-  const std::string tex = read_file(dir / "haku.tex");
-  EXPECT_TRUE(contains(tex, "\\end{document}")) << tex.substr(tex.size() > 500 ? tex.size() - 500 : 0);
-}
+  Texts texts;
+  RunResult result;
+  double seconds = 0;
+};
 
 // The messages of a run grow with its sentences, never with the attempts the
 // analysis makes on one: each kind of message comes at most once per sentence
 // and course, with a count.
-constexpr std::size_t kRunLines = 40;             // banner, directories, totals
-constexpr std::size_t kLinesPerSentence = 100;    // a few kinds of message in each of the courses
+constexpr std::size_t kRunLines = 40;           // banner, directories, totals
+constexpr std::size_t kLinesPerSentence = 100;  // a few kinds of message in each of the courses
 constexpr std::size_t kLogBytesPerSentence = 10000;
 
-std::size_t lines_of(const std::string &text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t lines_of(const std::string &text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
-TEST_P(Pathological, MessagesGrowWithTheSentencesNotTheRetries) {
+TEST_P(Pathological, EndsInTimeQuietlyWithACompleteSheet) {
   const Case &c = GetParam();
-  TempDir dir;
-  dir.copy_repo_data();
-  const Texts texts = c.make();
-  dir.write("haku.txt", "<" + texts.haku + ">\n");
-  dir.write("kun.txt", texts.kun);
-  run_ribaso(dir.path(), "haku kun minimal > out.log");
-  const std::size_t sentences = lines_of(texts.kun);
-  const std::string console = read_file(dir / "out.log");
+  const CaseRun run(c);
+  const std::string console = read_file(run.dir / "out.log");
+  EXPECT_LT(run.seconds, c.seconds);
+  // 2: the sheet is complete, some sentence typeset bare or given up.
+  EXPECT_TRUE(run.result.status == 0 || run.result.status == 2) << run.result.status << "\n"
+                                                                  << console.substr(0, 2000);
+  const std::string tex = read_file(run.dir / "haku.tex");
+  EXPECT_TRUE(contains(tex, "\\end{document}")) << tex.substr(tex.size() > 500 ? tex.size() - 500 : 0);
+  const std::size_t sentences = lines_of(run.texts.kun);
   EXPECT_LE(lines_of(console), kRunLines + kLinesPerSentence * sentences)
       << sentences << " sentences\n" << console.substr(0, 3000);
-  EXPECT_LE(read_file(dir / "data" / "ribaso.log").size(), kLogBytesPerSentence * (sentences + 1));
+  EXPECT_LE(read_file(run.dir / "data" / "ribaso.log").size(), kLogBytesPerSentence * (sentences + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Pathological, testing::ValuesIn(kCases),
