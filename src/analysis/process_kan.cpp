@@ -80,7 +80,7 @@ CourseEnd run_course(SentenceAnalysis &sa, char *kun, int *r) {
   const int attempts = attempts_per_course(read_chofuku_n());
   while (st.err_count < attempts) {
     if (st.basic_error > kRunawayLimit) {
-      say("%s", "問題が生じていてこのプログラムは中止します\n");
+      say("%s", "問題が生じていてこの文の解析を中止します\n");  // the run goes on with the next sentence
       *r = -1;
       return CourseEnd::stop;
     }
