@@ -16,16 +16,12 @@
 namespace ribaso {
 namespace {
 
-// The first entry still free whose kanji is the kanji at `kanji` (what
-// follows it does not matter): the bytes of one valid kanji match only that
-// kanji, so comparing them is kanji_cmp without decoding every entry.
 int first_entry_with(const char *kanji, bool marked) {
-  const int len = is_utf_kanji(kanji);
-  if (len == 0) return -1;
+  const std::uint32_t key = kanji_key(kanji);
+  if (key == 0) return -1;
   for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
     const bool free = marked ? e->kunjun < -1 : e->kunjun == 0;
-    if (free && e->kanji[0] == kanji[0] && std::memcmp(e->kanji, kanji, static_cast<std::size_t>(len)) == 0)
-      return i;
+    if (free && e->key == key) return i;
   }
   return -1;
 }
