@@ -10,7 +10,6 @@
 #include "analysis/analysis_state.h"
 #include "analysis/word_class.h"
 #include "lexicon/kana_abbrev.h"
-#include "order/my_math.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
 
@@ -111,13 +110,12 @@ int mode_judge(accept_t a) {
   if (a <= 5) return static_cast<int>(a);
   if (a == kAcceptNothing) return static_cast<int>(ParticleMode::none);
   if (a % 13 == 0) return static_cast<int>(ParticleMode::ie_row);
-  int largest = 1;
-  for (int i = 1;; ++i) {
-    const int prime = prime_num(i, 42, 0);
-    if (prime == 1) break;
-    if (a % prime == 0) largest = prime;
+  // Case particles when the largest prime factor below 42 is a case
+  // particle's code, i.e. when any of those codes divides the product.
+  for (const int code : {kCodeNi, kCodeTo, kCodeYori, kCodeWo, kCodeHe}) {
+    if (a % code == 0) return static_cast<int>(ParticleMode::case_particles);
   }
-  return static_cast<int>(largest >= kCodeNi ? ParticleMode::case_particles : ParticleMode::attributive);
+  return static_cast<int>(ParticleMode::attributive);
 }
 
 int hogo_property(int pos, const char *str, accept_t a) {
