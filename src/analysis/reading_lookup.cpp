@@ -20,8 +20,8 @@ int first_entry_with(const char *kanji, bool marked) {
   const std::uint32_t key = kanji_key(kanji);
   if (key == 0) return -1;
   for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
-    const bool free = marked ? e->kunjun < -1 : e->kunjun == 0;
-    if (free && e->key == key) return i;
+    // The key first: it rarely matches, so this branch is well predicted.
+    if (e->key == key && (marked ? e->kunjun < -1 : e->kunjun == 0)) return i;
   }
   return -1;
 }
