@@ -12,4 +12,6 @@ int process_kan(char * /*kun*/) {
   return 0;
 }
 
+void leave_unanalysed() { kunjun_setup(); }
+
 }  // namespace ribaso

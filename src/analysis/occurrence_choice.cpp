@@ -17,12 +17,13 @@ namespace {
 
 constexpr int kWrapLimit = 100;  // failures after which no wrap to the start is tried
 
-int occurrences_of(int pos) {
+// The occurrences of the kanji at `pos`, counted up to `enough`.
+int occurrences_of(int pos, int enough = kMaxEntries) {
   const kan_entry *self = get_kan_index(pos);
   const int prime = simple_factorization(self->dup);
   int n = 0;
   for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
-    if (e->dup > 1 && e->dup % prime == 0) ++n;
+    if (e->dup > 1 && e->dup % prime == 0 && ++n == enough) break;
   }
   return n;
 }
@@ -31,7 +32,7 @@ int occurrences_of(int pos) {
 
 bool has_other_occurrence(int pos) {
   const kan_entry *self = get_kan_index(pos);
-  return self != nullptr && self->dup > 1 && occurrences_of(pos) > 1;
+  return self != nullptr && self->dup > 1 && occurrences_of(pos, 2) > 1;
 }
 
 int duplicate_case(int pos, int order, char *p) {

@@ -5,57 +5,56 @@
 #include "analysis/particle_code.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "analysis/analysis_state.h"
 #include "analysis/word_class.h"
 #include "lexicon/kana_abbrev.h"
-#include "order/my_math.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
 
 namespace ribaso {
 namespace {
 
-constexpr const char *hogo_josi[] = {"ヲ", "ニ", "ヘ", "ト", "ヨリ"};
-constexpr const char *te_odan_josi[] = {"テモ", "テゾ"};
-constexpr const char *odan_josi_rentai[] = {"コトヲ", "モノヲ", "コト", "モノ", "トモ",
+// Kana strings as views: each judgement compares one okurigana with dozens of
+// endings, so its length is taken once and the endings' at compile time.
+using Kana = std::string_view;
+
+constexpr Kana hogo_josi[] = {"ヲ", "ニ", "ヘ", "ト", "ヨリ"};
+constexpr Kana te_odan_josi[] = {"テモ", "テゾ"};
+constexpr Kana odan_josi_rentai[] = {"コトヲ", "モノヲ", "コト", "モノ", "トモ",
                                             "ト",     "ゾ",     "モ",   "ヲ",   "ノ"};
-constexpr const char *odan_josi_izen[] = {"ドモ", "ド", "ト"};
-constexpr const char *u_dan_ss[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "シ", "ヅ", "ヌ", "フ", "ブ",
+constexpr Kana odan_josi_izen[] = {"ドモ", "ド", "ト"};
+constexpr Kana u_dan_ss[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "シ", "ヅ", "ヌ", "フ", "ブ",
                                     "ム", "キ", "リ", "ン", "ユ", "ウ", "ヨ", "ヤ", "カ", "ナ"};
-constexpr const char *e_dan_s[] = {"ケ", "ゲ", "セ", "ゼ", "テ", "デ", "ネ",
+constexpr Kana e_dan_s[] = {"ケ", "ゲ", "セ", "ゼ", "テ", "デ", "ネ",
                                    "メ", "カ", "ヱ", "ベ", "エ", "レ", "ヘ"};
-constexpr const char *rentai[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "ヅ",
+constexpr Kana rentai[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "ヅ",
                                   "ヌ", "フ", "ブ", "ム", "ウ", "キ", "シ"};
-constexpr const char *to_sahen[] = {"トセ", "トシ", "トス"};
-constexpr const char *non_hendoku_suffix[] = {"ア", "オ", "コ", "ゴ", "ソ", "ゾ", "ト",
+constexpr Kana to_sahen[] = {"トセ", "トシ", "トス"};
+constexpr Kana non_hendoku_suffix[] = {"ア", "オ", "コ", "ゴ", "ソ", "ゾ", "ト",
                                               "ド", "ノ", "ホ", "モ", "ロ", "ヲ"};
-constexpr const char *bare_particles[] = {"ガ", "ノ", "ハ", "ヲ", "ニ", "ト", "ヘ", "ヨリ"};
+constexpr Kana bare_particles[] = {"ガ", "ノ", "ハ", "ヲ", "ニ", "ト", "ヘ", "ヨリ"};
 // kind 2 compares with as many u-row endings as there are attributive ones.
 constexpr int kUdanForKind2 = sizeof rentai / sizeof rentai[0];
 
-bool ends_with(const char *s, const char *tail) { return b3_strrcmp(s, tail) == 0; }
-bool equals(const char *s, const char *t) { return std::strcmp(s, t) == 0; }
 bool ends_in_row(const char *s, char row, const char *then) {
   return abb_included_cmp(s, "", row, then, 3) == 0;
 }
 
 template <std::size_t N>
-bool in_table(const char *kana, const char *const (&table)[N], std::size_t count = N) {
+bool in_table(Kana kana, const Kana (&table)[N], std::size_t count = N) {
   for (std::size_t i = 0; i < count && i < N; ++i) {
-    if (equals(kana, table[i])) return true;
+    if (kana == table[i]) return true;
   }
   return false;
 }
 
 // The three-byte kana that stands just before the last `tail_len` bytes of
-// `s`, or an empty string when there is none.
-void kana_before(const char *s, std::size_t tail_len, char out[4]) {
-  const std::size_t len = std::strlen(s);
-  out[0] = '\0';
-  if (len < tail_len + 3) return;
-  std::memcpy(out, s + len - tail_len - 3, 3);
-  out[3] = '\0';
+// `s`, or an empty view when there is none.
+Kana kana_before(Kana s, std::size_t tail_len) {
+  if (s.size() < tail_len + 3) return {};
+  return s.substr(s.size() - tail_len - 3, 3);
 }
 
 int entry_is_dosi(int pos) {
@@ -64,16 +63,18 @@ int entry_is_dosi(int pos) {
 }
 
 int case_particle_code(int pos, const char *str) {
+  const Kana s(str);
   const int course = analysis_state().non_done;
-  for (const char *josi : hogo_josi) {
-    if (!ends_with(str, josi)) continue;
-    if (equals(josi, "ヲ"))
-      return course == 2 && is_conj_josi(pos, josi, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
-    if (equals(josi, "ニ"))
-      return course == 1 && is_conj_josi(pos, josi, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
-    if (equals(josi, "ヘ")) return entry_is_dosi(pos) > 0 ? kCodeAdverbial : kCodeHe;
-    if (equals(josi, "ト"))
-      return course == 3 && is_conj_josi(pos, josi, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
+  for (const Kana josi : hogo_josi) {
+    if (!s.ends_with(josi)) continue;
+    const char *particle = josi.data();  // the table's literals end in a NUL
+    if (josi == "ヲ")
+      return course == 2 && is_conj_josi(pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
+    if (josi == "ニ")
+      return course == 1 && is_conj_josi(pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
+    if (josi == "ヘ") return entry_is_dosi(pos) > 0 ? kCodeAdverbial : kCodeHe;
+    if (josi == "ト")
+      return course == 3 && is_conj_josi(pos, particle, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
     return kCodeYori;
   }
   return 0;
@@ -84,10 +85,11 @@ int ie_row_code(const char *str) {
 }
 
 int attributive_code(const char *str, accept_t a) {
-  if (str[0] == '\0') return kCodeNone;
+  const Kana s(str);
+  if (s.empty()) return kCodeNone;
   if (ends_in_row(str, 'm', "")) return kCodeRentai;
-  if (ends_with(str, "コト") || ends_with(str, "モノ")) return kCodeKoto;
-  if (equals(str, "クノ") || equals(str, "ノ") || equals(str, "ガ")) return kCodeNo;
+  if (s.ends_with("コト") || s.ends_with("モノ")) return kCodeKoto;
+  if (s == "クノ" || s == "ノ" || s == "ガ") return kCodeNo;
   if (ends_in_row(str, 'm', "ガ") || ends_in_row(str, 'q', "ガ")) return kCodeRentaiGa;
   if (ends_in_row(str, 'm', "ハ") || ends_in_row(str, 'm', "モ")) return kCodeRentaiHa;
   if (a % 5 != 0) return kCodeNone;
@@ -96,7 +98,7 @@ int attributive_code(const char *str, accept_t a) {
 
 int case_particles_code(int pos, const char *str, accept_t a) {
   if (pos >= 0 && hukusi_property_identify(pos, str) > 0) return kCodeAdverbial;
-  if (ends_with(str, "コト")) return kCodeKoto;
+  if (Kana(str).ends_with("コト")) return kCodeKoto;
   if (const int code = case_particle_code(pos, str); code != 0) return code;
   if (a % 3 != 0 && a % 5 != 0) return kCodeNone;
   return attributive_code(str, a);
@@ -108,13 +110,12 @@ int mode_judge(accept_t a) {
   if (a <= 5) return static_cast<int>(a);
   if (a == kAcceptNothing) return static_cast<int>(ParticleMode::none);
   if (a % 13 == 0) return static_cast<int>(ParticleMode::ie_row);
-  int largest = 1;
-  for (int i = 1;; ++i) {
-    const int prime = prime_num(i, 42, 0);
-    if (prime == 1) break;
-    if (a % prime == 0) largest = prime;
+  // Case particles when the largest prime factor below 42 is a case
+  // particle's code, i.e. when any of those codes divides the product.
+  for (const int code : {kCodeNi, kCodeTo, kCodeYori, kCodeWo, kCodeHe}) {
+    if (a % code == 0) return static_cast<int>(ParticleMode::case_particles);
   }
-  return static_cast<int>(largest >= kCodeNi ? ParticleMode::case_particles : ParticleMode::attributive);
+  return static_cast<int>(ParticleMode::attributive);
 }
 
 int hogo_property(int pos, const char *str, accept_t a) {
@@ -133,44 +134,45 @@ int hogo_property(int pos, const char *str, accept_t a) {
 
 int is_dosi_conj(const char *str) {
   if (str == nullptr) return 1;
-  for (const char *te : te_odan_josi) {
-    if (ends_with(str, te)) return 0;
+  const Kana s(str);
+  for (const Kana te : te_odan_josi) {
+    if (s.ends_with(te)) return 0;
   }
-  char before[4];
-  for (const char *josi : odan_josi_rentai) {
-    if (!ends_with(str, josi)) continue;
-    kana_before(str, std::strlen(josi), before);
-    if (before[0] != '\0' && in_table(before, u_dan_ss)) return 0;
+  for (const Kana josi : odan_josi_rentai) {
+    if (!s.ends_with(josi)) continue;
+    const Kana before = kana_before(s, josi.size());
+    if (!before.empty() && in_table(before, u_dan_ss)) return 0;
   }
-  for (const char *josi : odan_josi_izen) {
-    if (!ends_with(str, josi)) continue;
-    kana_before(str, std::strlen(josi), before);
-    if (before[0] != '\0' && in_table(before, e_dan_s)) return 0;
+  for (const Kana josi : odan_josi_izen) {
+    if (!s.ends_with(josi)) continue;
+    const Kana before = kana_before(s, josi.size());
+    if (!before.empty() && in_table(before, e_dan_s)) return 0;
   }
   return 1;
 }
 
 int is_non_hendoku(int /*pos*/, const char *str) {
   if (str == nullptr) return 1;
-  if (in_table(str, bare_particles)) return 0;
-  if (ends_with(str, "ヲシテ")) return 0;
-  for (const char *sahen : to_sahen) {
-    if (std::strncmp(str, sahen, 6) == 0) return 1;
+  const Kana s(str);
+  if (in_table(s, bare_particles)) return 0;
+  if (s.ends_with("ヲシテ")) return 0;
+  for (const Kana sahen : to_sahen) {
+    if (s.starts_with(sahen)) return 1;
   }
   if (is_dosi_conj(str) == 0) return 1;
-  for (const char *suffix : non_hendoku_suffix) {
-    if (ends_with(str, suffix)) return 0;
+  for (const Kana suffix : non_hendoku_suffix) {
+    if (s.ends_with(suffix)) return 0;
   }
   return 1;
 }
 
 int is_conj_josi(int pos, const char *particle, const char *str, int kind) {
+  const Kana s(str);
   const std::size_t p_len = std::strlen(particle);
-  if (std::strlen(str) == p_len) return 1;
+  if (s.size() == p_len) return 1;
   if (entry_is_dosi(pos) >= 1) return 0;
-  char before[4];
-  kana_before(str, p_len, before);
-  if (before[0] == '\0') return 1;
+  const Kana before = kana_before(s, p_len);
+  if (before.empty()) return 1;
   const bool found = kind == 2 ? in_table(before, u_dan_ss, kUdanForKind2) : in_table(before, rentai);
   return found ? 0 : 1;
 }

@@ -16,19 +16,12 @@
 namespace ribaso {
 namespace {
 
-bool kanji_at(const char *p, char *out) {
-  if (p == nullptr || is_utf_kanji(p) == 0) return false;
-  std::strcpy(out, mb_strn(p));
-  return true;
-}
-
 int first_entry_with(const char *kanji, bool marked) {
-  // kanji_cmp of an entry's kanji with `kanji`, its key taken once.
   const std::uint32_t key = kanji_key(kanji);
   if (key == 0) return -1;
   for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
-    const bool free = marked ? e->kunjun < -1 : e->kunjun == 0;
-    if (free && kanji_key(e->kanji) == key) return i;
+    // The key first: it rarely matches, so this branch is well predicted.
+    if (e->key == key && (marked ? e->kunjun < -1 : e->kunjun == 0)) return i;
   }
   return -1;
 }
@@ -56,9 +49,11 @@ void rewrite_variant(char *p, const char *from, const char *to) {
   replace_kan(p, from, to);
 }
 
-int find_in_variants(char *p, const char *kanji, bool marked) {
-  const itai_node *self = find_itai(kanji);
+int find_in_variants(char *p, bool marked) {
+  const itai_node *self = find_itai(p);
   if (self == nullptr) return -1;
+  char kanji[kTempCharSize];
+  std::strcpy(kanji, mb_strn(p));
   for (const itai_node *n = self->ring; n != nullptr && n != self; n = n->ring) {
     const int pos = first_entry_with(n->text, marked);
     if (pos < 0) continue;
@@ -71,10 +66,9 @@ int find_in_variants(char *p, const char *kanji, bool marked) {
 }
 
 int find_entry(char *p, bool marked) {
-  char kanji[kTempCharSize];
-  if (!kanji_at(p, kanji)) return -1;
-  const int pos = first_entry_with(kanji, marked);
-  return pos >= 0 ? pos : find_in_variants(p, kanji, marked);
+  if (p == nullptr || is_utf_kanji(p) == 0) return -1;
+  const int pos = first_entry_with(p, marked);
+  return pos >= 0 ? pos : find_in_variants(p, marked);
 }
 
 }  // namespace

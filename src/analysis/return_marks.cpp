@@ -10,6 +10,7 @@
 #include "analysis/return_marks.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "analysis/mark_series.h"
 #include "analysis/sentence_analysis.h"
@@ -35,7 +36,9 @@ kaeri_entry &kaeri_at(int i) { return *get_kaeri_index(i); }
 
 void set_kaeri(int i, const char *mark) {
   kan_entry *k = get_kan_index(i);
-  std::snprintf(k->kaeri, sizeof k->kaeri, "%s", mark);
+  const std::size_t n = strnlen(mark, sizeof k->kaeri - 1);
+  std::memcpy(k->kaeri, mark, n);
+  k->kaeri[n] = '\0';
 }
 
 void report_unmarkable() {

@@ -38,6 +38,7 @@ const char *itai_key(const itai_node *n) { return n->text; }
 
 void build(LexiconIndex &index, const LexiconState &s) {
   index.by_kanji.clear();
+  index.recent.fill(RecentLookup{});
   index_list(index, s.root_okuri, &KanjiLexicon::okuri, lex_key);
   index_list(index, s.okikana_root, &KanjiLexicon::okikana, lex_key);
   index_list(index, s.hendoku_moji, &KanjiLexicon::hendoku, lex_key);
@@ -65,7 +66,7 @@ void build(LexiconIndex &index, const LexiconState &s) {
   index.stale = false;
 }
 
-const LexiconIndex &current_index() {
+LexiconIndex &current_index() {
   LexiconIndex &index = lexicon_index();
   if (index.stale) build(index, read_lexicon_state());
   return index;
@@ -76,9 +77,15 @@ const LexiconIndex &current_index() {
 const KanjiLexicon *kanji_lexicon(const char *kanji) {
   const std::uint32_t key = kanji_key(kanji);
   if (key == 0) return nullptr;
-  const LexiconIndex &index = current_index();
-  const auto found = index.by_kanji.find(key);
-  return found == index.by_kanji.end() ? nullptr : &found->second;
+  LexiconIndex &index = current_index();
+  // Fibonacci hashing: the bytes of a kanji vary in few bits, so they are
+  // spread by one multiplication and the top bits taken.
+  RecentLookup &slot = index.recent[(key * 2654435761U) >> (32 - kRecentLookupBits)];
+  if (slot.key != key) {
+    const auto found = index.by_kanji.find(key);
+    slot = {key, found == index.by_kanji.end() ? nullptr : &found->second};
+  }
+  return slot.entries;
 }
 
 const lex_entry *first_keyed(const lex_entry *list, const char *kanji) {

@@ -3,6 +3,8 @@
 // index derived from the heads.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -38,8 +40,18 @@ struct LexiconState {
 LexiconState &lexicon_state();
 const LexiconState &read_lexicon_state();
 
+// One remembered answer of the index: a sentence asks after the same few
+// kanji again and again, and a probe of this is cheaper than of the map.
+struct RecentLookup {
+  std::uint32_t key = 0;  // 0, no kanji's key: the slot is empty
+  const KanjiLexicon *entries = nullptr;
+};
+inline constexpr int kRecentLookupBits = 8;
+inline constexpr std::size_t kRecentLookups = std::size_t{1} << kRecentLookupBits;
+
 struct LexiconIndex {
   std::unordered_map<std::uint32_t, KanjiLexicon> by_kanji;  // by kanji_key
+  std::array<RecentLookup, kRecentLookups> recent{};          // by a hash of the key
   // Which slot answers for which loaded head.
   std::vector<std::pair<const lex_entry *, const lex_entry * KanjiLexicon::*>> lex_heads;
   const saidoku_entry *saidoku_head = nullptr;

@@ -229,6 +229,7 @@ bool create_entry(markup_state &st, int cls, int length) {
   } else {
     memcpy(kan->kanji, st.at, static_cast<std::size_t>(length));
   }
+  kan->key = kanji_key(kan->kanji);
   kan->kunjun = kanji ? 0 : -1;
   kan->label = st.pending;
   st.pending = nullptr;

@@ -56,6 +56,7 @@ struct label_record {
 
 struct kan_entry {
   char kanji[kKanjiSize];
+  std::uint32_t key;  // kanji_key(kanji), taken once: the walks look entries up by it
   char yomi[kYomiSize];
   char okuri[kOkuriSize];
   char yomi2[kYomi2Size];

@@ -6,7 +6,6 @@
 // code points. A character cut off by a NUL is in no range, so
 // no caller steps past the end of its string.
 #include <cstdint>
-#include <cstring>
 
 #include "text/utf_char.h"
 
@@ -51,8 +50,14 @@ bool between(const char *s) {
   return v > Low && v < High;
 }
 
+// s begins with the character c; a NUL in s differs from c's bytes, so this
+// never reads past it.
 bool is_exactly(const char *s, const char *c) {
-  return s != nullptr && std::strncmp(s, c, std::strlen(c)) == 0;
+  if (s == nullptr) return false;
+  for (int i = 0; c[i] != '\0'; ++i) {
+    if (s[i] != c[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace

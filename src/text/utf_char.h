@@ -66,9 +66,11 @@ inline int is_utf_kanji(const char *s) {
   if (lead >= 0xE3 && lead <= 0xEF) {
     if (!continues(1) || !continues(2)) return 0;
     const unsigned v = lead << 16 | b(1) << 8 | b(2);
-    return (v > 0xE38FBF && v < 0xE9BFAF) || (v > 0xEFA3BF && v < 0xEFAC80)
-               ? 3
-               : 0;  // U+33FF, U+9FEF, U+F8FF, U+FB00
+    // Kanji and kana alternate in a reading, so the two ranges are tested
+    // without a branch: v - low <= high - low as unsigned.
+    const bool unified = v - 0xE38FC0U <= 0xE9BFAEU - 0xE38FC0U;      // U+3400 to U+9FEE
+    const bool compatibility = v - 0xEFA3C0U <= 0xEFAC7FU - 0xEFA3C0U;  // U+F900 to U+FAFF
+    return (unified | compatibility) ? 3 : 0;
   }
   if (lead != 0xF0 || !continues(1) || !continues(2) || !continues(3)) return 0;
   const unsigned v = lead << 24 | b(1) << 16 | b(2) << 8 | b(3);

@@ -37,6 +37,8 @@ TEST_F(Grammar, ParticleCodes) {
 TEST_F(Grammar, ModesOfAcceptanceProducts) {
   const std::pair<accept_t, int> cases[] = {
       {1, 1}, {3, 3}, {5, 5}, {199, 19}, {26, 5}, {6630, 5}, {1160579333, 2}, {77, 3}, {1771, 2}, {6, 3},
+      // Primes from 43 on are no particle's code: 23·43 reads case particles, 43·47 none of them.
+      {23 * 43, 2}, {43 * 47, 3}, {7 * 41, 2},
   };
   for (const auto &[a, mode] : cases) {
     SCOPED_TRACE(a);
