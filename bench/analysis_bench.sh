@@ -26,17 +26,17 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$repo/data" "$work/"
 cd "$work"
 
-median() {  # the median of the farm-bench line that starts with $1
+median() {  # the median of the timing line that starts with $1
   awk -v key="$1" 'index($0, key) == 1 { print $(NF-1) }'
 }
 
 for n in "${sizes[@]}"; do
   python3 "$repo/bench/corpus_sheet.py" "$corpus" haku.txt kun.txt "$n"
   runs=$([ "$n" -gt 50000 ] && echo 3 || echo 7)
-  vs_floor=$(farm-bench -n "$runs" --timeout 1800 --vs "$floor haku kun minimal" -- "$ribaso" haku kun minimal)
-  vs_bytes=$(farm-bench -n "$runs" --timeout 1800 \
+  vs_floor=$(python3 "$repo/bench/time_runs.py" -n "$runs" --vs "$floor haku kun minimal" -- "$ribaso" haku kun minimal)
+  vs_bytes=$(python3 "$repo/bench/time_runs.py" -n "$runs" \
     --vs "sh -c 'cat haku.txt kun.txt | iconv -f UTF-8 -t UTF-8 > /dev/null'" -- "$ribaso" haku kun minimal)
-  with_t=$(farm-bench -n "$runs" --timeout 1800 -- "$ribaso" -t haku kun minimal)
+  with_t=$(python3 "$repo/bench/time_runs.py" -n "$runs" -- "$ribaso" -t haku kun minimal)
   wall=$(median "A wall s" <<< "$vs_floor")
   printf '%7d sentences  ribaso     median %6.3f s  %7.0f sentences/s  peak memory %s MiB\n' "$n" "$wall" \
     "$(awk -v n="$n" -v w="$wall" 'BEGIN { print n / w }')" "$(median "A peak MiB" <<< "$vs_floor")"

@@ -32,7 +32,7 @@ with open(path, "a", encoding="utf-8") as f:
         f.write(free[2 * g] + "?" + free[2 * g + 1] + "\n")
 PY
 cd "$work/grown"
-result=$(farm-bench -n 7 --vs "sh -c 'cd ../shipped && exec $build/src/ribaso haku kun minimal'" -- \
+result=$(python3 "$repo/bench/time_runs.py" -n 7 --vs "sh -c 'cd ../shipped && exec $build/src/ribaso haku kun minimal'" -- \
   "$build/src/ribaso" haku kun minimal)
 lines=$(wc -l < "$work/grown/data/list/itaiji.tbl")
 printf 'itaiji.tbl of %d lines against the shipped one: median %s s against %s s, ratio %s\n' "$lines" \

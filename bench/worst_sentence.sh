@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$repo/data" "$work/"
 cd "$work"
 
-median() {  # the median wall seconds of farm-bench's report on stdin
+median() {  # the median wall seconds of the timing report on stdin
   awk '/wall s/ { print $(NF-1) }'
 }
 
@@ -29,7 +29,7 @@ for distinct in 2 5 10 13 16 20 25; do
   slowest=0
   for seed in $(seq "$seeds"); do
     python3 "$repo/bench/pathological_text.py" haku.txt kun.txt 1 99 "$distinct" "$seed"
-    wall=$(farm-bench -n 5 -- "$bin" haku kun minimal | median)
+    wall=$(python3 "$repo/bench/time_runs.py" -n 5 -- "$bin" haku kun minimal | median)
     slowest=$(awk -v a="$wall" -v b="$slowest" 'BEGIN { print (a > b) ? a : b }')
     if awk -v a="$wall" -v b="$worst" 'BEGIN { exit !(a > b) }'; then
       worst=$wall
@@ -42,7 +42,7 @@ printf 'worst sentence: %.1f ms (%s)\n' "$(awk -v w="$worst" 'BEGIN { print w * 
 
 for n in 10 100 500; do
   python3 "$repo/bench/pathological_text.py" haku.txt kun.txt "$n" 99 20 1
-  result=$(farm-bench -n 3 --timeout 900 -- "$bin" haku kun minimal)
+  result=$(python3 "$repo/bench/time_runs.py" -n 3 -- "$bin" haku kun minimal)
   wall=$(median <<< "$result")
   mem=$(awk '/peak MiB/ { print $(NF-1) }' <<< "$result")
   printf '%5d hard sentences: %7.2f s, %6.2f ms per sentence, peak memory %s MiB\n' "$n" "$wall" \
