@@ -16,8 +16,8 @@
 #                    and never run, even with shell escape on
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
 #                    layout_check.pl
-#          copy      the text of a typeset passage is its plain text in
-#                    the readers that can give it
+#          copy      the text of a typeset passage as poppler, pdfminer and
+#                    MuPDF copy it, measured by copy_check.pl
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
 #          other     the package leaves LaTeX's \NG as it is, and under
@@ -172,20 +172,10 @@ case $case_name in
       '\KAN{我}{われ}{}{}{}{}\CKAN{欲}{ほつ}{ス}{}{}{三}{\marusujitoi{2}}\KAN{観}{くわん}{}{}{}{二}\CL\KAN{察}{さつ}{セント}{}{}{}\KAN{之}{これ}{ヲ}{}{}{一}\KAN{。}{}{}{}{}{}\BNBKAN{使}{し}{ム}{}{}{二}{\marukaiutoi{イ}}\NBKAN{人}{ひと}{ヲシテ}{}{}{}\NBKAN{読}{よ}{マ}{}{}{\IR}\NBKAN{書}{しよ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
       '\end{spacing}' | assemble copy "$work/copy.hd"
     typeset copy
-    # poppler on both engines, and pdfminer in the order of the page (its
-    # layout analysis knows no vertical columns) on LuaLaTeX, give the plain
-    # text.  MuPDF takes no notice of /ActualText: it gives the kanji in
-    # order, with the annotations among them (some of them kanji too).
-    text=$(pdftotext -raw "$work/copy.pdf" - | tr -d ' \n\f')
-    [ "$text" = "$plain" ] || fail "poppler reads $text, not $plain"
-    if [ "$engine" = lualatex ]; then
-      text=$(pdf2txt -n "$work/copy.pdf" | tr -d ' \n\f')
-      [ "$text" = "$plain" ] || fail "pdfminer reads $text, not $plain"
-    fi
-    text=$(mutool draw -q -F txt "$work/copy.pdf" 2> /dev/null | tr -d ' \n\f')
-    in_order=$(perl -CSA -e 'my @k = $ARGV[0] =~ /(\p{Ideographic})/g; my $re = join ".*", @k;
-                             print $ARGV[1] =~ /$re/ ? "yes" : "no"' "$plain" "$text")
-    [ "$in_order" = yes ] || fail "MuPDF reads $text" ;;
+    # The characters of the readings, okurigana, marks (\IR is 一レ) and labels above.
+    annotations='しいはクまなビテ1ときニならフレこれヲ二アまタよろこバシカラ一われほつス三②くわん二さつセントこれヲ一しム二㋑ひとヲシテよマ一レしよヲ'
+    perl "$repo/tests/typeset/copy_check.pl" "$engine" "$work/copy.pdf" "$plain" "$annotations" ||
+      fail "copied text is not what the readers can give" ;;
   refs)
     small_header "$work/refs.hd" 60mm ''
     printf '%s\n' '\begin{enumerate}[label=問\kansuji*]' '\item 甲\label{first}' '\item 乙\label{second}' \
