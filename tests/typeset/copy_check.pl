@@ -5,19 +5,17 @@
 # characters are those of its readings, okurigana, marks and labels.
 #
 # What each reader can give (see tex/README.md, "Copying text from the PDF"):
-# - poppler honours /ActualText and the fonts' text maps: the plain text on
-#   both engines.
-# - pdfminer takes no notice of /ActualText.  On LuaLaTeX the annotation
-#   glyphs come from fonts whose glyphs map to empty text: the plain text.
-#   On upLaTeX dvipdfmx writes no ToUnicode map for a font of a standard
-#   Adobe collection (HaranoAji is Adobe-Japan1) and Debian's pdfminer has
-#   no table of the collection, so it gives (cid:N); read with the
-#   collection's table of poppler-data, they are the passage with its
-#   annotations among it.
-# - MuPDF 1.21 takes no notice of /ActualText and gives a character for
-#   every glyph drawn as text, U+FFFD where a glyph maps to no text: on
-#   LuaLaTeX the plain text with one U+FFFD for each annotation glyph, on
-#   upLaTeX the passage with its annotations among it.
+# - On LuaLaTeX the annotation glyphs are drawn as paths where their font
+#   has outlines, and come from fonts whose glyphs map to empty text where
+#   not: all three readers give the plain text.
+# - On upLaTeX poppler honours /ActualText: the plain text.  pdfminer takes
+#   no notice of /ActualText, and as dvipdfmx writes no ToUnicode map for a
+#   font of a standard Adobe collection (HaranoAji is Adobe-Japan1) and
+#   Debian's pdfminer has no table of the collection, it gives (cid:N);
+#   read with the collection's table of poppler-data, they are the passage
+#   with its annotations among it.  MuPDF 1.21 takes no notice of
+#   /ActualText and gives a character for every glyph drawn as text: the
+#   passage with its annotations among it.
 use strict;
 use warnings;
 use utf8;
@@ -80,9 +78,7 @@ if ($engine eq 'lualatex') {
 
 my $mupdf = reader_text('sh', '-c', 'mutool draw -q -F txt "$1" 2> /dev/null', 'sh', $pdf);
 if ($engine eq 'lualatex') {
-  (my $kept = $mupdf) =~ s/\x{FFFD}//g;
-  my $silent = () = $mupdf =~ /\x{FFFD}/g;
-  check('MuPDF', $kept eq $plain && $silent == length $annotations, $mupdf);
+  check('MuPDF', $mupdf eq $plain, $mupdf);
 } else {
   check('MuPDF', interleaved($mupdf), $mupdf);
 }

@@ -17,7 +17,8 @@
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
 #                    layout_check.pl
 #          copy      the text of a typeset passage as poppler, pdfminer and
-#                    MuPDF copy it, measured by copy_check.pl
+#                    MuPDF copy it, measured by copy_check.pl, and its print
+#                    the same as with the readings set as text (print_check.pl)
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
 #          other     the package leaves LaTeX's \NG as it is, and under
@@ -167,11 +168,18 @@ case $case_name in
   copy)
     plain='子曰、学而時習之、不亦説乎。我欲観察之。使人読書。'
     small_header "$work/copy.hd" 40mm ''
+    small_header "$work/copyall.hd" 40mm copyall
     printf '%s\n' '\large' '\begin{spacing}{1.5}' \
       '\KAN{子}{し}{}{}{}{}\KAN{曰}{いは}{ク}{}{}{}\KAN{、}{}{}{}{}{}\BBKAN{学}{まな}{ビテ}{}{}{}{\nsujitoi{1}}\BKAN{而}{}{}{}{}{}\BKAN{時}{とき}{ニ}{}{}{}\BKAN{習}{なら}{フ}{}{}{レ}\BKAN[1.5]{之}{これ}{ヲ}{}{}{}\KAN{、}{}{}{}{}{}\BNKAN{不}{}{}{}{}{二}{\kaiutoi{ア}}\NKAN{亦}{ま}{タ}{}{}{}\NKAN{説}{よろこ}{バシカラ}{}{}{一}\NKAN{乎}{}{}{}{}{}\KAN{。}{}{}{}{}{}\kern0.1zw' \
       '\KAN{我}{われ}{}{}{}{}\CKAN{欲}{ほつ}{ス}{}{}{三}{\marusujitoi{2}}\KAN{観}{くわん}{}{}{}{二}\CL\KAN{察}{さつ}{セント}{}{}{}\KAN{之}{これ}{ヲ}{}{}{一}\KAN{。}{}{}{}{}{}\BNBKAN{使}{し}{ム}{}{}{二}{\marukaiutoi{イ}}\NBKAN{人}{ひと}{ヲシテ}{}{}{}\NBKAN{読}{よ}{マ}{}{}{\IR}\NBKAN{書}{しよ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
-      '\end{spacing}' | assemble copy "$work/copy.hd"
+      '\end{spacing}' > "$work/copy.body"
+    assemble copy "$work/copy.hd" < "$work/copy.body"
     typeset copy
+    # The readings and marks print as they do when they are set as text.
+    assemble copyall "$work/copyall.hd" < "$work/copy.body"
+    typeset copyall
+    perl "$repo/tests/typeset/print_check.pl" "$work/copyall.pdf" "$work/copy.pdf" ||
+      fail "the passage does not print as its readings and marks set as text"
     # The characters of the readings, okurigana, marks (\IR is 一レ) and labels above.
     annotations='しいはクまなビテ1ときニならフレこれヲ二アまタよろこバシカラ一われほつス三②くわん二さつセントこれヲ一しム二㋑ひとヲシテよマ一レしよヲ'
     perl "$repo/tests/typeset/copy_check.pl" "$engine" "$work/copy.pdf" "$plain" "$annotations" ||
