@@ -9,21 +9,28 @@ local outlines = {}
 
 local paths = {}          -- [font file][glyph index] = path in font units, or false
 
--- The path of one Type 2 charstring in font units ("x y m", "l", "c", "h"),
--- or nil for an operator that has no place in an inlined charstring.
+-- The path of one Type 2 charstring in font units ("x y m", "l", "c", "h")
+-- and a box around all its points, or nil for an operator that has no place
+-- in an inlined charstring.
 local function charstring_path(s)
   local out, n = {}, 0
+  local box = {math.huge, math.huge, -math.huge, -math.huge}
   local stack, top = {}, 0
   local x, y = 0, 0
   local stems, open, width_done = 0, false, false
   local function emit(...) n = n + 1; out[n] = table.concat({...}, " ") end
+  local function extend(px, py)
+    box[1], box[2] = math.min(box[1], px), math.min(box[2], py)
+    box[3], box[4] = math.max(box[3], px), math.max(box[4], py)
+  end
   local function close() if open then emit("h") end open = false end
-  local function moveto(dx, dy) close(); x, y = x + dx, y + dy; emit(x, y, "m"); open = true end
-  local function lineto(dx, dy) x, y = x + dx, y + dy; emit(x, y, "l") end
+  local function moveto(dx, dy) close(); x, y = x + dx, y + dy; extend(x, y); emit(x, y, "m"); open = true end
+  local function lineto(dx, dy) x, y = x + dx, y + dy; extend(x, y); emit(x, y, "l") end
   local function curveto(dx1, dy1, dx2, dy2, dx3, dy3)
     local x1, y1 = x + dx1, y + dy1
     local x2, y2 = x1 + dx2, y1 + dy2
     x, y = x2 + dx3, y2 + dy3
+    extend(x1, y1); extend(x2, y2); extend(x, y)
     emit(x1, y1, x2, y2, x, y, "c")
   end
   -- The first operator that clears the stack may carry the advance width
@@ -117,7 +124,8 @@ local function charstring_path(s)
       elseif b == 14 then
         width(args() == 1 or args() == 5)
         close()
-        return table.concat(out, " ")
+        if n == 0 then return nil end
+        return {path = table.concat(out, " "), box = box}
       elseif b == 12 then
         local e = s:byte(i); i = i + 1
         local a = {}
@@ -150,8 +158,9 @@ local function charstring_path(s)
   return nil
 end
 
--- The path of glyph `index` of the font with this id, in units of its
--- em (`units` per em), or nil where the font has no CFF outlines.
+-- The outline of glyph `index` of the font with this id ({path, box} in
+-- font units) and the font's units per em, or nil where the font has no
+-- CFF outlines or the glyph no ink.
 function outlines.path(id, index)
   local f = fonts.hashes.identifiers[id]
   local file = f and f.properties and f.properties.filename
