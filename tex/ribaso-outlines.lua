@@ -164,7 +164,7 @@ end
 function outlines.path(id, index)
   local f = fonts.hashes.identifiers[id]
   local file = f and f.properties and f.properties.filename
-  if not file or not index or f.format ~= "opentype" then return nil end
+  if not file or not index or f.format ~= "opentype" or not fonts.hashes.streams then return nil end
   local known = paths[file]
   if not known then
     local data = fonts.hashes.streams[id]
