@@ -1,13 +1,16 @@
 #!/usr/bin/perl
 # The text that poppler, pdfminer and MuPDF copy from a typeset passage.
 #   usage: copy_check.pl <engine> <pdf> <plain text> <annotation characters>
+# engine: uplatex, lualatex, or lualatex-truetype for a passage in a
+# TrueType font.
 # The plain text is the passage's characters in order; the annotation
 # characters are those of its readings, okurigana, marks and labels.
 #
 # What each reader can give (see tex/README.md, "Copying text from the PDF"):
 # - On LuaLaTeX the annotation glyphs are drawn as paths where their font
 #   has outlines, and come from fonts whose glyphs map to empty text where
-#   not: all three readers give the plain text.
+#   not (TrueType): all three readers give the plain text, but MuPDF gives
+#   a U+FFFD for each glyph of a font without outlines.
 # - On upLaTeX poppler honours /ActualText: the plain text.  pdfminer takes
 #   no notice of /ActualText, and as dvipdfmx writes no ToUnicode map for a
 #   font of a standard Adobe collection (HaranoAji is Adobe-Japan1) and
@@ -70,7 +73,7 @@ my $poppler = reader_text('pdftotext', '-raw', $pdf, '-');
 check('poppler', $poppler eq $plain, $poppler);
 
 my $pdfminer = reader_text('pdf2txt', '-n', $pdf);
-if ($engine eq 'lualatex') {
+if ($engine =~ /^lualatex/) {
   check('pdfminer', $pdfminer eq $plain, $pdfminer);
 } else {
   check('pdfminer (its CIDs)', interleaved(decode_cids($pdfminer)), decode_cids($pdfminer));
@@ -79,6 +82,10 @@ if ($engine eq 'lualatex') {
 my $mupdf = reader_text('sh', '-c', 'mutool draw -q -F txt "$1" 2> /dev/null', 'sh', $pdf);
 if ($engine eq 'lualatex') {
   check('MuPDF', $mupdf eq $plain, $mupdf);
+} elsif ($engine eq 'lualatex-truetype') {
+  (my $kept = $mupdf) =~ s/\x{FFFD}//g;
+  my $silent = () = $mupdf =~ /\x{FFFD}/g;
+  check('MuPDF', $kept eq $plain && $silent == length $annotations, $mupdf);
 } else {
   check('MuPDF', interleaved($mupdf), $mupdf);
 }

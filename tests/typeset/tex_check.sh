@@ -183,7 +183,25 @@ case $case_name in
     # The characters of the readings, okurigana, marks (\IR is 一レ) and labels above.
     annotations='しいはクまなビテ1ときニならフレこれヲ二アまタよろこバシカラ一われほつス三②くわん二さつセントこれヲ一しム二㋑ひとヲシテよマ一レしよヲ'
     perl "$repo/tests/typeset/copy_check.pl" "$engine" "$work/copy.pdf" "$plain" "$annotations" ||
-      fail "copied text is not what the readers can give" ;;
+      fail "copied text is not what the readers can give"
+    [ "$engine" = lualatex ] || { echo "ok: $case_name with $engine"; exit 0; }
+    # A TrueType font has no outlines to draw: its annotation glyphs come
+    # from twins without text, one for each size (上 of 上レ is smaller).
+    { printf '%s\n' '\documentclass[12pt]{ltjtarticle}' '\usepackage{luatexja-fontspec}' \
+        '\setmainjfont{IPAexMincho}' '\usepackage{ribaso}' '\ribasopage{40mm}{150mm}' \
+        '\pagestyle{empty}' '\begin{document}'; } > "$work/truetype.hd"
+    sed 's/{ribaso}/[copyall]{ribaso}/' "$work/truetype.hd" > "$work/truetypeall.hd"
+    printf '%s\n' '\large' '\begin{spacing}{1.5}' \
+      '\KAN{不}{}{}{}{}{下}\KAN{以}{もつ}{テ}{}{}{二}\KAN{其}{その}{}{}{}{}\KAN{道}{みち}{ヲ}{}{}{一}\KAN{得}{う}{}{}{}{\JR}\KAN{之}{これ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
+      '\end{spacing}' > "$work/truetype.body"
+    assemble truetype "$work/truetype.hd" < "$work/truetype.body"
+    assemble truetypeall "$work/truetypeall.hd" < "$work/truetype.body"
+    typeset truetype
+    typeset truetypeall
+    perl "$repo/tests/typeset/copy_check.pl" lualatex-truetype "$work/truetype.pdf" '不以其道得之。' \
+      '下もつテ二そのみちヲ一う上レこれヲ' || fail "copied text of a TrueType passage is not what the readers can give"
+    perl "$repo/tests/typeset/print_check.pl" "$work/truetypeall.pdf" "$work/truetype.pdf" ||
+      fail "the TrueType passage does not print as its readings and marks set as text" ;;
   refs)
     small_header "$work/refs.hd" 60mm ''
     printf '%s\n' '\begin{enumerate}[label=問\kansuji*]' '\item 甲\label{first}' '\item 乙\label{second}' \
