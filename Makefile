@@ -7,14 +7,17 @@ CMAKE_ARGS ?=
 STRICT      = -DRIBASO_WERROR=ON
 
 # dpkg-dev and file let cpack work out the Debian package's dependencies;
-# mupdf-tools and python3-pdfminer check the text copied from the sheets;
+# mupdf-tools and python3-pdfminer check the text copied from the sheets, and
+# poppler-data gives poppler (and that check) the Adobe-Japan1 collection,
+# fonts-ipaexfont-mincho a TrueType font for it;
 # python3, unicode-data and kanjidic-xml check the variant table against its generator.
 # clang and its runtimes build the libFuzzer targets; valgrind checks for leaks;
 # time (GNU time) measures the benchmarks' peak memory.
 DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
                texlive-luatex texlive-lang-japanese texlive-latex-extra \
-               poppler-utils mupdf-tools python3-pdfminer clang-format dpkg-dev file \
-               python3 unicode-data kanjidic-xml clang libclang-rt-14-dev valgrind time
+               poppler-utils poppler-data mupdf-tools python3-pdfminer fonts-ipaexfont-mincho \
+               clang-format dpkg-dev file python3 unicode-data kanjidic-xml \
+               clang libclang-rt-14-dev valgrind time
 
 .PHONY: all deps build test release demo fuzz format clean
 

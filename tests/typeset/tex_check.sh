@@ -16,8 +16,9 @@
 #                    and never run, even with shell escape on
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
 #                    layout_check.pl
-#          copy      the text of a typeset passage is its plain text in
-#                    the readers that can give it
+#          copy      the text of a typeset passage as poppler, pdfminer and
+#                    MuPDF copy it, measured by copy_check.pl, and its print
+#                    the same as with the readings set as text (print_check.pl)
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
 #          other     the package leaves LaTeX's \NG as it is, and under
@@ -167,25 +168,40 @@ case $case_name in
   copy)
     plain='子曰、学而時習之、不亦説乎。我欲観察之。使人読書。'
     small_header "$work/copy.hd" 40mm ''
+    small_header "$work/copyall.hd" 40mm copyall
     printf '%s\n' '\large' '\begin{spacing}{1.5}' \
       '\KAN{子}{し}{}{}{}{}\KAN{曰}{いは}{ク}{}{}{}\KAN{、}{}{}{}{}{}\BBKAN{学}{まな}{ビテ}{}{}{}{\nsujitoi{1}}\BKAN{而}{}{}{}{}{}\BKAN{時}{とき}{ニ}{}{}{}\BKAN{習}{なら}{フ}{}{}{レ}\BKAN[1.5]{之}{これ}{ヲ}{}{}{}\KAN{、}{}{}{}{}{}\BNKAN{不}{}{}{}{}{二}{\kaiutoi{ア}}\NKAN{亦}{ま}{タ}{}{}{}\NKAN{説}{よろこ}{バシカラ}{}{}{一}\NKAN{乎}{}{}{}{}{}\KAN{。}{}{}{}{}{}\kern0.1zw' \
       '\KAN{我}{われ}{}{}{}{}\CKAN{欲}{ほつ}{ス}{}{}{三}{\marusujitoi{2}}\KAN{観}{くわん}{}{}{}{二}\CL\KAN{察}{さつ}{セント}{}{}{}\KAN{之}{これ}{ヲ}{}{}{一}\KAN{。}{}{}{}{}{}\BNBKAN{使}{し}{ム}{}{}{二}{\marukaiutoi{イ}}\NBKAN{人}{ひと}{ヲシテ}{}{}{}\NBKAN{読}{よ}{マ}{}{}{\IR}\NBKAN{書}{しよ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
-      '\end{spacing}' | assemble copy "$work/copy.hd"
+      '\end{spacing}' > "$work/copy.body"
+    assemble copy "$work/copy.hd" < "$work/copy.body"
     typeset copy
-    # poppler on both engines, and pdfminer in the order of the page (its
-    # layout analysis knows no vertical columns) on LuaLaTeX, give the plain
-    # text.  MuPDF takes no notice of /ActualText: it gives the kanji in
-    # order, with the annotations among them (some of them kanji too).
-    text=$(pdftotext -raw "$work/copy.pdf" - | tr -d ' \n\f')
-    [ "$text" = "$plain" ] || fail "poppler reads $text, not $plain"
-    if [ "$engine" = lualatex ]; then
-      text=$(pdf2txt -n "$work/copy.pdf" | tr -d ' \n\f')
-      [ "$text" = "$plain" ] || fail "pdfminer reads $text, not $plain"
-    fi
-    text=$(mutool draw -q -F txt "$work/copy.pdf" 2> /dev/null | tr -d ' \n\f')
-    in_order=$(perl -CSA -e 'my @k = $ARGV[0] =~ /(\p{Ideographic})/g; my $re = join ".*", @k;
-                             print $ARGV[1] =~ /$re/ ? "yes" : "no"' "$plain" "$text")
-    [ "$in_order" = yes ] || fail "MuPDF reads $text" ;;
+    # The readings and marks print as they do when they are set as text.
+    assemble copyall "$work/copyall.hd" < "$work/copy.body"
+    typeset copyall
+    perl "$repo/tests/typeset/print_check.pl" "$work/copyall.pdf" "$work/copy.pdf" ||
+      fail "the passage does not print as its readings and marks set as text"
+    # The characters of the readings, okurigana, marks (\IR is 一レ) and labels above.
+    annotations='しいはクまなビテ1ときニならフレこれヲ二アまタよろこバシカラ一われほつス三②くわん二さつセントこれヲ一しム二㋑ひとヲシテよマ一レしよヲ'
+    perl "$repo/tests/typeset/copy_check.pl" "$engine" "$work/copy.pdf" "$plain" "$annotations" ||
+      fail "copied text is not what the readers can give"
+    [ "$engine" = lualatex ] || { echo "ok: $case_name with $engine"; exit 0; }
+    # A TrueType font has no outlines to draw: its annotation glyphs come
+    # from twins without text, one for each size (上 of 上レ is smaller).
+    { printf '%s\n' '\documentclass[12pt]{ltjtarticle}' '\usepackage{luatexja-fontspec}' \
+        '\setmainjfont{IPAexMincho}' '\usepackage{ribaso}' '\ribasopage{40mm}{150mm}' \
+        '\pagestyle{empty}' '\begin{document}'; } > "$work/truetype.hd"
+    sed 's/{ribaso}/[copyall]{ribaso}/' "$work/truetype.hd" > "$work/truetypeall.hd"
+    printf '%s\n' '\large' '\begin{spacing}{1.5}' \
+      '\KAN{不}{}{}{}{}{下}\KAN{以}{もつ}{テ}{}{}{二}\KAN{其}{その}{}{}{}{}\KAN{道}{みち}{ヲ}{}{}{一}\KAN{得}{う}{}{}{}{\JR}\KAN{之}{これ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
+      '\end{spacing}' > "$work/truetype.body"
+    assemble truetype "$work/truetype.hd" < "$work/truetype.body"
+    assemble truetypeall "$work/truetypeall.hd" < "$work/truetype.body"
+    typeset truetype
+    typeset truetypeall
+    perl "$repo/tests/typeset/copy_check.pl" lualatex-truetype "$work/truetype.pdf" '不以其道得之。' \
+      '下もつテ二そのみちヲ一う上レこれヲ' || fail "copied text of a TrueType passage is not what the readers can give"
+    perl "$repo/tests/typeset/print_check.pl" "$work/truetypeall.pdf" "$work/truetype.pdf" ||
+      fail "the TrueType passage does not print as its readings and marks set as text" ;;
   refs)
     small_header "$work/refs.hd" 60mm ''
     printf '%s\n' '\begin{enumerate}[label=問\kansuji*]' '\item 甲\label{first}' '\item 乙\label{second}' \
