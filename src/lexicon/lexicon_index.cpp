@@ -39,29 +39,19 @@ const char *itai_key(const itai_node *n) { return n->text; }
 void build(LexiconIndex &index, const LexiconState &s) {
   index.by_kanji.clear();
   index.recent.fill(RecentLookup{});
-  index_list(index, s.root_okuri, &KanjiLexicon::okuri, lex_key);
-  index_list(index, s.okikana_root, &KanjiLexicon::okikana, lex_key);
-  index_list(index, s.hendoku_moji, &KanjiLexicon::hendoku, lex_key);
-  index_list(index, s.hendoku_moji2, &KanjiLexicon::hendoku2, lex_key);
-  index_list(index, s.hendoku_moji3, &KanjiLexicon::hendoku3, lex_key);
-  index_list(index, s.hendoku_moji4, &KanjiLexicon::hendoku4, lex_key);
-  index_list(index, s.hendoku_moji5, &KanjiLexicon::hendoku5, lex_key);
-  index_list(index, s.daisi, &KanjiLexicon::daisi, lex_key);
-  index_list(index, s.fukusi, &KanjiLexicon::fukusi, lex_key);
-  index_list(index, s.kaisi, &KanjiLexicon::kaisi, lex_key);
-  index_list(index, s.no_hendoku, &KanjiLexicon::no_hendoku, lex_key);
-  index_list(index, s.siyeki, &KanjiLexicon::siyeki, list_key);
-  index_list(index, s.hitei_hukusi, &KanjiLexicon::hitei_hukusi, list_key);
-  index_list<kankun_entry>(index, s.kanakan_moji, &KanjiLexicon::kanakan, kankun_key);
-  index_list<saidoku_entry>(index, s.saidoku_moji, &KanjiLexicon::saidoku, saidoku_key);
-  // The variant table's chain threads every member of every group.
-  index_list(index, s.root_itai, &KanjiLexicon::itai, itai_key);
   index.lex_heads = {{s.root_okuri, &KanjiLexicon::okuri},       {s.okikana_root, &KanjiLexicon::okikana},
                      {s.hendoku_moji, &KanjiLexicon::hendoku},   {s.hendoku_moji2, &KanjiLexicon::hendoku2},
                      {s.hendoku_moji3, &KanjiLexicon::hendoku3}, {s.hendoku_moji4, &KanjiLexicon::hendoku4},
                      {s.hendoku_moji5, &KanjiLexicon::hendoku5}, {s.daisi, &KanjiLexicon::daisi},
                      {s.fukusi, &KanjiLexicon::fukusi},          {s.kaisi, &KanjiLexicon::kaisi},
                      {s.no_hendoku, &KanjiLexicon::no_hendoku}};
+  for (const auto &[head, slot] : index.lex_heads) index_list(index, head, slot, lex_key);
+  index_list(index, s.siyeki, &KanjiLexicon::siyeki, list_key);
+  index_list(index, s.hitei_hukusi, &KanjiLexicon::hitei_hukusi, list_key);
+  index_list<kankun_entry>(index, s.kanakan_moji, &KanjiLexicon::kanakan, kankun_key);
+  index_list<saidoku_entry>(index, s.saidoku_moji, &KanjiLexicon::saidoku, saidoku_key);
+  // The variant table's chain threads every member of every group.
+  index_list(index, s.root_itai, &KanjiLexicon::itai, itai_key);
   index.saidoku_head = s.saidoku_moji;
   index.stale = false;
 }
