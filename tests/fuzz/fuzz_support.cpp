@@ -8,6 +8,7 @@
 
 #include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
+#include "lexicon/lexicon.h"
 #include "order/kunjun_check.h"
 #include "sentence/sentence_report.h"
 #include "sentence/markup_parser.h"
@@ -85,6 +86,15 @@ FILE *open_bytes(const std::uint8_t *data, std::size_t size) {
   }
   std::rewind(f);
   return f;
+}
+
+void load_repo_lexicon_once() {
+  static const bool loaded = [] {
+    set_run_directories(RIBASO_SOURCE_DIR);
+    load_lexicon();
+    return true;
+  }();
+  (void)loaded;
 }
 
 void reset_all_but_lexicon() {

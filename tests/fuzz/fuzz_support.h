@@ -26,6 +26,11 @@ std::string write_scratch_file(const std::string &name, const std::uint8_t *data
 // A stream that reads the bytes; NULL only when no stream could be had.
 FILE *open_bytes(const std::uint8_t *data, std::size_t size);
 
+// Loads the repository's own lexicon the first time it is called; the
+// lexicon decides which kanji the parser and the analysis mark, so without it
+// most of their branches stay unreached.
+void load_repo_lexicon_once();
+
 // Puts the sentence model, the analysis, the order checks, the TeX
 // generator, the text buffers and the run state back to their start values;
 // the lexicon is left as it is.

@@ -10,7 +10,6 @@
 #include "analysis/analysis.h"
 #include "base/run_state.h"
 #include "fuzz/fuzz_support.h"
-#include "lexicon/lexicon.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/text_readers.h"
@@ -18,11 +17,6 @@
 #include "text/utf_char.h"
 
 namespace {
-
-void load_repo_lexicon() {
-  ribaso::set_run_directories(RIBASO_SOURCE_DIR);
-  ribaso::load_lexicon();
-}
 
 FILE *stream_of(const std::string &text) {
   return ribaso::fuzz::open_bytes(reinterpret_cast<const std::uint8_t *>(text.data()), text.size());
@@ -32,8 +26,7 @@ FILE *stream_of(const std::string &text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   ribaso::fuzz::silence_stdout();
-  static const bool loaded = (load_repo_lexicon(), true);
-  (void)loaded;
+  ribaso::fuzz::load_repo_lexicon_once();
   ribaso::fuzz::reset_all_but_lexicon();
   const ribaso::fuzz::TwoTexts two = ribaso::fuzz::split_at_nul(data, size);
   FILE *haku = stream_of("<" + two.first + ">\n");
