@@ -28,16 +28,12 @@ void for_each_kanji(const std::string &text, Visit visit) {
 // The plain kanji not yet taken by a reading kanji.
 class PlainKanji {
  public:
-  PlainKanji(const std::string &plain, VariantForms &variants)
-      : kanji_(kanji_of(plain)), taken_(kanji_.size(), false), variants_(variants) {}
+  explicit PlainKanji(const std::string &plain) : kanji_(kanji_of(plain)), taken_(kanji_.size(), false) {}
   // The same form first, so that the variant table is asked only for a
   // kanji the plain sentence does not write as the reading does.
   bool take(const std::string &k) {
     if (take_where([&](const std::string &plain) { return plain == k; })) return true;
-    for (const std::string &form : variants_.of(k)) {
-      if (take_where([&](const std::string &plain) { return plain == form; })) return true;
-    }
-    return false;
+    return take_where([&](const std::string &plain) { return itai_kanji_comp(k.c_str(), plain.c_str()) == 0; });
   }
   std::vector<std::string> untaken() const {
     std::vector<std::string> out;
@@ -60,23 +56,12 @@ class PlainKanji {
   }
   std::vector<std::string> kanji_;
   std::vector<bool> taken_;
-  VariantForms &variants_;
 };
 
 constexpr const char *kIterationMark = "〻";
 constexpr std::size_t kMarkBytes = 3;
 
 }  // namespace
-
-const std::vector<std::string> &VariantForms::of(const std::string &kanji) {
-  const auto known = known_.find(kanji);
-  if (known != known_.end()) return known->second;
-  std::vector<std::string> &forms = known_[kanji];
-  if (const itai_node *self = find_itai(kanji.c_str())) {
-    for (const itai_node *n = self->ring; n != nullptr && n != self; n = n->ring) forms.emplace_back(n->text);
-  }
-  return forms;
-}
 
 std::string repeats_written_out(const std::string &plain, const std::string &reading) {
   std::string out = reading;
@@ -104,9 +89,9 @@ std::vector<std::string> kanji_of(const std::string &text) {
   return out;
 }
 
-KanjiFit fit_kanji(const std::string &plain, const std::string &reading, VariantForms &variants) {
+KanjiFit fit_kanji(const std::string &plain, const std::string &reading) {
   KanjiFit fit;
-  PlainKanji left(plain, variants);
+  PlainKanji left(plain);
   for_each_kanji(reading, [&](std::size_t, const std::string &k) {
     if (left.take(k)) {
       ++fit.found;
@@ -119,8 +104,8 @@ KanjiFit fit_kanji(const std::string &plain, const std::string &reading, Variant
   return fit;
 }
 
-std::size_t fitting_part_end(const std::string &plain, const std::string &reading, VariantForms &variants) {
-  PlainKanji left(plain, variants);
+std::size_t fitting_part_end(const std::string &plain, const std::string &reading) {
+  PlainKanji left(plain);
   std::size_t end = reading.size();
   for_each_kanji(reading, [&](std::size_t at, const std::string &k) {
     if (left.take(k)) return true;

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ribaso {
@@ -15,16 +14,6 @@ struct KanjiFit {
   int found = 0;                     // reading kanji that stand in the plain sentence
   std::vector<std::string> lacking;  // reading kanji the plain sentence lacks, in reading order
   std::vector<std::string> unread;   // plain kanji no reading kanji stands for, in plain order
-};
-
-// The other forms of each kanji the variant table groups it with, looked up
-// once per kanji for the life of the object (one run of the pairing).
-class VariantForms {
- public:
-  const std::vector<std::string> &of(const std::string &kanji);
-
- private:
-  std::unordered_map<std::string, std::vector<std::string>> known_;
 };
 
 // `reading` with each 〻 that follows a kanji written doubled in `plain`
@@ -36,12 +25,12 @@ std::string repeats_written_out(const std::string &plain, const std::string &rea
 std::vector<std::string> kanji_of(const std::string &text);
 
 // Both take `reading` with its repeats written out.
-KanjiFit fit_kanji(const std::string &plain, const std::string &reading, VariantForms &variants);
+KanjiFit fit_kanji(const std::string &plain, const std::string &reading);
 
 // Where the part of `reading` that `plain` holds ends: the byte offset of the
 // first reading kanji the plain sentence has no place for, or the length of
 // `reading` when it has a place for all of them.
-std::size_t fitting_part_end(const std::string &plain, const std::string &reading, VariantForms &variants);
+std::size_t fitting_part_end(const std::string &plain, const std::string &reading);
 
 // The kanji joined into one string, for messages.
 std::string joined(const std::vector<std::string> &kanji);

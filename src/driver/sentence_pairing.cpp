@@ -92,7 +92,7 @@ struct ReadingsForUnread {
   std::size_t last_part = std::string::npos;  // npos: the whole of the last one
 };
 
-ReadingsForUnread readings_for_unread(const std::string &plain, ReadingQueue &queue, VariantForms &variants,
+ReadingsForUnread readings_for_unread(const std::string &plain, ReadingQueue &queue,
                                       const KanjiFit &first) {
   std::string unread = joined(first.unread);
   ReadingsForUnread out;
@@ -100,18 +100,18 @@ ReadingsForUnread readings_for_unread(const std::string &plain, ReadingQueue &qu
     const QueuedReading *next = queue.peek(out.taken);
     if (next == nullptr) break;
     const std::string reading = repeats_written_out(plain, next->text);
-    const std::size_t end = fitting_part_end(unread, reading, variants);
+    const std::size_t end = fitting_part_end(unread, reading);
     if (end < reading.size()) {
       // A single kanji is more likely an unread character of this sentence
       // that the next one happens to begin with.
-      if (end > 0 && fit_kanji(unread, reading.substr(0, end), variants).found >= static_cast<int>(kMinKanjiOfNextSentence) &&
+      if (end > 0 && fit_kanji(unread, reading.substr(0, end)).found >= static_cast<int>(kMinKanjiOfNextSentence) &&
           reading == next->text) {
         out.last_part = end;
         ++out.taken;
       }
       break;
     }
-    const KanjiFit fit = fit_kanji(unread, reading, variants);
+    const KanjiFit fit = fit_kanji(unread, reading);
     if (fit.found == 0) break;
     unread = joined(fit.unread);
   }
@@ -126,13 +126,13 @@ std::string readings_from(ReadingQueue &queue, std::size_t from, std::size_t cou
 
 // Candidates when the next reading sentence does not fit as it stands.
 std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueue &queue,
-                                           VariantForms &variants, const KanjiFit &first) {
+                                           const KanjiFit &first) {
   std::vector<Candidate> out;
   const std::string &next = queue.peek(0)->text;
-  const std::size_t end = fitting_part_end(plain, repeats_written_out(plain, next), variants);
+  const std::size_t end = fitting_part_end(plain, repeats_written_out(plain, next));
   if (end > 0 && end < next.size()) {
     const std::string part = next.substr(0, end);
-    const int found = fit_kanji(plain, repeats_written_out(plain, part), variants).found;
+    const int found = fit_kanji(plain, repeats_written_out(plain, part)).found;
     // The cut must keep every kanji the whole reading found, or it cuts
     // through the plain sentence's own reading; and a single kanji past it
     // is rather a wrong kanji at the end than the next sentence, unless the
@@ -144,7 +144,7 @@ std::vector<Candidate> recovery_candidates(const std::string &plain, ReadingQueu
   for (std::size_t ahead = 1; ahead < kReadingLookahead; ++ahead) {
     const QueuedReading *later = queue.peek(ahead);
     if (later == nullptr) break;
-    const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, later->text), variants);
+    const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, later->text));
     if (fit.lacking.empty() && fit.found > first.found) {
       out.push_back({Pairing::skipped, later->text, ahead + 1, ahead, fit.found});
     }
@@ -257,7 +257,7 @@ std::size_t readings_behind(PairingState &state) {
     const QueuedReading *r = state.readings.peek(ahead);
     if (r == nullptr) continue;
     for (const std::string &plain : state.unpaired) {
-      const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, r->text), state.variants);
+      const KanjiFit fit = fit_kanji(plain, repeats_written_out(plain, r->text));
       const std::size_t plain_kanji = kanji_of(plain).size();
       if (fit.lacking.empty() && fit.found > 0 && static_cast<std::size_t>(fit.found) * 2 >= plain_kanji) {
         return ahead + 1;
@@ -279,7 +279,7 @@ void drop_readings(ReadingQueue &queue, std::size_t count, const char *why) {
   queue.drop(count);
 }
 
-PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue, VariantForms &variants) {
+PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
   const QueuedReading *next = queue.peek(0);
   if (next == nullptr) {
     const int r = process_kan(nullptr);
@@ -288,10 +288,10 @@ PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue, Variant
   PlainModel model(plain_sentence);
   const std::string plain = plain_sentence;
   const int next_line = next->line;
-  const KanjiFit first = fit_kanji(plain, repeats_written_out(plain, next->text), variants);
+  const KanjiFit first = fit_kanji(plain, repeats_written_out(plain, next->text));
   PairedSentence out{Pairing::as_read, false, 0, "", next_line};
   if (first.lacking.empty()) {
-    const ReadingsForUnread more = readings_for_unread(plain, queue, variants, first);
+    const ReadingsForUnread more = readings_for_unread(plain, queue, first);
     if (more.taken > 1) {
       Candidate c{Pairing::joined, readings_from(queue, 0, more.taken - 1), more.taken, 0, 0, more.last_part};
       const std::string &last = queue.peek(more.taken - 1)->text;
@@ -311,7 +311,7 @@ PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue, Variant
       return out;
     }
   }
-  for (const Candidate &c : recovery_candidates(plain, queue, variants, first)) {
+  for (const Candidate &c : recovery_candidates(plain, queue, first)) {
     model.fresh();
     const int line = c.pairing == Pairing::split ? next_line : queue.peek(c.skipped)->line;
     if ((out.analysis = analyse(plain, c.reading, &out.reading)) >= 0) {
@@ -341,14 +341,14 @@ PairedSentence pair_and_analyse(char *plain_sentence, PairingState &state) {
   // Only readings read since the last comparison can be new to them.
   queue.peek(kReadingLookahead - 1);
   if (next != nullptr && !state.unpaired.empty() && queue.newest_number() > state.compared_through &&
-      !fit_kanji(plain, repeats_written_out(plain, next->text), state.variants).lacking.empty()) {
+      !fit_kanji(plain, repeats_written_out(plain, next->text)).lacking.empty()) {
     state.compared_through = queue.newest_number();
     if (const std::size_t behind = readings_behind(state); behind > 0) {
       drop_readings(queue, behind, "訓点を付けずに組んだ前の白文に対応するものです");
       dropped = true;
     }
   }
-  PairedSentence out = pair_with_next(plain_sentence, queue, state.variants);
+  PairedSentence out = pair_with_next(plain_sentence, queue);
   if (dropped && out.pairing == Pairing::as_read) out.pairing = Pairing::skipped;
   if (out.pairing == Pairing::missing) {
     state.unpaired.push_back(plain);

@@ -42,7 +42,6 @@ inline constexpr std::size_t kRememberedUnpaired = 8;
 struct PairingState {
   explicit PairingState(FILE *kun) : readings(kun) {}
   ReadingQueue readings;
-  VariantForms variants;
   std::deque<std::string> unpaired;  // the latest, at most kRememberedUnpaired
   int compared_through = 0;          // the newest reading compared with them
 };

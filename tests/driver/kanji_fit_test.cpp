@@ -38,8 +38,7 @@ TEST_F(KanjiFitTest, FoundLackingAndUnreadKanji) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    VariantForms variants;
-    const KanjiFit fit = fit_kanji(c.plain, c.reading, variants);
+    const KanjiFit fit = fit_kanji(c.plain, c.reading);
     EXPECT_EQ(fit.found, c.found);
     EXPECT_EQ(joined(fit.lacking), c.lacking);
     EXPECT_EQ(joined(fit.unread), c.unread);
@@ -48,10 +47,9 @@ TEST_F(KanjiFitTest, FoundLackingAndUnreadKanji) {
 
 TEST_F(KanjiFitTest, TheFittingPartEndsBeforeTheFirstKanjiThePlainSentenceLacks) {
   const std::string reading = "学ビテ時ニ之ヲ習フ亦説バシカラズヤ";
-  VariantForms variants;
-  EXPECT_EQ(fitting_part_end("学而時習之。", reading, variants), reading.find("亦"));
-  EXPECT_EQ(fitting_part_end("學而時習之、不亦説乎。", reading, variants), reading.size());
-  EXPECT_EQ(fitting_part_end("山。", reading, variants), 0U);
+  EXPECT_EQ(fitting_part_end("学而時習之。", reading), reading.find("亦"));
+  EXPECT_EQ(fitting_part_end("學而時習之、不亦説乎。", reading), reading.size());
+  EXPECT_EQ(fitting_part_end("山。", reading), 0U);
 }
 
 TEST_F(KanjiFitTest, RepeatMarksStandForTheKanjiThePlainSentenceDoubles) {
