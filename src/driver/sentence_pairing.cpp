@@ -103,9 +103,9 @@ ReadingsForUnread readings_for_unread(const std::string &plain, ReadingQueue &qu
     const std::size_t end = fitting_part_end(unread, reading);
     if (end < reading.size()) {
       // A single kanji is more likely an unread character of this sentence
-      // that the next one happens to begin with.
-      if (end > 0 && fit_kanji(unread, reading.substr(0, end)).found >= static_cast<int>(kMinKanjiOfNextSentence) &&
-          reading == next->text) {
+      // that the next one happens to begin with. Writing out repeats keeps
+      // the byte offsets, so `end` cuts the reading as it was read too.
+      if (end > 0 && fit_kanji(unread, reading.substr(0, end)).found >= static_cast<int>(kMinKanjiOfNextSentence)) {
         out.last_part = end;
         ++out.taken;
       }
