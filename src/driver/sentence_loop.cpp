@@ -67,18 +67,13 @@ SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, cha
 void close_section(const RunFiles &files, LoopCounts *counts) {
   closing_kan(files.tex);
   ++counts->sections;
-  log_write("第");
-  log_printf("%d", counts->sections);
-  log_write("節終了\n");
-  std::printf("第%d節終了\n", counts->sections);
+  say("第%d節終了\n", counts->sections);
 }
 
 // The document is complete: the outputs replace their targets.
 int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts) {
   report_readings_left(readings);
-  log_printf("%d", counts.sections);
-  log_write("節を処理しました\n");
-  std::printf("%d節を処理しました\n", counts.sections);
+  say("%d節を処理しました\n", counts.sections);
   log_printf("%d", bun_line_read());
   log_write("文を処理しました\n");
   std::printf("%d 文を処理しました。\n", bun_line_read());

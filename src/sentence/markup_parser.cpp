@@ -92,9 +92,7 @@ __attribute__((format(printf, 1, 2))) void report(const char *format, ...) {
   va_start(args, format);
   const std::string body = format_text(format, args);
   va_end(args);
-  printf("%s%s", place.c_str(), body.c_str());
-  log_write(place.c_str());
-  log_write(body.c_str());
+  say("%s%s", place.c_str(), body.c_str());
 }
 
 // Length of the character at s, or 0 when the sentence ends inside it.

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "sentence/reader_input.h"
-#include "sentence/sentence_messages.h"
+#include "base/run_state.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
 #include "text/utf_char.h"
@@ -64,7 +64,7 @@ void complete_document_line(FILE *tex, document_line &doc) {
 }
 
 void report_unclosed_passage(sentence_state &st) {
-  sentence_message("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n",
+  say("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n",
                    st.haku.file_name.c_str());
   st.kan_haku_flag = 0;
   st.file_end_flag = 1;
@@ -131,7 +131,7 @@ next_step store(sentence_state &st, plain_sentence &s, const char *bytes, bool e
   const std::size_t limit = kHakuSentenceMax + (end_mark && s.overflow ? kHakuEndMarkRoom : 0);
   if (s.pos + n > limit) {
     if (!s.overflow) {
-      sentence_message("白文ファイル%sの%d行目: 一文が%dバイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n",
+      say("白文ファイル%sの%d行目: 一文が%dバイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n",
                        st.haku.file_name.c_str(), st.haku.line_no, kHakuSentenceMax);
     }
     s.overflow = true;
@@ -170,7 +170,7 @@ next_step on_ascii(sentence_state &st, plain_sentence &s, int c) {
 // ideographic space is mere spacing, and a 〓 was reported as it was read.
 void report_dropped_char(const sentence_state &st, const char *ch) {
   if (std::strcmp(ch, "　") == 0 || std::strcmp(ch, "〓") == 0) return;
-  sentence_message("白文ファイル%sの%d行目: 「%s」は訓点を付ける文の中では組めない文字なので、除きます。\n",
+  say("白文ファイル%sの%d行目: 「%s」は訓点を付ける文の中では組めない文字なので、除きます。\n",
                    st.haku.file_name.c_str(), st.haku.line_no, ch);
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "sentence/sentence_messages.h"
+#include "base/run_state.h"
 
 namespace ribaso {
 
@@ -25,7 +25,7 @@ char *read_input_char(input_cursor &c, FILE *f, char *buf, const char *kind) {
   if (get_one_char(f, buf) != nullptr) {
     note_input_char(c, buf);
     if (last_read_stop() == ReadStop::invalid) {
-      sentence_message("%sファイル%sの%d行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n", kind,
+      say("%sファイル%sの%d行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n", kind,
                        c.file_name.c_str(), c.line_no);
     }
     return buf;
@@ -41,10 +41,10 @@ void end_input(input_cursor &c, const char *kind) {
   if (why != ReadStop::byte_ff && why != ReadStop::truncated) return;
   note_input_char(c, "");
   if (why == ReadStop::byte_ff) {
-    sentence_message("%sファイル%sの%d行目に0xFFのバイトがあります。ここで入力を終わります。\n", kind,
+    say("%sファイル%sの%d行目に0xFFのバイトがあります。ここで入力を終わります。\n", kind,
                      c.file_name.c_str(), c.line_no);
   } else {
-    sentence_message("%sファイル%sの%d行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n",
+    say("%sファイル%sの%d行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n",
                      kind, c.file_name.c_str(), c.line_no);
   }
 }

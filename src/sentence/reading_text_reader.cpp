@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "sentence/reader_input.h"
-#include "sentence/sentence_messages.h"
+#include "base/run_state.h"
 #include "sentence/text_readers.h"
 #include "text/utf_char.h"
 
@@ -30,7 +30,7 @@ void store(sentence_state &st, reading_sentence &s, const char *bytes) {
   const std::size_t n = std::strlen(bytes);
   if (s.pos + n > static_cast<std::size_t>(kKunSentenceMax)) {
     if (!s.overflow) {
-      sentence_message("訓読文ファイル%sの第%d文(%d行目)が%dバイトを超えるので、超えた部分を読み飛ばします。\n",
+      say("訓読文ファイル%sの第%d文(%d行目)が%dバイトを超えるので、超えた部分を読み飛ばします。\n",
                        st.kun.file_name.c_str(), st.kun_sentences_returned + 1, st.kun.line_no, kKunSentenceMax);
     }
     s.overflow = true;

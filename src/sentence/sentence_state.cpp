@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "sentence/sentence_messages.h"
 
 namespace ribaso {
 

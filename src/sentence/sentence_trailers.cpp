@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "sentence/reader_input.h"
-#include "sentence/sentence_messages.h"
+#include "base/run_state.h"
 #include "sentence/text_readers.h"
 
 namespace ribaso {
@@ -34,7 +34,7 @@ char *ending_process(FILE *f, char *buf, const char *buf_end) {
     }
     if (pos + 1 >= buf_end) {
       std::ungetc(b, f);
-      sentence_message("白文ファイル%sの%d行目: 文末の空白や括弧が多すぎるので、残りは次の文の頭に回します。\n",
+      say("白文ファイル%sの%d行目: 文末の空白や括弧が多すぎるので、残りは次の文の頭に回します。\n",
                        c.file_name.c_str(), c.line_no);
       break;
     }

@@ -15,7 +15,7 @@
 
 #include "tex/table_lookup.h"
 #include "tex/tex_command.h"
-#include "tex/tex_message.h"
+#include "base/run_state.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
 #include "text/utf_char.h"
@@ -74,7 +74,7 @@ void set_line_adjust(const char *eq, const char *file, int line) {
   char formatted[64];
   const int n = std::snprintf(formatted, sizeof formatted, "[%.1lf]", value);
   if (n < 0 || n > kLineAdjustComMax) {
-    tex_warn("%sの%d行目: LINEADJUSTの値が大きすぎて%d文字に収まりません。前の値のままにします。\n", file,
+    say("%sの%d行目: LINEADJUSTの値が大きすぎて%d文字に収まりません。前の値のままにします。\n", file,
              line, kLineAdjustComMax);
     return;
   }
@@ -203,7 +203,7 @@ int apply_mon_entry(const char *entry, const char *file, int line) {
 // Applies one entry and answers its key index, -1 for an entry without a key.
 int finish_entry(const std::string &entry, const char *file, int line, apply_entry apply) {
   if (entry.size() > static_cast<std::size_t>(kIniEntryMax)) {
-    tex_warn("%sの%d行目: 設定が%dバイトを超えています。この設定は読み飛ばします。\n", file, line,
+    say("%sの%d行目: 設定が%dバイトを超えています。この設定は読み飛ばします。\n", file, line,
              kIniEntryMax);
     return -1;
   }

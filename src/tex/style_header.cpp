@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tex/tex_command.h"
-#include "tex/tex_message.h"
+#include "base/run_state.h"
 #include "tex/tex_state.h"
 #include "text/utf_char.h"
 
@@ -38,12 +38,12 @@ void record_header_env(const std::string &line, std::size_t begin_at, const char
   const std::size_t from = begin_at + std::strlen("\\begin{");
   const std::string name = line.substr(from, line.find('}', from) - from);
   if (st.set >= kHeaderEnvMax) {
-    tex_warn("%sの%d行目: 書式設定ファイルで開く環境が%d個を超えました。\\end{%s}は自分で書いてください。\n", path,
+    say("%sの%d行目: 書式設定ファイルで開く環境が%d個を超えました。\\end{%s}は自分で書いてください。\n", path,
              line_no, kHeaderEnvMax, name.c_str());
     return;
   }
   if (name.size() > static_cast<std::size_t>(kHeaderEnvNameMax)) {
-    tex_warn("%sの%d行目: 環境名「%s」が%dバイトを超えています。\\end{%s}は自分で書いてください。\n", path, line_no,
+    say("%sの%d行目: 環境名「%s」が%dバイトを超えています。\\end{%s}は自分で書いてください。\n", path, line_no,
              name.c_str(), kHeaderEnvNameMax, name.c_str());
     return;
   }
@@ -67,7 +67,7 @@ int tex_header(FILE *out, const char *path) {
   std::string line;
   for (int line_no = 1; read_header_line(f, line); ++line_no) {
     if (line.size() > static_cast<std::size_t>(kHeaderLineMax)) {
-      tex_warn("%sの%d行目: 行が%dバイトを超えています。そのまま書き出します。\n", path, line_no, kHeaderLineMax);
+      say("%sの%d行目: 行が%dバイトを超えています。そのまま書き出します。\n", path, line_no, kHeaderLineMax);
     }
     if (!class_seen) {
       const std::size_t class_at = line.find("\\documentclass");
