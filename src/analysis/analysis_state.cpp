@@ -23,19 +23,18 @@ void reset_sentence_analysis() {
 AnalysisState &analysis_state() { return g_analysis; }
 
 void begin_sentence_analysis(char *kun) {
-  AnalysisState fresh;
-  std::memcpy(fresh.unread_tail, g_analysis.unread_tail, sizeof fresh.unread_tail);
-  g_analysis = fresh;
+  g_analysis = AnalysisState{};
   if (kun != nullptr)
     set_reading_buffer(kun, kun == input_buf_kun() ? kInputBufKunSize : std::strlen(kun) + 1);
 }
 
 void keep_unread_tail(const char *text) {
-  std::strncpy(g_analysis.unread_tail, text, sizeof g_analysis.unread_tail - 1);
-  g_analysis.unread_tail[sizeof g_analysis.unread_tail - 1] = '\0';
+  char *tail = g_sentence_analysis.unread_tail;
+  std::strncpy(tail, text, kUnreadTailSize - 1);
+  tail[kUnreadTailSize - 1] = '\0';
 }
 
-const char *read_unread_tail() { return g_analysis.unread_tail; }
+const char *read_unread_tail() { return g_sentence_analysis.unread_tail; }
 
 void reset_alignment_marks() { g_analysis.alignment = AlignmentMarks{}; }
 

@@ -60,15 +60,14 @@ struct AnalysisState {
   int note_counts[static_cast<int>(SentenceNote::count)] =
       {};  // messages said so far, by kind  // one message per sentence for over-long kana runs
   AlignmentMarks alignment = {};
-  // The unread tail of the last walk's plain text, for the message of the
-  // next sentence; it outlives the sentence that left it.
-  char unread_tail[kUnreadTailSize] = {};
 };
 
 // The state of the sentence analysis (sentence_analysis.h owns it).
 AnalysisState &analysis_state();
 // Puts the counters back for a new sentence; the unread tail stays.
 void begin_sentence_analysis(char *kun);
+// The unread tail of the last walk's plain text, kept for the message of
+// the next sentence.
 void keep_unread_tail(const char *text);
 const char *read_unread_tail();
 

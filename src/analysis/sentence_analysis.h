@@ -15,6 +15,9 @@ namespace ribaso {
 struct SentenceAnalysis {
   AnalysisState state;
   return_mark_state marks;
+  // Outlives the sentence that left it, so it stays out of `state`, which
+  // every sentence starts afresh.
+  char unread_tail[kUnreadTailSize] = {};
 };
 
 SentenceAnalysis &sentence_analysis();
