@@ -44,7 +44,8 @@ bool is_unread_negation(int i) {
 
 int special_okuri_len(int i, const lex_entry *list) {
   const kan_entry *e = get_kan_index(i);
-  if (e == nullptr) return 0;
+  // Without okurigana no reading can open it, and most kanji have none.
+  if (e == nullptr || e->okuri_len <= 0) return 0;
   const lex_entry *l = first_keyed(list, e->kanji);
   if (l == nullptr) return 0;
   for (const lex_reading *r = l->readings; r != nullptr; r = r->next) {

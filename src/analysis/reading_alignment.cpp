@@ -167,10 +167,20 @@ void backward_pass(const kankun_entry *list) {
   }
 }
 
+// Only unread kanji and re-read characters are aligned, and most sentences
+// have neither: then no pass has anything to do.
+bool any_due() {
+  for (int i = 0; get_kan_index(i) != nullptr; ++i) {
+    if (forward_due(i)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int kanakan_identify(const kankun_entry *list) {
   reset_alignment_marks();
+  if (!any_due()) return 0;
   for (int i = 0; get_kan_index(i) != nullptr; ++i) {
     okuri_identify(i, find_root_okuri());
     okiji_kaisi_identify(i, kKaisiStepLimit);

@@ -9,7 +9,6 @@
 #include "lexicon/lexicon_index.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
-#include "text/utf_char.h"
 
 namespace ribaso {
 namespace {
@@ -32,7 +31,7 @@ void saidoku_identify(const saidoku_entry *list) {
   int a = 0;
   while (kan_entry *head = get_kan_index(a)) {
     int next = a + 1;
-    if (is_utf_kanji(head->kanji) != 0) {
+    if (head->key != 0) {  // a kanji: only kanji head a line
       // Lines of other kanji never match, so the walk starts at the first of this one.
       for (const saidoku_entry *s = first_keyed(list, head->kanji); s != nullptr; s = s->next) {
         if (b3_strlcmp(s->kanji, head->kanji) != 0) continue;
