@@ -19,13 +19,7 @@ constexpr int kWrapLimit = 100;  // failures after which no wrap to the start is
 
 // The occurrences of the kanji at `pos`, counted up to `enough`.
 int occurrences_of(int pos, int enough = kMaxEntries) {
-  const kan_entry *self = get_kan_index(pos);
-  const int prime = simple_factorization(self->dup);
-  int n = 0;
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
-    if (e->dup > 1 && e->dup % prime == 0 && ++n == enough) break;
-  }
-  return n;
+  return count_dup_multiples(simple_factorization(get_kan_index(pos)->dup), enough);
 }
 
 }  // namespace

@@ -1,24 +1,72 @@
 // The occurrences of a repeated kanji, found through their duplicate codes,
 // and the exchange of those codes when the analysis decides that another
 // occurrence is the one read first. Reads and writes `dup` of kan_index.
+//
+// The walks ask for the occurrences of one kanji many times per sentence,
+// so the slots of each code's prime factors are kept in dup_slot_index.
+#include <climits>
+
+#include "order/kunjun_state.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
 
 namespace ribaso {
+namespace {
+
+void build_dup_slots(dup_slot_index &ix) {
+  ix = {};
+  ix.built = true;
+  ix.table_version = read_table_version();
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    if (e->dup <= 1) continue;
+    ix.by_prime[0].add(i);
+    int rest = e->dup;
+    for (int j = 1; j <= kPrimeCount && rest > 1; ++j) {
+      const int prime = prime_num(j, INT_MAX, 0);
+      if (rest % prime != 0) continue;
+      ix.by_prime[j].add(i);
+      while (rest % prime == 0) rest /= prime;
+    }
+  }
+}
+
+dup_slot_index &current_dup_slots() {
+  dup_slot_index &ix = kunjun_globals().dup_slots;
+  if (!ix.built || ix.table_version != read_table_version()) build_dup_slots(ix);
+  return ix;
+}
+
+const slot_set &slots_with_dup_factor(int prime_index) { return current_dup_slots().by_prime[prime_index]; }
+
+// The entries the lookups may still choose: not yet numbered, not given up.
+bool still_open(const kan_entry *e) { return e->kunjun == 0 && e->tuduki != -1; }
+
+}  // namespace
+
+int count_dup_multiples(int prime, int enough) {
+  const int index = prime_index(prime);
+  if (index < 0) return 0;
+  const int n = slots_with_dup_factor(index).count();
+  return n < enough ? n : enough;
+}
 
 int find_double_kanji(int pos, int step) {
   const kan_entry *origin = get_kan_index(pos);
   // A missing entry counts as code 0, whose prime 3 no repeated kanji carries.
-  int code = origin == nullptr ? 0 : origin->dup;
-  int prime = prime_num(prime_simple_factorization(code, 2, kDupPrimeLimit), kDupPrimeLimit, 1);
+  const int code = origin == nullptr ? 0 : origin->dup;
+  const int index = prime_simple_factorization(code, 2, kDupPrimeLimit);
   // Code 1 (a repeat past the prime table or past 32 bits) names no kanji:
   // it would match every repeated kanji of the sentence.
-  if (prime == 1) return -1;
-  int move = step == 0 ? 1 : step;
-  for (int i = step == 0 ? 0 : pos + step; i >= 0; i += move) {
-    const kan_entry *e = get_kan_index(i);
-    if (e == nullptr) break;
-    if (e->dup > 1 && e->kunjun == 0 && e->tuduki != -1 && e->dup % prime == 0) return i;
+  if (prime_num(index, kDupPrimeLimit, 1) == 1) return -1;
+  const slot_set &group = slots_with_dup_factor(index);
+  if (step < 0) {
+    for (int i = group.last_before(pos); i >= 0; i = group.last_before(i)) {
+      if (still_open(get_kan_index(i))) return i;
+    }
+    return -1;
+  }
+  for (int i = group.first_from(step == 0 ? 0 : pos + 1); i >= 0; i = group.first_from(i + 1)) {
+    if (still_open(get_kan_index(i))) return i;
   }
   return -1;
 }
@@ -30,6 +78,10 @@ int swap_jufuku_kan_index(int a, int b) {
   int code = first->dup;
   first->dup = second->dup;
   second->dup = code;
+  dup_slot_index &ix = kunjun_globals().dup_slots;
+  if (ix.built) {
+    for (slot_set &s : ix.by_prime) s.exchange(a, b);
+  }
   return 0;
 }
 

@@ -2,11 +2,26 @@
 // this folder reach the struct; everything else goes through kunjun_check.h.
 #pragma once
 
+#include <cstdint>
+
 #include "order/kunjun_check.h"
+#include "order/my_math.h"
+#include "order/slot_set.h"
 
 namespace ribaso {
 
 inline constexpr kaeri_pair kNoPair{-1, -1};
+
+// Per prime of the table, the slots whose duplicate code is above 1 and
+// divisible by it (index 0: by 1, so every repeated kanji), built on first
+// use over the tables of `table_version`. The exchange of two codes moves
+// their slots between the sets; any other change of the tables shows in the
+// version.
+struct dup_slot_index {
+  bool built;
+  std::uint32_t table_version;
+  slot_set by_prime[kPrimeCount + 1];
+};
 
 struct kunjun_state {
   list_jun_entry list_jun[kListJunSize];
@@ -25,6 +40,8 @@ struct kunjun_state {
   kaeri_pair dubious_kaeri;
   int dubious_kaeri_num;
   int swap_pair[2];
+
+  dup_slot_index dup_slots;
 };
 
 kunjun_state &kunjun_globals();
