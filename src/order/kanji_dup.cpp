@@ -4,7 +4,9 @@
 //
 // The walks ask for the occurrences of one kanji many times per sentence,
 // so the slots of each code's prime factors are kept in dup_slot_index.
+#include <bit>
 #include <climits>
+#include <cstdint>
 
 #include "order/kunjun_state.h"
 #include "order/my_math.h"
@@ -20,11 +22,13 @@ void build_dup_slots(dup_slot_index &ix) {
   for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
     if (e->dup <= 1) continue;
     ix.by_prime[0].add(i);
+    ix.primes_present |= 1U;
     int rest = e->dup;
     for (int j = 1; j <= kPrimeCount && rest > 1; ++j) {
       const int prime = prime_num(j, INT_MAX, 0);
       if (rest % prime != 0) continue;
       ix.by_prime[j].add(i);
+      ix.primes_present |= 1U << j;
       while (rest % prime == 0) rest /= prime;
     }
   }
@@ -78,9 +82,10 @@ int swap_jufuku_kan_index(int a, int b) {
   int code = first->dup;
   first->dup = second->dup;
   second->dup = code;
+  // Only the sets that have members can change; a sentence has few.
   dup_slot_index &ix = kunjun_globals().dup_slots;
-  if (ix.built) {
-    for (slot_set &s : ix.by_prime) s.exchange(a, b);
+  for (std::uint32_t left = ix.primes_present; left != 0; left &= left - 1) {
+    ix.by_prime[std::countr_zero(left)].exchange(a, b);
   }
   return 0;
 }

@@ -17,9 +17,11 @@ inline constexpr kaeri_pair kNoPair{-1, -1};
 // use over the tables of `table_version`. The exchange of two codes moves
 // their slots between the sets; any other change of the tables shows in the
 // version.
+static_assert(kPrimeCount + 1 <= 32, "one bit of primes_present per set");
 struct dup_slot_index {
   bool built;
   std::uint32_t table_version;
+  std::uint32_t primes_present;  // bit j: by_prime[j] has a member
   slot_set by_prime[kPrimeCount + 1];
 };
 

@@ -15,19 +15,15 @@ struct slot_set {
   std::uint64_t word[kWords];
 
   void add(int slot) { word[slot / kWordBits] |= std::uint64_t{1} << (slot % kWordBits); }
-  void remove(int slot) { word[slot / kWordBits] &= ~(std::uint64_t{1} << (slot % kWordBits)); }
-  bool has(int slot) const { return (word[slot / kWordBits] >> (slot % kWordBits) & 1U) != 0; }
-  // Slot a becomes a member when b was, and b when a was.
+
+  // Slot a takes the membership of b and b that of a; without branches, as
+  // it runs over every set of an index at each exchange of codes.
   void exchange(int a, int b) {
-    const bool at_a = has(a);
-    if (has(b))
-      add(a);
-    else
-      remove(a);
-    if (at_a)
-      add(b);
-    else
-      remove(b);
+    std::uint64_t &wa = word[a / kWordBits];
+    std::uint64_t &wb = word[b / kWordBits];
+    const std::uint64_t differ = ((wa >> (a % kWordBits)) ^ (wb >> (b % kWordBits))) & 1U;
+    wa ^= differ << (a % kWordBits);
+    wb ^= differ << (b % kWordBits);
   }
 
   int count() const {
