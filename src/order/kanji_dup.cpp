@@ -7,6 +7,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "order/kunjun_state.h"
 #include "order/my_math.h"
@@ -23,6 +24,8 @@ void build_dup_slots(dup_slot_index &ix) {
     if (e->dup <= 1) continue;
     ix.by_prime[0].add(i);
     ix.primes_present |= 1U;
+    ix.group_of[i] = static_cast<std::int8_t>(prime_simple_factorization(e->dup, 2, kDupPrimeLimit));
+    ix.shared_by[i] = static_cast<std::int8_t>(prime_index(simple_factorization(e->dup)));
     int rest = e->dup;
     for (int j = 1; j <= kPrimeCount && rest > 1; ++j) {
       const int prime = prime_num(j, INT_MAX, 0);
@@ -40,17 +43,17 @@ dup_slot_index &current_dup_slots() {
   return ix;
 }
 
-const slot_set &slots_with_dup_factor(int prime_index) { return current_dup_slots().by_prime[prime_index]; }
-
 // The entries the lookups may still choose: not yet numbered, not given up.
 bool still_open(const kan_entry *e) { return e->kunjun == 0 && e->tuduki != -1; }
 
 }  // namespace
 
-int count_dup_multiples(int prime, int enough) {
-  const int index = prime_index(prime);
-  if (index < 0) return 0;
-  const int n = slots_with_dup_factor(index).count();
+int count_occurrences(int pos, int enough) {
+  const kan_entry *self = get_kan_index(pos);
+  if (self == nullptr) return 0;
+  const dup_slot_index &ix = current_dup_slots();
+  const int index = self->dup > 1 ? ix.shared_by[pos] : prime_index(simple_factorization(self->dup));
+  const int n = ix.by_prime[index].count();
   return n < enough ? n : enough;
 }
 
@@ -58,11 +61,12 @@ int find_double_kanji(int pos, int step) {
   const kan_entry *origin = get_kan_index(pos);
   // A missing entry counts as code 0, whose prime 3 no repeated kanji carries.
   const int code = origin == nullptr ? 0 : origin->dup;
-  const int index = prime_simple_factorization(code, 2, kDupPrimeLimit);
+  const dup_slot_index &ix = current_dup_slots();
+  const int index = code > 1 ? ix.group_of[pos] : prime_simple_factorization(code, 2, kDupPrimeLimit);
   // Code 1 (a repeat past the prime table or past 32 bits) names no kanji:
   // it would match every repeated kanji of the sentence.
   if (prime_num(index, kDupPrimeLimit, 1) == 1) return -1;
-  const slot_set &group = slots_with_dup_factor(index);
+  const slot_set &group = ix.by_prime[index];
   if (step < 0) {
     for (int i = group.last_before(pos); i >= 0; i = group.last_before(i)) {
       if (still_open(get_kan_index(i))) return i;
@@ -87,6 +91,8 @@ int swap_jufuku_kan_index(int a, int b) {
   for (std::uint32_t left = ix.primes_present; left != 0; left &= left - 1) {
     ix.by_prime[std::countr_zero(left)].exchange(a, b);
   }
+  std::swap(ix.group_of[a], ix.group_of[b]);
+  std::swap(ix.shared_by[a], ix.shared_by[b]);
   return 0;
 }
 

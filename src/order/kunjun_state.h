@@ -16,13 +16,16 @@ inline constexpr kaeri_pair kNoPair{-1, -1};
 // divisible by it (index 0: by 1, so every repeated kanji), built on first
 // use over the tables of `table_version`. The exchange of two codes moves
 // their slots between the sets; any other change of the tables shows in the
-// version.
+// version. Per slot with a code above 1 it also keeps the two prime indexes
+// the lookups take from the code, so that they do not factor it each time.
 static_assert(kPrimeCount + 1 <= 32, "one bit of primes_present per set");
 struct dup_slot_index {
   bool built;
   std::uint32_t table_version;
   std::uint32_t primes_present;  // bit j: by_prime[j] has a member
   slot_set by_prime[kPrimeCount + 1];
+  std::int8_t group_of[kMaxEntries];   // prime_simple_factorization(code, 2, kDupPrimeLimit)
+  std::int8_t shared_by[kMaxEntries];  // prime_index(simple_factorization(code))
 };
 
 struct kunjun_state {

@@ -22,9 +22,9 @@ int prime_index(int prime);
 // The next entry (step 1), the previous one (step -1) or the first one
 // (step 0) that shares the repeated kanji of `pos` and is still unnumbered.
 int find_double_kanji(int pos, int step);
-// The entries whose duplicate code is above 1 and divisible by `prime` (1
-// divides them all), counted up to `enough`.
-int count_dup_multiples(int prime, int enough);
+// The entries whose duplicate code is above 1 and divisible by the smallest
+// prime of the code at `pos` (by any, for code 1), counted up to `enough`.
+int count_occurrences(int pos, int enough);
 int swap_jufuku_kan_index(int a, int b);
 int PID(int property, int bit);
 int penalty_count();
