@@ -32,6 +32,11 @@ struct kunjun_state {
   list_jun_entry list_jun[kListJunSize];
   int list_length;
   int max_kunjun;
+  // Built with list_jun over its list_length positions: the first position
+  // bearing each order up to the sentinel's, and the first position whose
+  // `pre` is each position; -1 for none.
+  int first_with_order[kListJunSentinelJun + 1];
+  int first_with_pre[kMaxEntries];
 
   each_kaeri_pair each_kaeri_pairs[kMaxEntries];
   kaeri_pair kaeri_pairs[kMaxKaeriPairs];
