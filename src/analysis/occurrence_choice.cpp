@@ -17,28 +17,17 @@ namespace {
 
 constexpr int kWrapLimit = 100;  // failures after which no wrap to the start is tried
 
-// The occurrences of the kanji at `pos`, counted up to `enough`.
-int occurrences_of(int pos, int enough = kMaxEntries) {
-  const kan_entry *self = get_kan_index(pos);
-  const int prime = simple_factorization(self->dup);
-  int n = 0;
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
-    if (e->dup > 1 && e->dup % prime == 0 && ++n == enough) break;
-  }
-  return n;
-}
-
 }  // namespace
 
 bool has_other_occurrence(int pos) {
   const kan_entry *self = get_kan_index(pos);
-  return self != nullptr && self->dup > 1 && occurrences_of(pos, 2) > 1;
+  return self != nullptr && self->dup > 1 && count_occurrences(pos, 2) > 1;
 }
 
 int duplicate_case(int pos, int order, char *p) {
   AnalysisState &st = analysis_state();
   // Each occurrence is judged at most once per call, wraps included.
-  const int limit = occurrences_of(pos);
+  const int limit = count_occurrences(pos, kMaxEntries);
   int cur = pos;
   for (int judged = 1;; ++judged) {
     kan_entry *e = get_kan_index(cur);

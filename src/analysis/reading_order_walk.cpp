@@ -198,9 +198,10 @@ char *kun_kana(char *p, int pos) {
     if (is_utf_kanji(at) != 0) break;
     const int span = char_span(at);
     if (span == 3) {
-      if (is_utf_hira(at) != 0 && in_paren) {
+      const bool hira = is_utf_hira(at) != 0;
+      if (hira && in_paren) {
         append_kana(e->yomi, sizeof e->yomi, at, &cut);
-      } else if (is_utf_hira(at) != 0 && in_square) {
+      } else if (hira && in_square) {
         append_kana(e->yomi2, sizeof e->yomi2, at, &cut);
       } else if (is_utf_kata(at) != 0 || is_utf_odori(at) != 0) {
         append_kana(e->okuri, sizeof e->okuri, at, &cut);

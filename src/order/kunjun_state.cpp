@@ -16,6 +16,7 @@ kunjun_state fresh_state() {
   s.dubious_kaeri_num = -1;
   s.swap_pair[0] = -1;
   s.swap_pair[1] = -1;
+  for (int &position : s.first_with_order) position = -1;
   return s;
 }
 

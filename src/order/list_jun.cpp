@@ -1,12 +1,38 @@
 // list_jun: per position of the sentence its reading order, the position read
 // right before it and the numbering of the backward jumps; the lookups on it
 // and its -v listing. Reads kan_index; writes the list of kunjun_state.
+#include <algorithm>
 #include <cstdio>
 
 #include "order/kunjun_state.h"
 #include "order/my_math.h"
 
 namespace ribaso {
+namespace {
+
+// Every check looks up each order of the sentence, some of them twice, so
+// the lookups go through tables rather than a scan each.
+void index_orders(kunjun_state &s) {
+  const int top = s.max_kunjun < kListJunSentinelJun ? s.max_kunjun : kListJunSentinelJun;
+  std::fill(s.first_with_order, s.first_with_order + top + 1, -1);
+  for (int i = s.list_length - 1; i >= 0; --i) {
+    const int jun = s.list_jun[i].jun;
+    if (jun > 0 && jun <= top) s.first_with_order[jun] = i;
+  }
+}
+
+void index_pres(kunjun_state &s) {
+  std::fill(s.first_with_pre, s.first_with_pre + s.list_length, -1);
+  for (int i = s.list_length - 1; i >= 0; --i) {
+    const int pre = s.list_jun[i].pre;
+    if (pre >= 0 && pre < s.list_length) s.first_with_pre[pre] = i;
+  }
+}
+
+// A position from a table, if the scan up to `count` reaches it.
+int within(int position, int count) { return position < count ? position : -1; }
+
+}  // namespace
 
 int init_list_jun() {
   kunjun_state &s = kunjun_globals();
@@ -20,6 +46,7 @@ int init_list_jun() {
   s.list_jun[n].jun = kListJunSentinelJun;
   s.list_length = n;
   s.max_kunjun = find_max_kunjun(n);
+  index_orders(s);
 
   int count = 0;
   for (int j = 0; j < n; ++j) {
@@ -32,26 +59,22 @@ int init_list_jun() {
     x.post = j;
     if (j < x.pre) x.kaeri_num = ++count;
   }
+  index_pres(s);
   return n;
 }
 
 int find_kunjun(int order, int max, int count) {
-  if (order > max || order <= 0) return -1;
   const kunjun_state &s = kunjun_globals();
-  for (int i = 0; i < count && i < kMaxEntries; ++i) {
-    if (s.list_jun[i].jun == order) return i;
-  }
-  return -1;
+  // Orders above the sentinel's cannot be reached and have no table slot.
+  if (order > max || order <= 0 || order > kListJunSentinelJun || order > s.max_kunjun) return -1;
+  return within(s.first_with_order[order], count);
 }
 
 int find_pre(int position, int count) {
   // A position that does not exist has no entry read after it.
-  if (position < 0) return -1;
   const kunjun_state &s = kunjun_globals();
-  for (int i = 0; i < count && i < kMaxEntries; ++i) {
-    if (s.list_jun[i].pre == position) return i;
-  }
-  return -1;
+  if (position < 0 || position >= s.list_length) return -1;
+  return within(s.first_with_pre[position], count);
 }
 
 int find_max_kunjun(int count) {

@@ -23,6 +23,14 @@ int prime_num(int index, int limit, int warn) {
   return 1;
 }
 
+int prime_index(int prime) {
+  if (prime == 1) return 0;
+  for (int j = 0; j < kPrimeCount; ++j) {
+    if (prime_n[j] == prime) return j + 1;
+  }
+  return -1;
+}
+
 int prime_simple_factorization(int a, int from, int limit) {
   for (int j = from;; ++j) {
     int prime = prime_num(j, limit, 0);

@@ -17,7 +17,14 @@ inline constexpr int kFactorialMax = 12;    // largest n whose n! fits in 32 bit
 int prime_num(int index, int limit, int warn);
 int prime_simple_factorization(int a, int from, int limit);
 int simple_factorization(int a);
+// The index of `prime` in the table; 0 for 1, -1 for a number the table lacks.
+int prime_index(int prime);
+// The next entry (step 1), the previous one (step -1) or the first one
+// (step 0) that shares the repeated kanji of `pos` and is still unnumbered.
 int find_double_kanji(int pos, int step);
+// The entries whose duplicate code is above 1 and divisible by the smallest
+// prime of the code at `pos` (by any, for code 1), counted up to `enough`.
+int count_occurrences(int pos, int enough);
 int swap_jufuku_kan_index(int a, int b);
 int PID(int property, int bit);
 int penalty_count();

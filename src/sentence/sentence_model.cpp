@@ -35,14 +35,18 @@ bool append_kan_index(kan_entry *kan, kaeri_entry *kaeri) {
     if (st.kan_index[i] == nullptr) {
       st.kan_index[i] = kan;
       st.kaeri_index[i] = kaeri;
+      ++st.table_version;
       return true;
     }
   }
   return false;
 }
 
+std::uint32_t read_table_version() { return sentence_globals().table_version; }
+
 void index_init() {
   sentence_state &st = sentence_globals();
+  ++st.table_version;
   for (int i = 0; i < kMaxEntries; ++i) {
     st.kan_index[i] = nullptr;
     st.kaeri_index[i] = nullptr;
@@ -53,6 +57,7 @@ void index_init() {
 // record is left behind whatever was put into the tables.
 void index_free() {
   sentence_state &st = sentence_globals();
+  ++st.table_version;
   for (int i = 0; i < kMaxEntries; ++i) {
     if (st.kan_index[i] != nullptr) free_label_record(st.kan_index[i]->label);
     free_kan_entry(st.kan_index[i]);

@@ -117,6 +117,9 @@ kaeri_entry *get_kaeri_index(int i);
 bool append_kan_index(kan_entry *kan, kaeri_entry *kaeri);
 void index_init();
 void index_free();
+// Changes whenever a record enters or leaves the tables, so that an index
+// built over the entries knows when to build itself anew.
+std::uint32_t read_table_version();
 void clear_set_kanji();
 void kunjun_clear();
 void kunjun_setup();

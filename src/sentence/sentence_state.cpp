@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 
-
 namespace ribaso {
 
 namespace {
@@ -93,7 +92,10 @@ int read_kun_sentence_line() { return g_sentence.kun_sentence_line; }
 
 void reset_sentence_state() {
   index_free();
+  // The version goes on counting, so that no index over the old tables is taken as current.
+  const std::uint32_t version = g_sentence.table_version + 1;
   g_sentence = start_state();
+  g_sentence.table_version = version;
 }
 
 }  // namespace ribaso

@@ -5,6 +5,7 @@
 // goes through the accessors of sentence_model.h and text_readers.h.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/run_state.h"
@@ -25,6 +26,7 @@ struct input_cursor {
 struct sentence_state {
   kan_entry *kan_index[kMaxEntries];
   kaeri_entry *kaeri_index[kMaxEntries];
+  std::uint32_t table_version;  // see read_table_version
   int kan_length;
   int chofuku_n;
   char kan_tail[kInputBufHakuSize];  // a sentence is never longer than its buffer

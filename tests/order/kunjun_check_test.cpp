@@ -59,6 +59,22 @@ TEST_F(KunjunCheck, ListJunLinksEachEntryToTheOneReadBeforeIt) {
   EXPECT_EQ(find_pre(-1, 6), -1);  // no position, no successor
 }
 
+TEST_F(KunjunCheck, LookupsSeeOnlyTheListOfTheLastCheck) {
+  // Nothing listed yet: no order has a position.
+  EXPECT_EQ(find_kunjun(1, 1, 6), -1);
+  build_orders(std::vector<int>{4, 1, 2, 3, 5});
+  init_list_jun();
+  EXPECT_EQ(find_kunjun(5, 5, 5), 4);
+  EXPECT_EQ(find_pre(3, 5), 0);
+  // A shorter sentence: the positions and orders of the longer one are gone.
+  build_orders(std::vector<int>{2, 1});
+  init_list_jun();
+  EXPECT_EQ(find_kunjun(2, 5, 5), 0);
+  EXPECT_EQ(find_kunjun(5, 5, 5), -1);
+  EXPECT_EQ(find_pre(3, 5), -1);
+  EXPECT_EQ(find_pre(1, 5), 0);
+}
+
 TEST_F(KunjunCheck, ListJunTakesTheKanjiOfARepeatCodeAndTheLowestOfTwoEqualOrders) {
   build({{1, 125, 0, "人"}, {2, 49, 0, "之"}, {2, 1, 0, "而"}, {3, 0, 0, "學"}, {-5, 0, 0, "學"}});
   init_list_jun();

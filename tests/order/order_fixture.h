@@ -32,6 +32,19 @@ class OrderTest : public ::testing::Test {
     for (const EntryValues &s : entries) add(s);
   }
 
+  // One more entry after those already in the tables.
+  static void add(const EntryValues &s) {
+    kan_entry *kan = new_kan_entry();
+    kaeri_entry *kaeri = new_kaeri_entry();
+    ASSERT_NE(kan, nullptr);
+    ASSERT_NE(kaeri, nullptr);
+    std::strcpy(kan->kanji, s.kanji);
+    kan->kunjun = s.kunjun;
+    kan->dup = s.dup;
+    kan->tuduki = s.tuduki;
+    ASSERT_TRUE(append_kan_index(kan, kaeri));
+  }
+
   template <class Container>
   static void build_orders(const Container &orders) {
     index_free();
@@ -44,18 +57,6 @@ class OrderTest : public ::testing::Test {
     reset_sentence_state();
     reset_kunjun_state();
     reset_run_state();
-  }
-
-  static void add(const EntryValues &s) {
-    kan_entry *kan = new_kan_entry();
-    kaeri_entry *kaeri = new_kaeri_entry();
-    ASSERT_NE(kan, nullptr);
-    ASSERT_NE(kaeri, nullptr);
-    std::strcpy(kan->kanji, s.kanji);
-    kan->kunjun = s.kunjun;
-    kan->dup = s.dup;
-    kan->tuduki = s.tuduki;
-    ASSERT_TRUE(append_kan_index(kan, kaeri));
   }
 };
 

@@ -61,6 +61,43 @@ TEST_F(OrderTest, FindDoubleKanjiForCodesZeroAndOne) {
   EXPECT_EQ(find_double_kanji(2, 1), 4);
 }
 
+TEST_F(FindDoubleKanji, LookupsFollowExchangedCodesAndNewTables) {
+  EXPECT_EQ(count_occurrences(0, kMaxEntries), 3);
+  // Slots 1 and 2 exchange their codes: the group of 5 is now 0, 1 and 4.
+  swap_jufuku_kan_index(1, 2);
+  EXPECT_EQ(find_double_kanji(0, 1), 1);
+  EXPECT_EQ(find_double_kanji(1, 1), 4);
+  EXPECT_EQ(find_double_kanji(2, 1), 3);
+  EXPECT_EQ(count_occurrences(2, kMaxEntries), 2);
+  // A sentence parsed after the lookups is looked up afresh.
+  build({{0, 5, 0, "人"}, {0, 0, 0, "之"}, {0, 25, 0, "人"}});
+  EXPECT_EQ(find_double_kanji(0, 1), 2);
+  EXPECT_EQ(find_double_kanji(1, 1), -1);
+  EXPECT_EQ(count_occurrences(1, kMaxEntries), 0);
+  EXPECT_EQ(count_occurrences(0, kMaxEntries), 2);
+  EXPECT_EQ(count_occurrences(2, 1), 1);
+}
+
+TEST_F(OrderTest, FindDoubleKanjiAcrossTheWholeTable) {
+  // Occurrences on both sides of the 64th slot and in the last one.
+  std::vector<EntryValues> all(kMaxEntries, EntryValues{0});
+  all[3].dup = 5;
+  all[63].dup = 25;
+  all[64].dup = 125;
+  all[kMaxEntries - 1].dup = 625;
+  index_free();
+  index_init();
+  for (const EntryValues &e : all) add(e);
+  EXPECT_EQ(find_double_kanji(3, 1), 63);
+  EXPECT_EQ(find_double_kanji(63, 1), 64);
+  EXPECT_EQ(find_double_kanji(64, 1), kMaxEntries - 1);
+  EXPECT_EQ(find_double_kanji(kMaxEntries - 1, -1), 64);
+  EXPECT_EQ(find_double_kanji(64, -1), 63);
+  EXPECT_EQ(find_double_kanji(63, -1), 3);
+  EXPECT_EQ(find_double_kanji(3, -1), -1);
+  EXPECT_EQ(count_occurrences(kMaxEntries - 1, 3), 3);
+}
+
 TEST_F(OrderTest, SwapExchangesCodesAndRefusesMissingEntries) {
   build({{0, 5}, {0, 25}, {-1, 0}});
   EXPECT_EQ(swap_jufuku_kan_index(0, 1), 0);
