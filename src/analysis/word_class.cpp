@@ -48,6 +48,8 @@ int reading_relation(const char *str, const char *reading, int type) {
   }
 }
 
+bool holds(const kan_entry *e, int bit) { return PID(e->property, bit) == 0; }
+
 accept_t combine(accept_t p, std::int32_t attr) {
   if (attr <= 1) return p;
   const accept_t next = std::lcm(p, static_cast<accept_t>(attr));
@@ -65,7 +67,7 @@ accept_t compound_acceptance(int pos, char *text) {
 
 bool has_property(int pos, int bit) {
   const kan_entry *e = get_kan_index(pos);
-  return e != nullptr && PID(e->property, bit) == 0;
+  return e != nullptr && holds(e, bit);
 }
 
 int kanlist_confirm(const lex_entry *e, const char *str, int type) {
@@ -99,12 +101,12 @@ accept_t hendoku_property_identify(int pos, const char *str, char *text) {
   accept_t p = 1;
   for (const HendokuTable &table : hendoku_tables) {
     const lex_entry *node = e->*table.node;
-    if (has_property(pos, table.bit) && node != nullptr && kanlist_confirm(node, str, 2) == 0) {
+    if (holds(e, table.bit) && node != nullptr && kanlist_confirm(node, str, 2) == 0) {
       p = combine(p, node->attr);
     }
   }
   if (p > 1) return p;
-  if (has_property(pos, kPropNoHendoku) && e->no_hendoku_node != nullptr &&
+  if (holds(e, kPropNoHendoku) && e->no_hendoku_node != nullptr &&
       kanlist_confirm(e->no_hendoku_node, str, 3) == 0) {
     return kAcceptNothing;
   }
