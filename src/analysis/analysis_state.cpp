@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "analysis/acceptance_memo.h"
 #include "analysis/sentence_analysis.h"
 #include "order/kunjun_state.h"
 
@@ -18,6 +19,7 @@ SentenceAnalysis &sentence_analysis() { return g_sentence_analysis; }
 void reset_sentence_analysis() {
   g_sentence_analysis = SentenceAnalysis{};
   reset_kunjun_state();
+  reset_acceptance_memo();
 }
 
 AnalysisState &analysis_state() { return g_analysis; }

@@ -19,13 +19,12 @@ namespace {
 constexpr std::int64_t kJukuCodeLimit = INT64_MAX / kJukuBase - kJukuBase;
 
 // A kanji with the members of its variant ring, looked up once for a scan of
-// the sentence. kanji_cmp(c, m) is 0 exactly when c starts with the bytes of
-// the kanji m, so each member is kept as its key and compared byte by byte.
+// the sentence. kanji_cmp(c, m) is 0 exactly when c's key is not 0 and equals
+// m's key, so an entry is matched by the key it holds.
 struct VariantSet {
-  static constexpr int kMembers = 8;  // the rest of a larger ring is compared with kanji_cmp
+  static constexpr int kMembers = 8;  // the rest of a larger ring is keyed as it is met
   std::uint32_t keys[kMembers];
   int count = 0;
-  const char *kanji;
   const itai_node *ring;
   const itai_node *rest = nullptr;  // first member not among the keys
 };
@@ -36,7 +35,6 @@ void add_member(VariantSet &v, const char *member) {
 
 VariantSet variants_of(const char *kanji) {
   VariantSet v{};
-  v.kanji = kanji;
   v.ring = find_itai(kanji);
   add_member(v, kanji);
   if (v.ring == nullptr) return v;
@@ -46,29 +44,22 @@ VariantSet variants_of(const char *kanji) {
   return v;
 }
 
-// The candidate's first bytes are those of the kanji whose key is `key`.
-bool starts_with_key(const char *candidate, std::uint32_t key) {
-  int shift = key > 0xFFFFFF ? 24 : 16;
-  for (int i = 0; shift >= 0; ++i, shift -= 8) {
-    if (static_cast<unsigned char>(candidate[i]) != (key >> shift & 0xFF)) return false;
-  }
-  return true;
-}
-
-bool matches(const VariantSet &v, const char *candidate) {
+bool matches(const VariantSet &v, const kan_entry *e) {
+  if (e->key == 0) return false;
   for (int i = 0; i < v.count; ++i) {
-    if (starts_with_key(candidate, v.keys[i])) return true;
+    if (e->key == v.keys[i]) return true;
   }
   for (const itai_node *n = v.rest; n != nullptr && n != v.ring; n = n->ring) {
-    if (kanji_cmp(candidate, n->text) == 0) return true;
+    if (e->key == kanji_key(n->text)) return true;
   }
   return false;
 }
 
 int count_pair(const char *text, const char *a, const char *b) {
   char pair[2 * kKanjiSize];
-  std::strcpy(pair, a);
-  std::strcat(pair, b);
+  const std::size_t a_len = std::strlen(a);
+  std::memcpy(pair, a, a_len);
+  std::memcpy(pair + a_len, b, std::strlen(b) + 1);
   return mb_strcount(text, pair);
 }
 
@@ -95,6 +86,8 @@ int find_jukugo(int pos, const char *text) {
   const kan_entry *self = get_kan_index(pos);
   if (self == nullptr || text == nullptr) return 0;
   const char *after = text + is_utf_kanji(text);
+  // Both pairs hold this kanji: where it is not read again, neither is there.
+  if (std::strstr(after, self->kanji) == nullptr) return 0;
   int sum = 0;
   if (const kan_entry *before = get_kan_index(pos - 1))
     sum += 100 * count_pair(after, before->kanji, self->kanji);
@@ -106,10 +99,11 @@ std::int64_t exist_juku(const char *first, const char *second, int form) {
   const VariantSet first_set = variants_of(first);
   const VariantSet second_set = variants_of(second);
   std::int64_t code = 1;
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
-    const kan_entry *next = get_kan_index(i + 1);
-    if (next == nullptr || next->kunjun != 0 || !matches(first_set, e->kanji)) continue;
-    if (!matches(second_set, next->kanji)) continue;
+  // Each entry is fetched once: the one after it is the next one's `e`.
+  const kan_entry *next = nullptr;
+  for (int i = 0; const kan_entry *e = i == 0 ? get_kan_index(0) : next; ++i) {
+    next = get_kan_index(i + 1);
+    if (next == nullptr || next->kunjun != 0 || !matches(first_set, e) || !matches(second_set, next)) continue;
     int place;
     if (form == 0 && e->kunjun == 0) {
       place = i;

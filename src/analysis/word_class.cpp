@@ -8,6 +8,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "analysis/acceptance_memo.h"
 #include "analysis/bound_characters.h"
 #include "analysis/compound_words.h"
 #include "lexicon/lexicon.h"
@@ -48,6 +49,8 @@ int reading_relation(const char *str, const char *reading, int type) {
   }
 }
 
+bool holds(const kan_entry *e, int bit) { return PID(e->property, bit) == 0; }
+
 accept_t combine(accept_t p, std::int32_t attr) {
   if (attr <= 1) return p;
   const accept_t next = std::lcm(p, static_cast<accept_t>(attr));
@@ -61,11 +64,31 @@ accept_t compound_acceptance(int pos, char *text) {
   return is_non_hendoku(pos, okuri) == 1 ? kAcceptEveryCase : kAcceptNothing;
 }
 
+// The product for entry `e` at `pos` read with `str`; `text`, the reading
+// from this kanji on, counts only when `str` is empty.
+accept_t acceptance_of(int pos, const kan_entry *e, const char *str, char *text) {
+  if (is_tokoro(pos) == 0) return kAcceptTokoro;
+  accept_t p = 1;
+  for (const HendokuTable &table : hendoku_tables) {
+    const lex_entry *node = e->*table.node;
+    if (holds(e, table.bit) && node != nullptr && kanlist_confirm(node, str, 2) == 0) {
+      p = combine(p, node->attr);
+    }
+  }
+  if (p > 1) return p;
+  if (holds(e, kPropNoHendoku) && e->no_hendoku_node != nullptr &&
+      kanlist_confirm(e->no_hendoku_node, str, 3) == 0) {
+    return kAcceptNothing;
+  }
+  if (str[0] != '\0') return is_non_hendoku(pos, str) == 1 ? kAcceptEveryCase : kAcceptNothing;
+  return compound_acceptance(pos, text);
+}
+
 }  // namespace
 
 bool has_property(int pos, int bit) {
   const kan_entry *e = get_kan_index(pos);
-  return e != nullptr && PID(e->property, bit) == 0;
+  return e != nullptr && holds(e, bit);
 }
 
 int kanlist_confirm(const lex_entry *e, const char *str, int type) {
@@ -95,21 +118,12 @@ int is_tokoro(int pos) {
 accept_t hendoku_property_identify(int pos, const char *str, char *text) {
   const kan_entry *e = get_kan_index(pos);
   if (e == nullptr || str == nullptr) return kAcceptNothing;
-  if (is_tokoro(pos) == 0) return kAcceptTokoro;
-  accept_t p = 1;
-  for (const HendokuTable &table : hendoku_tables) {
-    const lex_entry *node = e->*table.node;
-    if (has_property(pos, table.bit) && node != nullptr && kanlist_confirm(node, str, 2) == 0) {
-      p = combine(p, node->attr);
-    }
-  }
-  if (p > 1) return p;
-  if (has_property(pos, kPropNoHendoku) && e->no_hendoku_node != nullptr &&
-      kanlist_confirm(e->no_hendoku_node, str, 3) == 0) {
-    return kAcceptNothing;
-  }
-  if (str[0] != '\0') return is_non_hendoku(pos, str) == 1 ? kAcceptEveryCase : kAcceptNothing;
-  return compound_acceptance(pos, text);
+  AcceptanceQuestion q;
+  if (!acceptance_question(*e, str, &q)) return acceptance_of(pos, e, str, text);
+  if (const accept_t *known = remembered_acceptance(q)) return *known;
+  const accept_t product = acceptance_of(pos, e, str, text);
+  remember_acceptance(q, product);
+  return product;
 }
 
 int hukusi_property_identify(int pos, const char *str) {

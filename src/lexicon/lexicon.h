@@ -90,6 +90,9 @@ void free_kankun_entries(kankun_entry *list);
 void load_lexicon();
 // Releases every list and empties the heads. For tests and the end of a run.
 void reset_lexicon();
+// Grows with every load, reset or change of the lists, so that an answer
+// worked out from the lexicon can tell whether it still holds.
+std::uint64_t lexicon_changes();
 
 const lex_entry *find_root_okuri();
 const lex_entry *find_root_okikana();

@@ -7,12 +7,15 @@ namespace ribaso {
 namespace {
 LexiconState g_lexicon{};
 LexiconIndex g_index{};
+std::uint64_t g_changes = 0;
 }  // namespace
 
 LexiconState &lexicon_state() {
   g_index.stale = true;
+  ++g_changes;
   return g_lexicon;
 }
+std::uint64_t lexicon_changes() { return g_changes; }
 const LexiconState &read_lexicon_state() { return g_lexicon; }
 LexiconIndex &lexicon_index() { return g_index; }
 
@@ -46,6 +49,7 @@ void reset_lexicon() {
   free_kan_list(s.hitei_hukusi);
   s = LexiconState{};
   g_index = LexiconIndex{};
+  ++g_changes;
 }
 
 }  // namespace ribaso

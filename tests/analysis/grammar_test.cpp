@@ -73,6 +73,26 @@ TEST_F(Grammar, AcceptanceProducts) {
   }
 }
 
+// Products are remembered across walks and sentences; a remembered one must
+// give way when the entry's bits change or the lexicon is loaded anew, even
+// where the new lists take the places of the old ones.
+TEST_F(Grammar, RememberedProductsFollowTheLexiconAndTheEntry) {
+  lexicon({{"hendoku.tbl", "有?W!ル\n"}});
+  sentence("有。");
+  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 37);
+  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 37);
+  const std::int32_t bits = entry(0).property;
+  entry(0).property = -1;  // no bits left: the reading decides
+  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 1160579333);
+  entry(0).property = bits;
+
+  reset_lexicon();
+  lexicon({{"hendoku.tbl", "有?W!リ\n"}});
+  reset_sentence_state();
+  sentence("有。");
+  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 1160579333);
+}
+
 TEST_F(Grammar, ProductOfLargeAttributesDoesNotOverflow) {
   lexicon({{"hendoku.tbl", "有?E!ル\n"}, {"hendoku2.tbl", "有?EC!ル\n"}});
   sentence("有。");
