@@ -25,6 +25,12 @@ bool okuri_fits(const kan_entry &e, const saidoku_entry &s) {
   return std::strncmp(e.okuri, s.okuri, static_cast<std::size_t>(s.okuri_len)) == 0;
 }
 
+// Lines of other kanji never match, so the walk starts at the first of this
+// one; the parser noted it for the lexicon's own table.
+const saidoku_entry *first_line_of(const kan_entry &e, const saidoku_entry *list) {
+  return list == find_root_saidoku() ? e.saidoku_node : first_keyed(list, e.kanji);
+}
+
 }  // namespace
 
 void saidoku_identify(const saidoku_entry *list) {
@@ -32,8 +38,7 @@ void saidoku_identify(const saidoku_entry *list) {
   while (kan_entry *head = get_kan_index(a)) {
     int next = a + 1;
     if (head->key != 0) {  // a kanji: only kanji head a line
-      // Lines of other kanji never match, so the walk starts at the first of this one.
-      for (const saidoku_entry *s = first_keyed(list, head->kanji); s != nullptr; s = s->next) {
+      for (const saidoku_entry *s = first_line_of(*head, list); s != nullptr; s = s->next) {
         if (b3_strlcmp(s->kanji, head->kanji) != 0) continue;
         int i = a;
         kan_entry *second = get_kan_index(a + 1);

@@ -205,6 +205,7 @@ void look_up_lexicon(kan_entry *e) {
       bits |= list.bit;
       if (list.node != nullptr) e->*list.node = entries->*list.entry;
     }
+    e->saidoku_node = entries->saidoku;
   }
   e->property = bits == 0 ? -1 : -bits;
 }

@@ -11,8 +11,9 @@
 
 namespace ribaso {
 
-struct lex_entry;    // lexicon record (lexicon/lexicon.h)
-struct yomi_record;  // one table reading (lexicon/lexicon.h)
+struct lex_entry;      // lexicon record (lexicon/lexicon.h)
+struct saidoku_entry;  // saidoku.tbl line (lexicon/lexicon.h)
+struct yomi_record;    // one table reading (lexicon/lexicon.h)
 
 inline constexpr int kMaxEntries = 100;          // slots of kan_index and kaeri_index
 inline constexpr int kKanjiSize = 5;             // one character, or "\\NG", and a NUL
@@ -75,6 +76,7 @@ struct kan_entry {
   const lex_entry *hendoku3_node;
   const lex_entry *hendoku4_node;
   const lex_entry *hendoku5_node;
+  const saidoku_entry *saidoku_node;  // the first saidoku.tbl line of this kanji
   std::int32_t property;
   std::int32_t is_dosi;
   char group;
