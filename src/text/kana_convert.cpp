@@ -6,6 +6,7 @@
 // characters, leave the lead byte alone and rewrite only the second and third
 // bytes, so each character is converted at most once.
 #include <cstring>
+#include <iterator>
 
 #include "text/utf_char.h"
 
@@ -13,17 +14,10 @@ namespace ribaso {
 
 namespace {
 
-struct Fold {
-  const char *from;
-  const char *to;
-};
-
-constexpr Fold kHalfWidthPunctuation[] = {
-    {"\uFF62", "「"},
-    {"\uFF63", "」"},
-    {"\uFF61", "。"},
-    {"\uFF64", "、"},
-};
+// The full forms of U+FF61 to U+FF64 (EF BD A1 to EF BD A4), in that order;
+// each is three bytes, as the half-width form is.
+constexpr const char *kFullFormOfHalfWidth[] = {"。", "「", "」", "、"};
+constexpr unsigned char kFirstHalfWidthTail = 0xA1;
 
 // The second and third bytes of a 3-byte character as one number.
 int tail_of(const unsigned char *u) { return (u[1] << 8) | u[2]; }
@@ -74,12 +68,12 @@ char *shift_kana(char *s, const Shift (&shifts)[N]) {
 
 char *han_yaku_normalize(char *s) {
   if (s == nullptr) return s;
-  for (const Fold &fold : kHalfWidthPunctuation) {
-    const std::size_t len = std::strlen(fold.from);
-    if (std::strncmp(s, fold.from, len) == 0) {
-      std::memcpy(s, fold.to, len);
-      break;
-    }
+  // Byte by byte, so a shorter string ends the test at its NUL; every reader
+  // calls this for every character.
+  const auto *u = reinterpret_cast<const unsigned char *>(s);
+  if (u[0] == 0xEF && u[1] == 0xBD && u[2] >= kFirstHalfWidthTail &&
+      u[2] < kFirstHalfWidthTail + std::size(kFullFormOfHalfWidth)) {
+    std::memcpy(s, kFullFormOfHalfWidth[u[2] - kFirstHalfWidthTail], 3);
   }
   return s;
 }
