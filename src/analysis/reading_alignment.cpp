@@ -179,8 +179,8 @@ bool any_due() {
 }  // namespace
 
 int kanakan_identify(const kankun_entry *list) {
-  reset_alignment_marks();
   if (!any_due()) return 0;
+  reset_alignment_marks();
   for (int i = 0; get_kan_index(i) != nullptr; ++i) {
     okuri_identify(i, find_root_okuri());
     okiji_kaisi_identify(i, kKaisiStepLimit);
