@@ -10,7 +10,7 @@
 #include "analysis/return_marks.h"
 
 #include <cstdio>
-#include <cstring>
+#include <cstddef>
 
 #include "analysis/mark_series.h"
 #include "analysis/sentence_analysis.h"
@@ -34,11 +34,12 @@ int sentence_length() {
 int kunjun_at(int i) { return get_kan_index(i)->kunjun; }
 kaeri_entry &kaeri_at(int i) { return *get_kaeri_index(i); }
 
+// Marks are a few bytes: copied in place, not measured first and copied after.
 void set_kaeri(int i, const char *mark) {
-  kan_entry *k = get_kan_index(i);
-  const std::size_t n = strnlen(mark, sizeof k->kaeri - 1);
-  std::memcpy(k->kaeri, mark, n);
-  k->kaeri[n] = '\0';
+  char *out = get_kan_index(i)->kaeri;
+  std::size_t n = 0;
+  for (; n < sizeof kan_entry::kaeri - 1 && mark[n] != '\0'; ++n) out[n] = mark[n];
+  out[n] = '\0';
 }
 
 void report_unmarkable() {
