@@ -60,7 +60,7 @@ int special_okuri_len(int i, const lex_entry *list) {
 int okuri_identify(int i, const lex_entry *list) {
   const int len = special_okuri_len(i, list);
   if (len == 0) return 1;
-  analysis_state().alignment.skip[i] = len;
+  alignment_marks().skip[i] = len;
   return 0;
 }
 
@@ -84,7 +84,7 @@ int okiji_kaisi_identify(int idx, int limit) {
       if (r->len <= 0 || b3_strrcmp(e->okuri, r->text) != 0) continue;
       const int next = preceeding_kan(e->kunjun, -1);
       if (next > 0 && next < j) {
-        analysis_state().alignment.skip[j] = r->len;
+        alignment_marks().skip[j] = r->len;
         return j;
       }
       return -1;

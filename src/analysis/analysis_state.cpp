@@ -38,7 +38,9 @@ void keep_unread_tail(const char *text) {
 
 const char *read_unread_tail() { return g_sentence_analysis.unread_tail; }
 
-void reset_alignment_marks() { g_analysis.alignment = AlignmentMarks{}; }
+AlignmentMarks &alignment_marks() { return g_sentence_analysis.alignment; }
+
+void reset_alignment_marks() { g_sentence_analysis.alignment = AlignmentMarks{}; }
 
 void set_reading_buffer(char *start, std::size_t size) {
   g_analysis.kun_start = start;

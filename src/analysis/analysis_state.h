@@ -1,11 +1,12 @@
 // State of the reading analysis of one sentence: the retry counters that the
 // sentence driver and the walk share, the preposition count of the current
 // walk, the verdicts kept for the analysis report, the bounds of the
-// reading buffer that variant rewriting may grow into, and the per-position
-// marks of the reading alignment.
+// reading buffer that variant rewriting may grow into; and apart from them
+// the per-position marks of the reading alignment.
 //
-// Everything lives in one struct, part of the SentenceAnalysis context and
-// reached through analysis_state(); reset_sentence_analysis() puts it back.
+// Both are part of the SentenceAnalysis context, reached through
+// analysis_state() and alignment_marks(); reset_sentence_analysis() puts
+// them back.
 #pragma once
 
 #include <cstddef>
@@ -59,7 +60,6 @@ struct AnalysisState {
   bool okuri_cut_reported = false;
   int note_counts[static_cast<int>(SentenceNote::count)] =
       {};  // messages said so far, by kind  // one message per sentence for over-long kana runs
-  AlignmentMarks alignment = {};
 };
 
 // The state of the sentence analysis (sentence_analysis.h owns it).
@@ -71,7 +71,9 @@ void begin_sentence_analysis(char *kun);
 void keep_unread_tail(const char *text);
 const char *read_unread_tail();
 
-// Clears the alignment marks before a sentence is aligned.
+// The marks of the sentence being aligned. Only the alignment reads them,
+// and it clears them first, so a sentence it has no work in leaves them be.
+AlignmentMarks &alignment_marks();
 void reset_alignment_marks();
 
 // The reading buffer that find_kan may rewrite; set once per walk.

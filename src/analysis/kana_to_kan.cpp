@@ -89,7 +89,7 @@ int kana_to_kan(const yomi_record *readings, int k, int n, int mode) {
     return -1;
   const int d = mode == kSearchForward ? 1 : -1;
   const int q = mode == kSearchBack ? post_joji(k) : -1;
-  const AlignmentMarks &marks = analysis_state().alignment;
+  const AlignmentMarks &marks = alignment_marks();
   for (int p = d > 0 ? k + n : k - 1; p >= 0; p += d) {
     const kan_entry *nb = get_kan_index(p);
     if (nb == nullptr) break;

@@ -67,7 +67,7 @@ void finish_sentence(bool align) {
     report_inexpressible_order();
   }
   prepear_code();
-  apply_test_verdicts();
+  if (g_test_read() == 1) apply_test_verdicts();  // verdicts are recorded in test mode only
 }
 
 enum class CourseEnd { success, failed, next_course, stop };

@@ -22,7 +22,7 @@ constexpr int kGroupMax = 3;                       // kanji of one kankun.tbl ke
 constexpr int kCandidateSize = kGroupMax * 4 + 1;  // three kanji of up to four bytes and a NUL
 constexpr std::int32_t kResolved = 1;              // what the report's 性質 column shows for such a kanji
 
-AlignmentMarks &marks() { return analysis_state().alignment; }
+AlignmentMarks &marks() { return alignment_marks(); }
 
 bool unread(int i) {
   const kan_entry *e = get_kan_index(i);
@@ -114,10 +114,12 @@ int handle_kana(int r, const kankun_entry *list) {
   return 1;
 }
 
+// Only unread kanji and re-read characters are aligned.
+bool aligned_kind(const kan_entry &e) { return e.kunjun == 0 || (e.kunjun > 0 && e.saidoku == 1); }
+
 bool forward_due(int i) {
   const kan_entry *e = get_kan_index(i);
-  if (e == nullptr || marks().visited[i]) return false;
-  return e->kunjun == 0 || (e->kunjun > 0 && e->saidoku == 1);
+  return e != nullptr && !marks().visited[i] && aligned_kind(*e);
 }
 
 int handle(int r, const kankun_entry *list, int *warnings) {
@@ -167,11 +169,11 @@ void backward_pass(const kankun_entry *list) {
   }
 }
 
-// Only unread kanji and re-read characters are aligned, and most sentences
-// have neither: then no pass has anything to do.
+// Most sentences have nothing to align: then no pass has anything to do,
+// and the marks are not even cleared.
 bool any_due() {
-  for (int i = 0; get_kan_index(i) != nullptr; ++i) {
-    if (forward_due(i)) return true;
+  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+    if (aligned_kind(*e)) return true;
   }
   return false;
 }
@@ -179,8 +181,8 @@ bool any_due() {
 }  // namespace
 
 int kanakan_identify(const kankun_entry *list) {
-  reset_alignment_marks();
   if (!any_due()) return 0;
+  reset_alignment_marks();
   for (int i = 0; get_kan_index(i) != nullptr; ++i) {
     okuri_identify(i, find_root_okuri());
     okiji_kaisi_identify(i, kKaisiStepLimit);

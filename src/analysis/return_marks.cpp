@@ -10,7 +10,7 @@
 #include "analysis/return_marks.h"
 
 #include <cstdio>
-#include <cstring>
+#include <cstddef>
 
 #include "analysis/mark_series.h"
 #include "analysis/sentence_analysis.h"
@@ -34,11 +34,12 @@ int sentence_length() {
 int kunjun_at(int i) { return get_kan_index(i)->kunjun; }
 kaeri_entry &kaeri_at(int i) { return *get_kaeri_index(i); }
 
+// Marks are a few bytes: copied in place, not measured first and copied after.
 void set_kaeri(int i, const char *mark) {
-  kan_entry *k = get_kan_index(i);
-  const std::size_t n = strnlen(mark, sizeof k->kaeri - 1);
-  std::memcpy(k->kaeri, mark, n);
-  k->kaeri[n] = '\0';
+  char *out = get_kan_index(i)->kaeri;
+  std::size_t n = 0;
+  for (; n < sizeof kan_entry::kaeri - 1 && mark[n] != '\0'; ++n) out[n] = mark[n];
+  out[n] = '\0';
 }
 
 void report_unmarkable() {
@@ -101,6 +102,20 @@ punctuation_pair re_across_punctuation(int c, int s) {
   kaeri_at(c).level[s] = 0;
   kaeri_at(q).re = 1;
   return punctuation_pair::re_mark;
+}
+
+void write_re_marks(int length) {
+  for (int i = 0; i < length; ++i) {
+    if (kaeri_at(i).re == 1) set_kaeri(i, kReMark);
+  }
+}
+
+// Whether the kanji at j with order `order` is read after something to its
+// right (f_or_b), given the order `next` of the next position that is not
+// punctuation: a read kanji there of another order decides it at once.
+bool read_after_right(int j, int order, int next) {
+  if (next > 0 && next != order) return next < order;
+  return f_or_b(j, order) == 1;
 }
 
 }  // namespace
@@ -176,12 +191,7 @@ int utu_kaeri(int c, int s, int n, int strata, int add) {
   return result;
 }
 
-void reten() {
-  const int length = sentence_length();
-  for (int i = 0; i < length; ++i) {
-    if (kaeri_at(i).re == 1) set_kaeri(i, kReMark);
-  }
-}
+void reten() { write_re_marks(sentence_length()); }
 
 void kaeri_print() {
   const int length = sentence_length();
@@ -202,13 +212,11 @@ void prepear_code() {
   const int length = sentence_length();
   for (int j = 0; j < length; ++j) {
     const int order = kunjun_at(j);
-    bool r = false;
     const int p = next_read_position(j, length);
-    if (p >= 0 && kunjun_at(p) > 0 && read_next(kunjun_at(p), order)) {
-      kaeri_at(j).re = 1;
-      r = true;
-    }
-    const bool returns = !r && f_or_b(j, order) == 1;
+    const int next = p >= 0 ? kunjun_at(p) : -1;
+    const bool r = next > 0 && read_next(next, order);
+    if (r) kaeri_at(j).re = 1;
+    const bool returns = !r && read_after_right(j, order, next);
     if (s > 0 && order != -1 && read_next(order, marks_state().start[s])) {
       if (returns) {
         continue_stratum(j, s);
@@ -228,7 +236,7 @@ void prepear_code() {
     }
   }
   if (read_verbose() > 1) kaeri_print();
-  reten();
+  write_re_marks(length);
 }
 
 }  // namespace ribaso

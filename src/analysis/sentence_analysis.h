@@ -1,7 +1,7 @@
 // The analysis of one sentence keeps everything it carries from step to step
-// here: the retry counters, walk bookkeeping, alignment marks, test verdicts
-// and message counts (AnalysisState), and the working tables of the return
-// marks. The order check's tables belong to the order arithmetic below and
+// here: the retry counters, walk bookkeeping, test verdicts and message
+// counts (AnalysisState), the alignment marks, and the working tables of the
+// return marks. The order check's tables belong to the order arithmetic below and
 // are reset with the rest. One instance per run; the accessors the steps use
 // (analysis_state, return_mark_globals) reach into it, and the sentence
 // driver passes it by reference.
@@ -15,6 +15,9 @@ namespace ribaso {
 struct SentenceAnalysis {
   AnalysisState state;
   return_mark_state marks;
+  // Cleared by the alignment itself, and only for a sentence it has work in,
+  // so that starting each sentence afresh stays cheap.
+  AlignmentMarks alignment = {};
   // Outlives the sentence that left it, so it stays out of `state`, which
   // every sentence starts afresh.
   char unread_tail[kUnreadTailSize] = {};
