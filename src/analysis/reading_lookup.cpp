@@ -93,7 +93,10 @@ bool make_kanokuri(char *text, kanokuri *out) {
   if (text == nullptr || *text == '\0') return false;
   const int len = is_utf_kanji(text);
   if (len == 0) return false;
-  std::memcpy(out->kan, text, static_cast<std::size_t>(len));
+  // Four bytes whatever the length, so the copy needs no call: after a whole
+  // kanji of three bytes the fourth is the next byte of the text or its NUL.
+  static_assert(kKanokuriKanSize >= 5, "a kanji of four bytes and a NUL");
+  std::memcpy(out->kan, text, 4);
   out->kan[len] = '\0';
   out->at = text;
   // Copied as it is scanned; a longer run is cut at a whole kana.
