@@ -89,24 +89,22 @@ int preceeding_kan(int order, int back) {
   return -1;
 }
 
-const char *skip_kana(const char *str) {
-  const char *at = str;
-  while (*at != '\0' && (is_utf_kata(at) != 0 || is_utf_hira(at) != 0)) at += 3;
-  return at;
-}
-
 bool make_kanokuri(char *text, kanokuri *out) {
   if (text == nullptr || *text == '\0') return false;
   const int len = is_utf_kanji(text);
   if (len == 0) return false;
-  std::memcpy(out->kan, text, static_cast<std::size_t>(len));
+  // Four bytes whatever the length, so the copy needs no call: after a whole
+  // kanji of three bytes the fourth is the next byte of the text or its NUL.
+  static_assert(kKanokuriKanSize >= 5, "a kanji of four bytes and a NUL");
+  std::memcpy(out->kan, text, 4);
   out->kan[len] = '\0';
   out->at = text;
-  const char *from = skip_yomi(text + len);
-  const char *to = skip_kana(from);
-  auto n = static_cast<std::size_t>(to - from);
-  if (n > kKanokuriOkuriSize - 1) n = (kKanokuriOkuriSize - 1) / 3 * 3;  // kana are three bytes
-  std::memcpy(out->okuri, from, n);
+  // Copied as it is scanned; a longer run is cut at a whole kana.
+  std::size_t n = 0;
+  for (const char *at = skip_yomi(text + len); n + 3 < kKanokuriOkuriSize && is_utf_kana(at) != 0; at += 3) {
+    std::memcpy(out->okuri + n, at, 3);
+    n += 3;
+  }
   out->okuri[n] = '\0';
   return true;
 }

@@ -31,7 +31,5 @@ int preceeding_kan(int order, int back);
 bool make_kanokuri(char *text, kanokuri *out);
 // The record of the next kanji of the reading text after the kanji at `text`.
 bool succeeding_kan(char *text, kanokuri *out);
-// First character at or after `str` that is neither katakana nor hiragana.
-const char *skip_kana(const char *str);
 
 }  // namespace ribaso

@@ -183,7 +183,9 @@ char *kun_kana(char *p, int pos) {
   bool in_paren = false;
   bool in_square = false;
   bool cut = false;
-  e->okuri[0] = '\0';
+  // The okurigana is written afresh, so its length is kept here rather than
+  // measured again at every kana.
+  std::size_t okuri_len = 0;
   char *at = p;
   while (*at != '\0') {
     const auto lead = static_cast<unsigned char>(*at);
@@ -198,18 +200,26 @@ char *kun_kana(char *p, int pos) {
     if (is_utf_kanji(at) != 0) break;
     const int span = char_span(at);
     if (span == 3) {
-      const bool hira = is_utf_hira(at) != 0;
-      if (hira && in_paren) {
-        append_kana(e->yomi, sizeof e->yomi, at, &cut);
-      } else if (hira && in_square) {
-        append_kana(e->yomi2, sizeof e->yomi2, at, &cut);
-      } else if (is_utf_kata(at) != 0 || is_utf_odori(at) != 0) {
-        append_kana(e->okuri, sizeof e->okuri, at, &cut);
+      // Katakana first: the okurigana is the common case.
+      if (is_utf_kata(at) != 0 || is_utf_odori(at) != 0) {
+        if (okuri_len + 3 < sizeof e->okuri) {
+          std::memcpy(e->okuri + okuri_len, at, 3);
+          okuri_len += 3;
+        } else {
+          cut = true;
+        }
+      } else if (is_utf_hira(at) != 0) {
+        if (in_paren) {
+          append_kana(e->yomi, sizeof e->yomi, at, &cut);
+        } else if (in_square) {
+          append_kana(e->yomi2, sizeof e->yomi2, at, &cut);
+        }
       }
     }
     at += span;
   }
-  e->okuri_len = static_cast<std::int32_t>(std::strlen(e->okuri));
+  e->okuri[okuri_len] = '\0';
+  e->okuri_len = static_cast<std::int32_t>(okuri_len);
   AnalysisState &st = analysis_state();
   if (cut && !st.okuri_cut_reported) {
     st.okuri_cut_reported = true;

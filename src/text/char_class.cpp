@@ -68,6 +68,14 @@ int is_utf_hira(const char *s) {
 int is_utf_kata(const char *s) {
   return s != nullptr && between<3, packed(kata_s, 3), packed(kata_e, 3)>(s) ? 1 : 0;
 }
+// The two ranges meet at U+30A0, which is in neither; one test of the
+// packed bytes answers for both, where the walks ask whether a run of kana
+// goes on.
+int is_utf_kana(const char *s) {
+  if (s == nullptr || static_cast<unsigned char>(s[0]) != 0xE3 || !is_whole(s, 3)) return 0;
+  const std::uint32_t v = packed(s, 3);
+  return v > packed(hira_s, 3) && v < packed(kata_e, 3) && v != packed(hira_e, 3) ? 1 : 0;
+}
 int is_utf_3b_ascii(const char *s) {
   return s != nullptr && between<3, packed(ascii_s, 3), packed(ascii_e, 3)>(s) ? 1 : 0;
 }

@@ -78,6 +78,8 @@ inline int is_utf_kanji(const char *s) {
 }
 int is_utf_hira(const char *s);
 int is_utf_kata(const char *s);
+// is_utf_hira or is_utf_kata.
+int is_utf_kana(const char *s);
 int is_utf_3b_ascii(const char *s);
 int is_utf_toten(const char *s);
 int is_utf_kuten(const char *s);

@@ -108,12 +108,29 @@ TEST(CharClassTest, KanjiAreExactlyTheThreeRangesOverAllCodePoints) {
   }
 }
 
+// The one test of a kana run agrees with the two class tests everywhere,
+// U+30A0 between the ranges and characters cut short included.
+TEST(CharClassTest, KanaIsHiraganaOrKatakanaOverAllCodePoints) {
+  for (char32_t cp = 1; cp <= 0xFFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    const std::string s = utf8(cp);
+    for (std::size_t len = s.size(); len > 0; --len) {
+      const std::string cut = s.substr(0, len);
+      const int expected = is_utf_hira(cut.c_str()) != 0 || is_utf_kata(cut.c_str()) != 0 ? 1 : 0;
+      ASSERT_EQ(is_utf_kana(cut.c_str()), expected) << "U+" << std::hex << static_cast<unsigned>(cp) << " " << len;
+    }
+  }
+  EXPECT_EQ(is_utf_kana("ぁ"), 1);
+  EXPECT_EQ(is_utf_kana("ヹ"), 1);
+  EXPECT_EQ(is_utf_kana("\u30A0"), 0);
+}
+
 TEST(CharClassTest, NullIsInNoClass) {
   using Predicate = int (*)(const char *);
   const Predicate predicates[] = {is_utf_kanji, is_utf_hira,       is_utf_kata,    is_utf_3b_ascii,
                                   is_utf_toten, is_utf_kuten,      is_utf_nakaten, is_utf_odori,
                                   is_utf_hyph,  is_utf_kakko,      is_utf_wkakko,  is_utf_angle,
-                                  is_utf_char,  is_utf_kan_or_yaku};
+                                  is_utf_char,  is_utf_kan_or_yaku, is_utf_kana};
   for (Predicate predicate : predicates) EXPECT_EQ(predicate(nullptr), 0);
 }
 
