@@ -104,12 +104,6 @@ punctuation_pair re_across_punctuation(int c, int s) {
   return punctuation_pair::re_mark;
 }
 
-void write_re_marks(int length) {
-  for (int i = 0; i < length; ++i) {
-    if (kaeri_at(i).re == 1) set_kaeri(i, kReMark);
-  }
-}
-
 // Whether the kanji at j with order `order` is read after something to its
 // right (f_or_b), given the order `next` of the next position that is not
 // punctuation: a read kanji there of another order decides it at once.
@@ -191,7 +185,12 @@ int utu_kaeri(int c, int s, int n, int strata, int add) {
   return result;
 }
 
-void reten() { write_re_marks(sentence_length()); }
+void reten() {
+  const int length = sentence_length();
+  for (int i = 0; i < length; ++i) {
+    if (kaeri_at(i).re == 1) set_kaeri(i, kReMark);
+  }
+}
 
 void kaeri_print() {
   const int length = sentence_length();
@@ -236,7 +235,7 @@ void prepear_code() {
     }
   }
   if (read_verbose() > 1) kaeri_print();
-  write_re_marks(length);
+  reten();
 }
 
 }  // namespace ribaso
