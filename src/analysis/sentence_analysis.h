@@ -1,10 +1,11 @@
 // The analysis of one sentence keeps everything it carries from step to step
 // here: the retry counters, walk bookkeeping, test verdicts and message
 // counts (AnalysisState), the alignment marks, and the working tables of the
-// return marks. The order check's tables belong to the order arithmetic below and
-// are reset with the rest. One instance per run; the accessors the steps use
-// (analysis_state, return_mark_globals) reach into it, and the sentence
-// driver passes it by reference.
+// return marks. The order check's tables belong to the order arithmetic below,
+// and the memo of acceptance products (acceptance_memo.h) outlives sentences;
+// both are reset with the rest. One instance per run; the accessors the steps
+// use (analysis_state, alignment_marks, return_mark_globals) reach into it,
+// and the sentence driver passes it by reference.
 #pragma once
 
 #include "analysis/analysis_state.h"
