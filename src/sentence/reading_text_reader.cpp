@@ -82,10 +82,14 @@ bool on_ruby_mark(sentence_state &st, reading_sentence &s, char *ch) {
     return true;
   }
   if (!s.in_ruby) return false;
-  // Inside the ruby only its kana count; punctuation there ends nothing.
   if (is_utf_kata(ch) != 0) kata_to_hira(ch);
-  if (is_utf_hira(ch) != 0) s.ruby += ch;
-  return true;
+  if (is_utf_hira(ch) != 0) {
+    s.ruby += ch;
+    return true;
+  }
+  // A ruby holds kana only: anything else means its 》 is missing.
+  close_ruby(st, s);
+  return false;
 }
 
 char *return_sentence(sentence_state &st, reading_sentence &s) {
