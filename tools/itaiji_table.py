@@ -59,9 +59,9 @@ HEADER = """\
 # A group whose standard form is also a character of its own in classical texts.
 OWN_CHARACTER_NOTE = "% 別字"
 
-# The source prefixes of kIRG_JSource for JIS X 0213: levels 3 and 4 of the
-# 2000 edition, the characters its 2004 edition added, and the JIS X 0208
-# and 0212 characters that JIS X 0213 holds too.
+# The prefixes of kIRG_JSource for JIS X 0213: levels 3 and 4 (J3, J4), the
+# 2004 additions (J3A), and the level 3 and 4 characters that Unihan files
+# under JIS X 0212 otherwise (J13, J13A, J14).
 JIS_X_0213_SOURCES = ("J3", "J3A", "J4", "J13", "J13A", "J14")
 
 # Old forms of jōyō kanji that editions of classical texts print (淸 of 清)
