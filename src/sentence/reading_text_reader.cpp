@@ -56,10 +56,12 @@ void close_ruby(sentence_state &st, reading_sentence &s) {
   if (!s.in_ruby) return;
   s.in_ruby = false;
   const std::size_t base = std::min(s.ruby_base, s.pos);
-  const std::string under(s.buf + base, s.pos - base);
+  const std::size_t end = s.pos;
+  const std::string readings = ruby_as_readings(std::string(s.buf + base, end - base), s.ruby);
   s.pos = base;
-  s.buf[s.pos] = '\0';
-  store(st, s, ruby_as_readings(under, s.ruby).c_str());
+  store(st, s, readings.c_str());
+  // Without room for the readings the characters stay as they were.
+  if (s.pos == base) s.pos = end;
   s.ruby.clear();
   s.ruby_base = kNoRubyBase;
 }

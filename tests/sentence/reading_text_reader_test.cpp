@@ -114,6 +114,14 @@ TEST_F(ReadingTextReaderTest, AnOverlongSentenceIsReportedAndItsRestSkipped) {
       << run.printed;
 }
 
+TEST_F(ReadingTextReaderTest, ARubyWithoutRoomLeavesItsKanjiBare) {
+  std::string kanji;
+  for (int i = 0; i < 681; ++i) kanji += "学";
+  const auto run = read_reading_text(kanji + "｜学《まなぶ》。乙《おつ》。");
+  EXPECT_EQ(run.sentences, kanji + "学|乙(おつ)");
+  EXPECT_TRUE(contains(run.printed, "が2047バイトを超えるので")) << run.printed;
+}
+
 TEST_F(ReadingTextReaderTest, BrokenBytesEndTheInputWithTheLine) {
   struct Case {
     const char *name;
