@@ -1,7 +1,7 @@
 // A doubled kanji that the plain text writes with 々 or 〻 is analysed as the
-// kanji written out: with the lexicon of the repository, the same reading
-// gives every entry the order, okurigana, readings and marks that the
-// written-out plain sentence gets. The corpus rows with a doubled kanji are
+// kanji written out: with the lexicon of the repository, the same reading,
+// or the reading with the mark too, gives every entry the order, okurigana,
+// readings and marks that the written-out plain sentence gets. The corpus rows with a doubled kanji are
 // checked the same way when the corpus is next to the repository.
 #include <gtest/gtest.h>
 
@@ -96,14 +96,17 @@ class IterationMarks : public ::testing::Test {
   }
 
   // The plain sentence with its doubled kanji written with each mark gives
-  // the analysis of the written-out one.
+  // the analysis of the written-out one, whether the reading writes them out
+  // or writes the mark too.
   void expect_as_written_out(const std::string &plain, const std::string &reading) {
     const std::vector<std::string> want = analysed(plain, reading);
     ASSERT_FALSE(want.empty()) << plain;
     for (const char *mark : {"々", "〻"}) {
       const std::string marked = with_marks(plain, mark);
       ASSERT_NE(marked, plain);
-      EXPECT_EQ(analysed(marked, reading), want) << marked << "\n" << reading;
+      for (const std::string &r : {reading, with_marks(reading, "々")}) {
+        EXPECT_EQ(analysed(marked, r), want) << marked << "\n" << r;
+      }
     }
   }
 
