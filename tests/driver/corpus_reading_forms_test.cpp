@@ -52,12 +52,12 @@ std::string in_katakana(const CorpusRow &row) {
 }
 
 // The second of each doubled kanji written as 々.
-std::string with_iteration_marks(const CorpusRow &row) {
+std::string with_iteration_marks(const std::string &text) {
   std::string out;
   std::string previous;
-  for (std::size_t at = 0; at < row.reading.size();) {
-    const auto n = static_cast<std::size_t>(std::max(1, char_span(row.reading.c_str() + at)));
-    const std::string ch = row.reading.substr(at, n);
+  for (std::size_t at = 0; at < text.size();) {
+    const auto n = static_cast<std::size_t>(std::max(1, char_span(text.c_str() + at)));
+    const std::string ch = text.substr(at, n);
     const bool doubled = ch == previous && is_utf_kanji(ch.c_str()) != 0;
     out += doubled ? "々" : ch;
     previous = doubled ? "" : ch;
@@ -65,6 +65,8 @@ std::string with_iteration_marks(const CorpusRow &row) {
   }
   return out;
 }
+
+std::string with_iteration_marks(const CorpusRow &row) { return with_iteration_marks(row.reading); }
 
 // Every run of kanji given a ruby of one kana a kanji, in turn as ｜漢字《ふふ》
 // and as 漢字《フフ》 (the run before 《); `kanji` counts the kanji under a ruby.
@@ -155,6 +157,40 @@ TEST(CorpusReadingForms, DoubledKanjiWrittenWithTheIterationMarkGiveTheSameSheet
   const std::string marked = run_rows(rows, with_iteration_marks, &marked_status);
   EXPECT_EQ(marked_status, given_status);
   EXPECT_EQ(marked, given);
+}
+
+// The rows whose plain text and reading both write a kanji twice over, with
+// the mark in both: the sheet prints 々 where the plain text has it, with the
+// marks of the kanji written out.
+TEST(CorpusReadingForms, DoubledKanjiWrittenWithTheMarkInBothTextsKeepTheirMarks) {
+  if (!std::filesystem::exists(corpus_file())) GTEST_SKIP() << "no corpus at " << corpus_file();
+  std::vector<CorpusRow> rows, marked_rows;
+  for (const CorpusRow &row : read_corpus()) {
+    if (with_iteration_marks(row.plain) == row.plain || with_iteration_marks(row) == row.reading) continue;
+    rows.push_back(row);
+    marked_rows.push_back({with_iteration_marks(row.plain), with_iteration_marks(row), row.reading_order});
+  }
+  ASSERT_FALSE(rows.empty());
+  int given_status = -1, marked_status = -1;
+  const std::string given = run_rows(rows, as_given, &given_status);
+  std::string marked = run_rows(marked_rows, as_given, &marked_status);
+  EXPECT_EQ(marked_status, given_status);
+  // Each \KAN{々} written back as the kanji of the call before it.
+  static const std::regex call(R"(\\KAN\{([^{}]*)\})");
+  std::string written_out, previous;
+  std::sregex_iterator it(marked.begin(), marked.end(), call), end;
+  std::size_t copied = 0;
+  for (; it != end; ++it) {
+    const std::smatch &m = *it;
+    written_out += marked.substr(copied, static_cast<std::size_t>(m.position()) - copied);
+    const std::string kanji = m[1] == "々" ? previous : m[1].str();
+    written_out += "\\KAN{" + kanji + "}";
+    previous = kanji;
+    copied = static_cast<std::size_t>(m.position() + m.length());
+  }
+  written_out += marked.substr(copied);
+  EXPECT_TRUE(contains(marked, "\\KAN{々}"));
+  EXPECT_EQ(written_out, given);
 }
 
 }  // namespace
