@@ -85,7 +85,7 @@ bool on_ruby_mark(sentence_state &st, reading_sentence &s, char *ch) {
   }
   if (!s.in_ruby) return false;
   if (is_utf_kata(ch) != 0) kata_to_hira(ch);
-  if (is_utf_hira(ch) != 0) {
+  if (is_utf_hira(ch) != 0 || std::strcmp(ch, "ー") == 0) {
     s.ruby += ch;
     return true;
   }

@@ -39,6 +39,7 @@ TEST_F(ReadingTextReaderTest, ReadingsAreNormalisedAndCut) {
       {"full-width parentheses", "学（マナ）びて。", "学(まな)ビテ"},
       {"ruby on the kanji before 《", "学《まな》びて時《とき》に。", "学(まな)ビテ時(とき)ニ"},
       {"ruby in katakana", "学《マナ》びて。", "学(まな)ビテ"},
+      {"a long mark in a ruby", "｜白馬《ハーバ》に。", "白(はー)馬(ば)ニ"},
       {"ruby over a run is shared out", "｜学問《がくもん》す。", "学(がく)問(もん)ス"},
       {"｜ starts the run", "朋｜遠方《ゑんぱう》より。", "朋遠(ゑん)方(ぱう)ヨリ"},
       {"without ｜ the run is every kanji before", "朋遠方《ゑんぱう》。", "朋(ゑん)遠(ぱ)方(う)"},
