@@ -176,6 +176,8 @@ void report_dropped_char(const sentence_state &st, const char *ch) {
 
 next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
   han_yaku_normalize(ch);
+  // 々 repeats the kanji before it, as 〻 does: the sentence model reads it.
+  if (std::strcmp(ch, "々") == 0) return store(st, s, ch);
   switch (is_utf_char(ch)) {
     case kClassSingleByte:
     case kClassFullAscii:

@@ -57,6 +57,9 @@ struct label_record {
 
 struct kan_entry {
   char kanji[kKanjiSize];
+  // The iteration mark (々 or 〻) that the plain text writes in place of
+  // `kanji`, which repeats the kanji before it; empty for a written character.
+  char iteration_mark[kKanjiSize];
   std::uint32_t key;  // kanji_key(kanji), taken once: the walks look entries up by it
   char yomi[kYomiSize];
   char okuri[kOkuriSize];

@@ -55,7 +55,8 @@ void print_kan_tail(FILE *out) {
     const int length = char_span(at);
     const int cls = length <= 2 ? 0 : is_utf_kan_or_yaku(at);
     if (cls != 0) {
-      const std::string ch = cls == kNakatenClass ? std::string(zatu_con[1]) : std::string(at, static_cast<std::size_t>(length));
+      const std::string ch =
+          cls == kNakatenClass ? std::string(zatu_con[1]) : std::string(at, static_cast<std::size_t>(length));
       put_call(out, std::string(kan_head_list[0]) + "{" + ch + "}{}{}{}{}{}");
     }
     at += length;
@@ -117,7 +118,7 @@ int print_kan_index(FILE *out, int i) {
   std::string tex = kan_head_list[head];
   if (kan->group_end == 1) tex += tex_state().line_adjust_com;
   tex += '{';
-  tex += kan->kanji;
+  tex += kan->iteration_mark[0] != '\0' ? kan->iteration_mark : kan->kanji;
   tex += '}';
   const int m = kan->moji_mode;
   put_group(tex, kan->yomi, m == 0 || (m == 1 && !kan->reading_aligned));

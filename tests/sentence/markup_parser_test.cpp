@@ -151,6 +151,43 @@ TEST_F(MarkupParser, MarkupActsOnTheEntryCreatedLast) {
   }
 }
 
+// An iteration mark is an entry for the kanji it repeats: the analysis
+// reads that kanji, with its lexicon properties and its place among the
+// repeated kanji, and only the typesetter prints the mark.
+TEST_F(MarkupParser, AnIterationMarkStandsForTheKanjiBeforeIt) {
+  struct Case {
+    const char *text;
+    std::vector<std::string> kanji;
+    std::vector<std::string> marks;
+    std::vector<int> codes;
+  };
+  const Case cases[] = {
+      {"年々歳々", {"年", "年", "歳", "歳"}, {"", "々", "", "々"}, {5, 25, 7, 49}},
+      {"家〻有", {"家", "家", "有"}, {"", "〻", ""}, {5, 25, 0}},
+      {"人々之人", {"人", "人", "之", "人"}, {"", "々", "", ""}, {5, 25, 0, 125}},
+      {"人之人々", {"人", "之", "人", "人"}, {"", "", "", "々"}, {5, 0, 25, 125}},
+      {"學-々", {"學", "學"}, {"", "々"}, {5, 25}},  // markup between: still the kanji before
+      {"𠮟々", {"𠮟", "𠮟"}, {"", "々"}, {5, 25}},    // a four-byte kanji
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parse(c.text), "");
+    EXPECT_EQ(kanji_of_all(), c.kanji);
+    std::vector<std::string> marks;
+    for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) marks.emplace_back(e->iteration_mark);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(codes(), c.codes);
+    EXPECT_EQ(at(1).kunjun, 0);
+  }
+}
+
+TEST_F(MarkupParser, AnIterationMarkWithoutAKanjiBeforeItIsDropped) {
+  const std::string printed = parse("々學、〻");
+  EXPECT_EQ(kanji_of_all(), (std::vector<std::string>{"學", "、"}));
+  EXPECT_TRUE(contains(printed, "「々」の前に漢字がないので、この字を除きます。")) << printed;
+  EXPECT_TRUE(contains(printed, "「〻」の前に漢字がないので、この字を除きます。")) << printed;
+}
+
 TEST_F(MarkupParser, NewEntriesTakeThePassageMode) {
   init_write_haku_moji_mode(3, -1, -1.0);
   parse("學而k");
