@@ -86,15 +86,16 @@ TEST_F(PlainTextReaderTest, WindowsFilesReadLikeUnixFiles) {
 TEST_F(PlainTextReaderTest, PassageFlagsAndCountAsTheDriverSeesThem) {
   FILE *haku = test::stream_from("<學。>");
   FILE *tex = std::tmpfile();
-  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  TexSheetWriter sheet(tex);
+  EXPECT_EQ(read_buf_kan(haku, sheet), nullptr);
   EXPECT_EQ(get_kan_haku_flag(), 1);
   EXPECT_EQ(read_read_num(), 1);
-  EXPECT_STREQ(read_buf_kan(haku, tex), "學。");
+  EXPECT_STREQ(read_buf_kan(haku, sheet), "學。");
   EXPECT_EQ(get_kan_haku_flag(), 1);
-  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  EXPECT_EQ(read_buf_kan(haku, sheet), nullptr);
   EXPECT_EQ(get_kan_haku_flag(), 0);
   EXPECT_EQ(get_file_end_flag(), 0);
-  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  EXPECT_EQ(read_buf_kan(haku, sheet), nullptr);
   EXPECT_EQ(get_file_end_flag(), 1);
   EXPECT_EQ(get_unclosed_passage_end(), 0);
   std::fclose(haku);
@@ -172,8 +173,8 @@ TEST_F(PlainTextReaderTest, APassageLeftOpenIsClosedWithAMessage) {
     EXPECT_EQ(get_kan_haku_flag(), 0);
     EXPECT_EQ(get_file_end_flag(), 1);
     EXPECT_EQ(get_unclosed_passage_end(), c.unclosed_passage_end);
-    EXPECT_TRUE(contains(run.printed,
-                         "白文ファイルhaku.txtの最後の節が>で閉じられていません。ここで閉じます。\n"))
+    EXPECT_TRUE(
+        contains(run.printed, "白文ファイルhaku.txtの最後の節が>で閉じられていません。ここで閉じます。\n"))
         << run.printed;
   }
 }
@@ -226,7 +227,8 @@ TEST_F(PlainTextReaderTest, AnOverlongSentenceIsReportedAndTheNextStaysTheNext) 
     std::string calls;
   };
   const Overlong cases[] = {
-      {"full stop after the cut", "序\n<" + body + "。不亦。>", "<|" + body.substr(0, 1005) + "。|不亦。|>|$"},
+      {"full stop after the cut", "序\n<" + body + "。不亦。>",
+       "<|" + body.substr(0, 1005) + "。|不亦。|>|$"},
       {"quoted full stop", "<「" + body + "。」不亦。>", "<|「" + body.substr(0, 1002) + "。」|不亦。|>|$"},
       {"end of the passage", "<" + body + ">\n<不亦。>", "<|" + body.substr(0, 1005) + "\n|<|不亦。|>|$"},
   };
@@ -238,7 +240,8 @@ TEST_F(PlainTextReaderTest, AnOverlongSentenceIsReportedAndTheNextStaysTheNext) 
     const auto run = read_plain_text(c.text);
     EXPECT_EQ(run.calls, c.calls);
     EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの"));
-    EXPECT_TRUE(contains(run.printed, "一文が1007バイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n"))
+    EXPECT_TRUE(
+        contains(run.printed, "一文が1007バイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n"))
         << run.printed;
   }
 }
@@ -247,7 +250,9 @@ TEST_F(PlainTextReaderTest, ACharacterThePassageCannotTypesetIsReported) {
   const auto run = read_plain_text("😀\n<學😀而　々。>");
   EXPECT_EQ(run.calls, "<|學而。|>|$");
   EXPECT_TRUE(contains(run.tex, "😀\n"));
-  EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの2行目: 「😀」は訓点を付ける文の中では組めない文字なので、除きます。\n"));
+  EXPECT_TRUE(
+      contains(run.printed,
+               "白文ファイルhaku.txtの2行目: 「😀」は訓点を付ける文の中では組めない文字なので、除きます。\n"));
   EXPECT_TRUE(contains(run.printed, "「々」は"));
   EXPECT_FALSE(contains(run.printed, "「　」"));
 }
@@ -256,7 +261,9 @@ TEST_F(PlainTextReaderTest, ABrokenByteIsReportedAndKeepsTheCharacterAfterIt) {
   const auto run = read_plain_text("題\xC3名\n<子曰\xC3學而。>");
   EXPECT_EQ(run.calls, "<|子曰學而。|>|$");
   EXPECT_TRUE(contains(run.tex, "題〓名\n")) << run.tex;
-  EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの1行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n"));
+  EXPECT_TRUE(
+      contains(run.printed,
+               "白文ファイルhaku.txtの1行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n"));
   EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの2行目にUTF-8として正しくないバイトがあります。"));
 }
 

@@ -12,6 +12,7 @@
 #include "sentence/text_readers.h"
 #include "support/test_support.h"
 #include "tex/tex_command.h"
+#include "tex/tex_sheet_writer.h"
 
 namespace ribaso::test {
 
@@ -30,9 +31,10 @@ inline PlainRun read_plain_text(const std::string &text) {
   FILE *haku = stream_from(text);
   testing::internal::CaptureStdout();
   run.tex = capture_stream([&](FILE *tex) {
+    TexSheetWriter sheet(tex);
     for (int call = 0; call < 10000 && get_file_end_flag() == 0; ++call) {
       const int passages_before = read_read_num();
-      const char *s = read_buf_kan(haku, tex);
+      const char *s = read_buf_kan(haku, sheet);
       if (!run.calls.empty()) run.calls += "|";
       if (s != nullptr) {
         run.calls += s;
@@ -70,6 +72,5 @@ inline ReadingRun read_reading_text(const std::string &text) {
   std::fclose(kun);
   return run;
 }
-
 
 }  // namespace ribaso::test
