@@ -14,9 +14,9 @@
 #include <string>
 
 #include "base/format_text.h"
+#include "base/prime_codes.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon_index.h"
-#include "order/my_math.h"
 #include "sentence/passage_mode.h"
 #include "text/kana_string.h"
 #include "text/utf_char.h"
