@@ -32,7 +32,8 @@ std::string parenthesis(int c, sentence_state &st) {
   return ")";
 }
 
-// A reference key holds only what a \ref key can; anything else is left out.
+// A reference key holds ASCII letters, digits and "-_.:" and any non-ASCII
+// character, so that every writer can use it as a name; anything else is left out.
 bool is_key_byte(unsigned char b) {
   if (b >= 0x80) return true;
   if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) return true;

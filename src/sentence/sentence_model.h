@@ -83,7 +83,7 @@ struct kan_entry {
   char group;
   std::int32_t group_end;
   std::int32_t space_code;
-  std::int32_t moji_mode;
+  std::int32_t moji_mode;  // an Annotation (sheet_model.h): the passage's, or a mode letter's
   std::int32_t tuduki;
   std::int32_t dup;
   const yomi_record *yomi_entry;  // readings of the saidoku.tbl or kankun.tbl line that applies

@@ -33,8 +33,8 @@ int print_kan_index(FILE *out, const SheetSentence &sentence, std::size_t i);
 void opening_kan(FILE *out, const PassageMode &mode);
 void closing_kan(FILE *out);
 
-// Puts every setting, the environment stack and the line buffers back to
-// their start values. For tests.
+// Puts every setting and the environment stack back to their start values.
+// For tests.
 void reset_tex_state();
 
 }  // namespace ribaso
