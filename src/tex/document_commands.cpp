@@ -235,10 +235,10 @@ int push_right(const command_line &c) {
 int run_document_command(FILE *out, const DocumentCommand &command) {
   // The pieces in the form the commands read, joined as the line stood.
   const std::string before = tex_form(command.before);
-  const std::string line =
-      before + "#" + tex_form(command.body) + (command.has_value ? "=" + tex_form(command.value) : "");
+  const std::string body = tex_form(command.body);
+  const std::string line = before + "#" + body + (command.has_value ? "=" + tex_form(command.value) : "");
   const char *hash = line.c_str() + before.size();
-  const char *eq = command.has_value ? hash + 1 + tex_form(command.body).size() : nullptr;
+  const char *eq = command.has_value ? hash + 1 + body.size() : nullptr;
   const command_line c{out, line.c_str(), hash, hash + 1, eq};
   switch (command.kind) {
     case DocumentCommandKind::title:
