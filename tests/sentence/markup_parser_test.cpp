@@ -17,7 +17,6 @@
 #include "sentence/passage_mode.h"
 #include "sentence/sentence_model.h"
 #include "support/test_support.h"
-#include "tex/tex_command.h"
 
 namespace ribaso::test {
 namespace {
@@ -31,7 +30,6 @@ class MarkupParser : public ::testing::Test {
     reset_sentence_state();
     reset_run_state();
     reset_lexicon();
-    reset_tex_state();
   }
 
   // Parses `text` and returns what it printed on standard output.
