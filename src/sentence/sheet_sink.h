@@ -4,11 +4,16 @@
 // passage. The driver picks the writer and hands it to both; the reader
 // never knows which output is written.
 //
+// The interface lives with the sentence model because the reader, which
+// calls it, is in this folder and the sentences it carries are this
+// folder's tables: the writers sit above it and nothing here names them.
+//
 // Adding a writer: make a folder of its own under src/ with a class derived
-// from SheetSink that renders the values of sheet_model.h (and the sentence
-// tables of sentence_model.h) in its format, and construct it where the
-// driver picks the writer (driver/sentence_loop.cpp). Nothing below the
-// writers changes; src/tex/tex_sheet_writer.h is the model to follow.
+// from SheetSink that renders the values of sheet_model.h and the entries of
+// SheetSentence in its format, and construct it where the driver picks the
+// writer (driver/sentence_loop.cpp). Nothing below the writers changes;
+// src/tex/tex_sheet_writer.h is the example to follow. To write two outputs
+// in one run, hand the reader a sink that passes every report on to each.
 #pragma once
 
 #include "sentence/sheet_model.h"
