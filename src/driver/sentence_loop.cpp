@@ -17,6 +17,7 @@
 #include "sentence/sentence_report.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
+#include "tex/tex_sheet_writer.h"
 
 namespace ribaso {
 
@@ -41,7 +42,8 @@ void note_problems(const PairedSentence &p) {
   }
 }
 
-SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, char *s, LoopCounts *counts) {
+SentenceResult handle_sentence(const RunFiles &files, SheetSink &sheet, PairingState &pairing, char *s,
+                               LoopCounts *counts) {
   if (files.kun == nullptr) return SentenceResult::no_reading_text;
   write_read_num(++counts->read);
   set_kanji(s);
@@ -59,13 +61,13 @@ SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, cha
   } else if (read_non_sai_okiji() != 0) {
     echo_sentence(s, reading, bun_line_read());
   }
-  print_ribaso(files.tex);
-  if (close_after_printing) closing_kan(files.tex);
+  sheet.sentence(current_sentence());
+  if (close_after_printing) sheet.passage_close();
   return SentenceResult::go_on;
 }
 
-void close_section(const RunFiles &files, LoopCounts *counts) {
-  closing_kan(files.tex);
+void close_section(SheetSink &sheet, LoopCounts *counts) {
+  sheet.passage_close();
   ++counts->sections;
   say("第%d節終了\n", counts->sections);
 }
@@ -102,10 +104,13 @@ void abandon_outputs(RunFiles *files) {
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
   PairingState pairing(files.kun);
+  // The sheet is written as TeX; another writer would be chosen here.
+  TexSheetWriter writer(files.tex);
+  SheetSink &sheet = writer;
   while (get_file_end_flag() == 0) {
-    char *s = read_buf_kan(files.haku, files.tex);
+    char *s = read_buf_kan(files.haku, sheet);
     if (s != nullptr) {
-      if (handle_sentence(files, pairing, s, &counts) == SentenceResult::no_reading_text) {
+      if (handle_sentence(files, sheet, pairing, s, &counts) == SentenceResult::no_reading_text) {
         abandon_outputs(&files);
         return 9;
       }
@@ -113,10 +118,10 @@ int run_sentences(RunFiles &files) {
       // The plain text ended inside a passage with no sentence left in it:
       // close it so that the document still compiles.
       write_unclosed_passage_end(0);
-      closing_kan(files.tex);
+      sheet.passage_close();
       ++counts.sections;
     }
-    if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(files, &counts);
+    if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(sheet, &counts);
   }
   return finish_run(files, pairing.readings, counts);
 }

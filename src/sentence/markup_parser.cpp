@@ -14,10 +14,10 @@
 #include <string>
 
 #include "base/format_text.h"
+#include "base/prime_codes.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon_index.h"
-#include "order/my_math.h"
-#include "tex/tex_command.h"
+#include "sentence/passage_mode.h"
 #include "text/kana_string.h"
 #include "text/utf_char.h"
 
@@ -118,6 +118,14 @@ std::size_t fitting_prefix(const char *text, std::size_t length, std::size_t max
 
 bool in_range(char c, char low, char high) { return c >= low && c <= high; }
 
+// The form a label's two letters name; a pair that names none is numbered.
+LabelForm label_form_of(const char *letters) {
+  for (int i = 0; i < kLabelFormCount; ++i) {
+    if (std::strncmp(letters, kLabelFormCodes + 2 * i, 2) == 0) return static_cast<LabelForm>(i);
+  }
+  return LabelForm::number;
+}
+
 // Reads the label text after '(' up to ')' or the end of the sentence and
 // makes it the pending label; the cursor stops on the ')'. Returns false when
 // memory runs out.
@@ -133,12 +141,11 @@ bool read_label(markup_state &st) {
     return false;
   }
   if (length >= 2 && in_range(text[0], 'A', 'z') && in_range(text[1], 'A', 'w')) {
-    label->form[0] = text[0];
-    label->form[1] = text[1];
+    label->form = label_form_of(text);
     text += 2;
     length -= 2;
   } else {
-    set_label_form(label);
+    label->form = read_default_label_form();
   }
   std::size_t fits = fitting_prefix(text, length, kLabelTextMax);
   memcpy(label->text, text, fits);
@@ -235,9 +242,6 @@ bool create_entry(markup_state &st, int cls, int length, const kan_entry *repeat
   if (repeated != nullptr) {
     memcpy(kan->kanji, repeated->kanji, sizeof kan->kanji);
     memcpy(kan->iteration_mark, st.at, static_cast<std::size_t>(length));
-  } else if (cls == kNakatenClass) {
-    const char *nakaten = get_con_seq(1);
-    strncpy(kan->kanji, nakaten != nullptr ? nakaten : "", 3);
   } else {
     memcpy(kan->kanji, st.at, static_cast<std::size_t>(length));
   }

@@ -14,9 +14,9 @@
 
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
+#include "sentence/passage_mode.h"
 #include "sentence/sentence_model.h"
 #include "support/test_support.h"
-#include "tex/tex_command.h"
 
 namespace ribaso::test {
 namespace {
@@ -30,7 +30,6 @@ class MarkupParser : public ::testing::Test {
     reset_sentence_state();
     reset_run_state();
     reset_lexicon();
-    reset_tex_state();
   }
 
   // Parses `text` and returns what it printed on standard output.
@@ -110,7 +109,7 @@ TEST_F(MarkupParser, NothingToParse) {
 TEST_F(MarkupParser, PunctuationAndSkippedCharacters) {
   parse("「學、而。」『之』ハ〻・時");
   EXPECT_EQ(kanji_of_all(),
-            (std::vector<std::string>{"「", "學", "、", "而", "。", "」", "『", "之", "』", "\\NG", "時"}));
+            (std::vector<std::string>{"「", "學", "、", "而", "。", "」", "『", "之", "』", "・", "時"}));
   for (int i : {0, 2, 4, 5, 6, 8, 9}) {
     SCOPED_TRACE(i);
     EXPECT_EQ(at(i).kunjun, -1);
@@ -118,7 +117,6 @@ TEST_F(MarkupParser, PunctuationAndSkippedCharacters) {
     EXPECT_EQ(at(i).property, -1);
   }
   EXPECT_EQ(at(1).kunjun, 0);
-  EXPECT_EQ(std::string(get_con_seq(1)).substr(0, 3), at(9).kanji);
 }
 
 TEST_F(MarkupParser, MarkupActsOnTheEntryCreatedLast) {
@@ -222,27 +220,33 @@ TEST_F(MarkupParser, Groups) {
 }
 
 TEST_F(MarkupParser, LabelsWithAndWithoutForm) {
-  label_record default_form{};
-  set_label_form(&default_form);
+  write_default_label_form(LabelForm::katakana);
+  constexpr LabelForm kDefault = LabelForm::katakana;
   struct Case {
     const char *text;
     int index;
-    const char *form;  // nullptr: the default form
+    LabelForm form;
     const char *label;
   };
   const Case cases[] = {
-      {"(ks甲)學", 0, "ks", "甲"},      {"(ア)學", 0, nullptr, "ア"}, {"學(ns1)而", 1, "ns", "1"},
-      {"(1)學", 0, nullptr, "1"},       {"(ab)學", 0, "ab", ""},      {"(a)學", 0, nullptr, "a"},
-      {"(Ax甲)學", 0, nullptr, "Ax甲"},  // 'x' is beyond 'w': no form
-      {"(ア)(イ)學", 0, nullptr, "イ"},  // the later label wins
-      {"(ア)、學", 0, nullptr, "ア"},    // a mark takes the label too
+      {"(ks甲)學", 0, LabelForm::bracketed_number, "甲"},
+      {"(ア)學", 0, kDefault, "ア"},
+      {"學(ns1)而", 1, LabelForm::number, "1"},
+      {"(hk1)學", 0, LabelForm::circled_katakana, "1"},
+      {"(1)學", 0, kDefault, "1"},
+      {"(ab)學", 0, LabelForm::number, ""},    // two letters that name no form: numbered
+      {"(sm1)學", 0, LabelForm::number, "1"},  // only whole code pairs count
+      {"(a)學", 0, kDefault, "a"},
+      {"(Ax甲)學", 0, kDefault, "Ax甲"},  // 'x' is beyond 'w': no form
+      {"(ア)(イ)學", 0, kDefault, "イ"},  // the later label wins
+      {"(ア)、學", 0, kDefault, "ア"},    // a mark takes the label too
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(parse(c.text), "");
     const label_record *l = at(c.index).label;
     ASSERT_NE(l, nullptr);
-    EXPECT_STREQ(l->form, c.form != nullptr ? c.form : default_form.form);
+    EXPECT_EQ(l->form, c.form);
     EXPECT_STREQ(l->text, c.label);
     for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
       if (i != c.index) {
@@ -286,7 +290,7 @@ TEST_F(MarkupParser, LongLabelTextIsCutAtAWholeCharacter) {
 
   // Eight kana are 24 bytes: seven of them fit.
   out = parse("(ksアイウエオカキク)學");
-  EXPECT_STREQ(at(0).label->form, "ks");
+  EXPECT_EQ(at(0).label->form, LabelForm::bracketed_number);
   EXPECT_STREQ(at(0).label->text, "アイウエオカキ");
   EXPECT_NE(out.find(std::to_string(kLabelTextMax)), std::string::npos) << out;
 }
