@@ -60,6 +60,7 @@ SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, cha
     echo_sentence(s, reading, bun_line_read());
   }
   print_ribaso(files.tex);
+  files.kunten.sentence(bun_line_read(), paired.bare ? "" : reading);
   if (close_after_printing) closing_kan(files.tex);
   return SentenceResult::go_on;
 }
@@ -84,9 +85,10 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
   set_out_file(nullptr);
   tex_ending(files.tex);
   files.tex = nullptr;
+  const bool kunten_written = commit_output(&files.kunten_output);
   const bool org_written = commit_output(&files.org_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!org_written || !tex_written) return 9;
+  if (!kunten_written || !org_written || !tex_written) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -95,6 +97,7 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
 void abandon_outputs(RunFiles *files) {
   set_out_file(nullptr);
   files->tex = nullptr;
+  discard_output(&files->kunten_output);
   discard_output(&files->org_output);
   discard_output(&files->tex_output);
 }
