@@ -28,6 +28,7 @@ class Reader {
   std::string read() {
     for (std::size_t u = 0; u < units_.size(); ++u) {
       Unit &unit = units_[u];
+      scanned_ = u + 1;
       if (unit.punctuation) {
         flush_punctuation();
         continue;
@@ -125,13 +126,32 @@ class Reader {
     return u;
   }
 
-  // Punctuation comes out once every unit before it is read.
+  // A punctuation mark comes out, in text order, once the scan has passed
+  // it and nothing before it that is still to be read will be read before
+  // it: a unit waiting for a mark past the punctuation (所以 waiting for 上
+  // across a 、) does not hold it back.
   void flush_punctuation() {
-    for (Unit &unit : units_) {
-      if (unit.done) continue;
-      if (!unit.punctuation) return;
-      put_punctuation(unit);
+    for (; next_punctuation_ < scanned_; ++next_punctuation_) {
+      Unit &p = units_[next_punctuation_];
+      if (!p.punctuation || p.done) continue;
+      for (std::size_t w = 0; w < next_punctuation_; ++w) {
+        if (holds_back(w, next_punctuation_)) return;
+      }
+      put_punctuation(p);
     }
+  }
+
+  bool holds_back(std::size_t w, std::size_t p) const {
+    const Unit &unit = units_[w];
+    if (unit.done || !unit.readable) return false;
+    if (!mark_waits(unit.mark)) return true;
+    for (std::size_t v = w + 1; v < p; ++v) {
+      const Unit &between = units_[v];
+      if (unit.mark.re && between.readable) return true;
+      if (!between.done && between.mark.series == unit.mark.series && between.mark.place < unit.mark.place)
+        return true;
+    }
+    return false;
   }
 
   void put_punctuation(Unit &unit) {
@@ -142,6 +162,8 @@ class Reader {
   const std::vector<KuntenChar> &chars_;
   std::vector<Unit> units_;
   std::string out_;
+  std::size_t scanned_ = 0;           // units the scan has reached
+  std::size_t next_punctuation_ = 0;  // units before it are punctuation that came out, or no punctuation
 };
 
 }  // namespace
