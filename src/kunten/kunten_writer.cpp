@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kunten/kana_text.h"
 #include "kunten/kunten_char.h"
 #include "kunten/kunten_notation.h"
 #include "kunten/read_back.h"
@@ -38,8 +39,9 @@ void KuntenWriter::sentence(int number, std::string_view reading) const {
   if (same_reading(back, reading)) {
     std::fprintf(out_, "%s%s\n\n", kSame, back.c_str());
   } else {
-    const std::string given(reading);
-    std::fprintf(out_, "%s%s\n%s書き下し文：%s\n\n", kDiffers, back.c_str(), kSame, given.c_str());
+    // The reading as analysed holds its okurigana in katakana.
+    std::fprintf(out_, "%s%s\n%s書き下し文：%s\n\n", kDiffers, back.c_str(), kSame,
+                 as_hiragana(reading).c_str());
   }
 }
 

@@ -272,5 +272,24 @@ TEST_F(KuntenFile, NeverWrittenOverAnInputOrAFolder) {
   EXPECT_FALSE(leftovers());
 }
 
+// An order the marks cannot express reads back otherwise, and a sentence
+// without a reading is typeset bare: both are marked, and the first shows
+// the reading under its read-back.
+TEST_F(KuntenFile, MarksWhereTheMarksSaySomethingElse) {
+  dir_.write("h.txt", "<山川草木。>\n<読書。>\n<花鳥。>\n");
+  dir_.write("k.txt", "草山木川。\n書を読む。\n");
+  const RunResult run = run_ribaso(dir_.path(), "-k h k minimal");
+  ASSERT_NE(run.status, 9) << run.output;
+  const std::vector<Block> blocks = blocks_of(read_file(dir_ / "h.kunten.txt"));
+  ASSERT_EQ(blocks.size(), 3u);
+  EXPECT_EQ(blocks[0].notation, "山川㆓草木㆒。");
+  EXPECT_EQ(blocks[0].read_back, "×山草木川。");
+  EXPECT_TRUE(contains(read_file(dir_ / "h.kunten.txt"), "×山草木川。\n　書き下し文：草山木川\n"));
+  EXPECT_EQ(blocks[1].notation, "読ム㆑書ヲ。");
+  EXPECT_EQ(blocks[1].read_back, "　書を読む。");
+  EXPECT_EQ(blocks[2].notation, "花鳥。");
+  EXPECT_EQ(blocks[2].read_back, "×訓点を付けずに組んだ文です。");
+}
+
 }  // namespace
 }  // namespace ribaso::test
