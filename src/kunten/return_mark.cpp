@@ -1,5 +1,5 @@
-// The return-mark series in the order of their places, and the text the
-// sentence model holds for a combined mark.
+// The return-mark series in the order of their places; a combined mark is
+// the series' first mark followed by レ (一レ).
 #include "kunten/return_mark.h"
 
 #include <array>
@@ -13,7 +13,6 @@ struct SeriesMarks {
   MarkSeries series;
   const char *const *marks;
   int count;
-  const char *combined;  // the model's text for the first mark with レ
 };
 
 constexpr const char *kIchini[] = {"一",   "二",   "三",   "四",   "五",   "六",   "七",   "八",
@@ -26,33 +25,35 @@ constexpr const char *kJouchuge[] = {"上", "中", "下"};
 constexpr const char *kKouotu[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 constexpr const char *kTenti[] = {"天", "地", "人"};
 
-// The model holds a combined mark as the name of its TeX macro; these four
-// strings are the only place the kunten writer knows them.
 constexpr std::array<SeriesMarks, 4> kSeries = {{
-    {MarkSeries::ichini, kIchini, static_cast<int>(std::size(kIchini)), "\\IR"},
-    {MarkSeries::jouchuge, kJouchuge, static_cast<int>(std::size(kJouchuge)), "\\JR"},
-    {MarkSeries::kouotu, kKouotu, static_cast<int>(std::size(kKouotu)), "\\KR"},
-    {MarkSeries::tenti, kTenti, static_cast<int>(std::size(kTenti)), "\\TR"},
+    {MarkSeries::ichini, kIchini, static_cast<int>(std::size(kIchini))},
+    {MarkSeries::jouchuge, kJouchuge, static_cast<int>(std::size(kJouchuge))},
+    {MarkSeries::kouotu, kKouotu, static_cast<int>(std::size(kKouotu))},
+    {MarkSeries::tenti, kTenti, static_cast<int>(std::size(kTenti))},
 }};
 
 constexpr const char *kReMark = "レ";
 
 }  // namespace
 
-ReturnMark parse_return_mark(const std::string &kaeri) {
+ReturnMark parse_return_mark(const std::string &mark) {
   ReturnMark m;
-  if (kaeri.empty()) return m;
-  if (kaeri == kReMark) {
+  if (mark.empty()) return m;
+  if (mark == kReMark) {
     m.re = true;
     return m;
   }
+  const std::string re(kReMark);
+  const bool combined = mark.size() > re.size() && mark.ends_with(re);
+  const std::string series_part = combined ? mark.substr(0, mark.size() - re.size()) : mark;
   for (const SeriesMarks &s : kSeries) {
-    if (kaeri == s.combined) return ReturnMark{true, s.series, 1, ""};
     for (int i = 0; i < s.count; ++i) {
-      if (kaeri == s.marks[i]) return ReturnMark{false, s.series, i + 1, ""};
+      if (series_part != s.marks[i]) continue;
+      if (combined && i > 0) break;  // only a first mark combines with レ
+      return ReturnMark{combined, s.series, i + 1, ""};
     }
   }
-  m.unknown = kaeri;
+  m.unknown = mark;
   return m;
 }
 

@@ -1,5 +1,5 @@
-// Return marks as a series and a place in it, read from the text the
-// sentence model holds for them, and the mark text of a place.
+// Return marks as a series and a place in it, read from their written form
+// (レ, 二, 上レ …), and the mark text of a place.
 #pragma once
 
 #include <string>
@@ -13,11 +13,11 @@ struct ReturnMark {
   bool re = false;                       // レ, alone or with the first mark of a series
   MarkSeries series = MarkSeries::none;  // the series of the other mark
   int place = 0;                         // 1 for 一 上 甲 天, 2 for 二 中 乙 地, …; 下 is 3
-  std::string unknown;                   // a mark the series do not hold, as the model holds it
+  std::string unknown;                   // a mark the series do not hold, as written
 };
 
-// The mark the model holds as `kaeri` ("" for none).
-ReturnMark parse_return_mark(const std::string &kaeri);
+// A mark in its written form ("" for none).
+ReturnMark parse_return_mark(const std::string &mark);
 
 // The mark at `place` of `series` (一 for ichini 1), "" outside the series.
 std::string series_mark(MarkSeries series, int place);

@@ -14,7 +14,7 @@
 namespace ribaso::test {
 namespace {
 
-TEST(KuntenMarks, ModelTextsReadAsSeriesAndPlace) {
+TEST(KuntenMarks, WrittenMarksReadAsSeriesAndPlace) {
   struct Case {
     const char *kaeri;
     bool re;
@@ -34,10 +34,11 @@ TEST(KuntenMarks, ModelTextsReadAsSeriesAndPlace) {
       {"丙", false, MarkSeries::kouotu, 3, "㆛"},
       {"癸", false, MarkSeries::kouotu, 10, "〔癸〕"},
       {"人", false, MarkSeries::tenti, 3, "㆟"},
-      {"\\IR", true, MarkSeries::ichini, 1, "㆒㆑"},
-      {"\\JR", true, MarkSeries::jouchuge, 1, "㆖㆑"},
-      {"\\KR", true, MarkSeries::kouotu, 1, "㆙㆑"},
-      {"\\TR", true, MarkSeries::tenti, 1, "㆝㆑"},
+      {"一レ", true, MarkSeries::ichini, 1, "㆒㆑"},
+      {"上レ", true, MarkSeries::jouchuge, 1, "㆖㆑"},
+      {"甲レ", true, MarkSeries::kouotu, 1, "㆙㆑"},
+      {"天レ", true, MarkSeries::tenti, 1, "㆝㆑"},
+      {"二レ", false, MarkSeries::none, 0, "〔二レ〕"},
       {"\\XX", false, MarkSeries::none, 0, "〔\\XX〕"},
   };
   for (const Case &c : cases) {
@@ -50,7 +51,7 @@ TEST(KuntenMarks, ModelTextsReadAsSeriesAndPlace) {
   }
 }
 
-// One character: text, okurigana, mark as the model holds it, role.
+// One character: text, okurigana, mark as written, role.
 KuntenChar ch(const char *text, const char *okuri = "", const char *kaeri = "",
               CharRole role = CharRole::kanji) {
   KuntenChar c;
@@ -95,7 +96,7 @@ TEST(KuntenSentences, NotationAndReadBack) {
        "不㆑登ラ㆓泰山ニ㆒。",
        "泰山に登らず。"},
       {"a combined mark",
-       {kana("使", "し", "ム", "二"), ch("人", "ヲシテ"), ch("読", "マ", "\\IR"), ch("書", "ヲ"),
+       {kana("使", "し", "ム", "二"), ch("人", "ヲシテ"), ch("読", "マ", "一レ"), ch("書", "ヲ"),
         punct("。")},
        "使ム㆓人ヲシテ読マ㆒㆑書ヲ。",
        "人をして書を読ましむ。"},
