@@ -62,6 +62,7 @@ SentenceResult handle_sentence(const RunFiles &files, SheetSink &sheet, PairingS
     echo_sentence(s, reading, bun_line_read());
   }
   sheet.sentence(current_sentence());
+  files.kunten.sentence(bun_line_read(), paired.bare ? "" : reading);
   if (close_after_printing) sheet.passage_close();
   return SentenceResult::go_on;
 }
@@ -86,9 +87,10 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
   set_out_file(nullptr);
   tex_ending(files.tex);
   files.tex = nullptr;
+  const bool kunten_written = commit_output(&files.kunten_output);
   const bool org_written = commit_output(&files.org_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!org_written || !tex_written) return 9;
+  if (!kunten_written || !org_written || !tex_written) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -97,6 +99,7 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
 void abandon_outputs(RunFiles *files) {
   set_out_file(nullptr);
   files->tex = nullptr;
+  discard_output(&files->kunten_output);
   discard_output(&files->org_output);
   discard_output(&files->tex_output);
 }
