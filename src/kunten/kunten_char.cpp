@@ -4,9 +4,6 @@
 // kanji without an order is left unread.
 #include "kunten/kunten_char.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
 
 #include "kunten/kana_text.h"
 #include "sentence/sentence_model.h"
@@ -15,22 +12,6 @@
 namespace ribaso {
 
 namespace {
-
-// The model holds ・ and the combined marks as the names of the TeX macros
-// that print them; this is the one place the kunten writer knows them.
-std::string written_form(const char *model_text) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kMacros = {{
-      {"\\NG", "・"},
-      {"\\IR", "一レ"},
-      {"\\JR", "上レ"},
-      {"\\KR", "甲レ"},
-      {"\\TR", "天レ"},
-  }};
-  for (const auto &[macro, written] : kMacros) {
-    if (model_text == macro) return std::string(written);
-  }
-  return model_text;
-}
 
 CharRole role_of(const kan_entry &e) {
   if (e.kunjun == -1) return CharRole::punctuation;
@@ -41,13 +22,13 @@ CharRole role_of(const kan_entry &e) {
 
 KuntenChar from_entry(const kan_entry &e, const kaeri_entry *k) {
   KuntenChar c;
-  c.text = written_form(e.kanji);
+  c.text = e.iteration_mark[0] != '\0' ? e.iteration_mark : e.kanji;
   c.role = role_of(e);
   (c.role == CharRole::kana ? c.kana : c.furigana) = as_hiragana(e.yomi);
   c.okuri = as_katakana(e.okuri);
   c.reread = e.saidoku == 1;
   if (c.reread) c.second = as_katakana(std::string(e.yomi2) + e.okuri2);
-  c.mark = parse_return_mark(written_form(e.kaeri));
+  c.mark = parse_return_mark(e.kaeri);
   c.joined = k != nullptr && k->juku == 1;
   return c;
 }

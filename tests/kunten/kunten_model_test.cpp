@@ -42,11 +42,11 @@ class KuntenModel : public ReturnMarksTest {
 };
 
 TEST_F(KuntenModel, TheTablesBecomeCharacters) {
-  build({{2}, {1}, {-1, 0, 0, "\\NG"}, {0}, {3}});
+  build({{2}, {1}, {-1, 0, 0, "・"}, {0}, {3}});
   get_kan_index(0)->reading_aligned = true;  // a kana-written kanji
   std::strcpy(get_kan_index(0)->yomi, "ず");
   std::strcpy(get_kan_index(1)->okuri, "ヲ");
-  std::strcpy(get_kan_index(1)->kaeri, "\\IR");
+  std::strcpy(get_kan_index(1)->kaeri, "一レ");
   get_kaeri_index(1)->juku = 1;
   get_kan_index(4)->saidoku = 1;
   std::strcpy(get_kan_index(4)->yomi, "まさ");
