@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "driver/command_line.h"
 
 namespace ribaso {
@@ -33,19 +35,57 @@ int refuse_folder(const char *path, const char *what) {
   return 9;
 }
 
-int refuse_wide_encoding(FILE *f, const char *path, const char *what) {
-  unsigned char head[4] = {};
-  const std::size_t got = std::fread(head, 1, sizeof head, f);
-  std::rewind(f);
+namespace {
+
+// UTF-8 text holds no NUL byte; UTF-16 and UTF-32 hold one in the high bytes
+// of every ASCII character, so where the NULs fall names the encoding.
+constexpr std::size_t kEncodingProbe = 4096;
+
+// A UTF-32 unit is at most 0x10FFFF: its top byte is NUL and the next is
+// at most 0x10. `top` and `next` are their places in the unit.
+bool utf32_units(const unsigned char *head, std::size_t got, std::size_t top, std::size_t next) {
+  constexpr unsigned char kPlaneMax = 0x10;
+  const std::size_t whole = got - got % 4;
+  if (whole == 0) return false;
+  for (std::size_t i = 0; i < whole; i += 4) {
+    if (head[i + top] != 0 || head[i + next] > kPlaneMax) return false;
+  }
+  return true;
+}
+
+// Every NUL at even places (UTF-16 big-endian) or every one at odd places.
+bool utf16_units(const unsigned char *head, std::size_t got, std::size_t parity) {
+  for (std::size_t i = 0; i < got; ++i) {
+    if (head[i] == 0 && i % 2 != parity) return false;
+  }
+  return true;
+}
+
+const char *encoding_by_nuls(const unsigned char *head, std::size_t got) {
+  if (std::memchr(head, 0, got) == nullptr) return nullptr;
+  if (utf32_units(head, got, 3, 2) || utf32_units(head, got, 0, 1)) return "UTF-32";
+  if (utf16_units(head, got, 0) || utf16_units(head, got, 1)) return "UTF-16";
+  return nullptr;
+}
+
+const char *wide_encoding(const unsigned char *head, std::size_t got) {
   for (const wide_mark &m : kWideMarks) {
     if (got < static_cast<std::size_t>(m.length)) continue;
-    bool match = true;
-    for (int i = 0; i < m.length; ++i) match = match && head[i] == m.bytes[i];
-    if (!match) continue;
-    std::printf("%s%sは%sで書かれています。UTF-8で保存し直してください。\n", what, path, m.name);
-    return 9;
+    if (std::memcmp(head, m.bytes, static_cast<std::size_t>(m.length)) == 0) return m.name;
   }
-  return kGoOn;
+  return encoding_by_nuls(head, got);
+}
+
+}  // namespace
+
+int refuse_wide_encoding(FILE *f, const char *path, const char *what) {
+  unsigned char head[kEncodingProbe] = {};
+  const std::size_t got = std::fread(head, 1, sizeof head, f);
+  std::rewind(f);
+  const char *name = wide_encoding(head, got);
+  if (name == nullptr) return kGoOn;
+  std::printf("%s%sは%sで書かれています。UTF-8で保存し直してください。\n", what, path, name);
+  return 9;
 }
 
 int check_style_header(const char *path) {

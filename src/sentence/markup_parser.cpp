@@ -15,6 +15,7 @@
 
 #include "base/format_text.h"
 #include "base/run_state.h"
+#include "base/sentence_problems.h"
 #include "lexicon/lexicon_index.h"
 #include "order/my_math.h"
 #include "tex/tex_command.h"
@@ -284,8 +285,10 @@ kan_entry *set_kanji(char *sentence) {
       continue;
     }
     if (st.count == kMaxEntries) {
-      report("は%d字を超えています。%d字目からは訓点を付けず、字だけを組みます。\n", kMaxEntries, kMaxEntries + 1);
+      report("は%d字を超えています。%d字目からは訓点を付けず、字だけを組みます。\n", kMaxEntries,
+             kMaxEntries + 1);
       write_kan_tail(st.at);
+      note_sentence_problem(sentence_number(), SentenceProblem::partly_bare);
       break;
     }
     sound = create_entry(st, cls, length);
