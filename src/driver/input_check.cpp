@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <string>
 
+#include "base/regular_file.h"
 #include "driver/command_line.h"
+#include "text/utf_char.h"
 
 namespace ribaso {
 
@@ -28,11 +31,19 @@ constexpr wide_mark kWideMarks[] = {
 
 }  // namespace
 
-int refuse_folder(const char *path, const char *what) {
-  struct stat st {};
-  if (stat(path, &st) != 0 || !S_ISDIR(st.st_mode)) return kGoOn;
-  std::printf("%s%sはフォルダです。ファイルを指定してください。\n", what, path);
-  return 9;
+FILE *open_input_file(const char *path, const char *what, int *status) {
+  FileKind kind = FileKind::regular;
+  FILE *f = open_regular_file(path, &kind);
+  *status = kGoOn;
+  if (kind == FileKind::folder) {
+    std::printf("%s%sはフォルダです。ファイルを指定してください。\n", what, path);
+    *status = 9;
+  } else if (kind == FileKind::special) {
+    std::printf("%s%sは%sで、ファイルではありません。ファイルを指定してください。\n", what, path,
+                special_file_name(path));
+    *status = 9;
+  }
+  return f;
 }
 
 namespace {
@@ -88,11 +99,49 @@ int refuse_wide_encoding(FILE *f, const char *path, const char *what) {
   return 9;
 }
 
+namespace {
+
+// Why a style header cannot stand as the preamble, or null when it can.
+// TeX stops at "Missing \begin{document}" on anything else, so the run stops first.
+std::string header_fault(FILE *f) {
+  skip_bom(f);
+  std::string text;
+  int line_no = 1;
+  char buf[kCharBufSize];
+  while (get_one_char(f, buf) != nullptr) {
+    if (last_read_stop() == ReadStop::invalid || buf[0] == '\0') {
+      return std::to_string(line_no) + "行目がUTF-8ではありません";
+    }
+    if (buf[0] == '\n') ++line_no;
+    text += buf;
+  }
+  if (last_read_stop() != ReadStop::end_of_file) return std::to_string(line_no) + "行目がUTF-8ではありません";
+  if (text.find_first_not_of(" \t\n") == std::string::npos) return "空です";
+  const std::size_t class_at = text.find("\\documentclass");
+  if (class_at == std::string::npos) return "\\documentclassの行がありません";
+  if (text.find("\\begin{document}", class_at) == std::string::npos) {
+    return "\\documentclassの後に\\begin{document}の行がありません";
+  }
+  return "";
+}
+
+}  // namespace
+
 int check_style_header(const char *path) {
-  struct stat st {};
-  if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) return kGoOn;
-  std::printf("書式設定ファイル%sがありません。styleフォルダにあるファイルの名前を指定してください。\n",
-              path);
+  FileKind kind = FileKind::regular;
+  FILE *f = open_regular_file(path, &kind);
+  if (f == nullptr) {
+    std::printf("書式設定ファイル%sがありません。styleフォルダにあるファイルの名前を指定してください。\n",
+                path);
+    return 9;
+  }
+  const std::string fault = header_fault(f);
+  std::fclose(f);
+  if (fault.empty()) return kGoOn;
+  std::printf(
+      "書式設定ファイル%sは%s。\\documentclassから\\begin{document}"
+      "までを書いた書式設定ファイルを指定してください。\n",
+      path, fault.c_str());
   return 9;
 }
 

@@ -1,6 +1,6 @@
 // Temporary output files beside their targets, created with mkstemp so that
-// no other file is ever truncated, and given the permissions a plain fopen
-// would have given the target.
+// no other file is ever truncated, and given the permissions and owner of
+// the target they replace, or those a plain fopen would have given it.
 #include "driver/output_file.h"
 
 #include <sys/stat.h>
@@ -93,6 +93,20 @@ mode_t default_file_mode() {
   return 0666 & ~mask;
 }
 
+// A sheet that is replaced keeps its permissions and, as far as this user
+// may give it, its owner and group; a new one gets what fopen would give.
+void keep_mode_and_owner(int fd, const std::string &target) {
+  struct stat st {};
+  if (stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    fchmod(fd, default_file_mode());
+    return;
+  }
+  if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // Another owner is for root to give; the file stays this user's.
+  }
+  fchmod(fd, st.st_mode & 07777);
+}
+
 void report_not_written(const OutputFile &out, int error) {
   std::printf("出力ファイル%sが書けません（%s）。元のファイルはそのままです。\n", out.target.c_str(),
               std::strerror(error));
@@ -117,7 +131,7 @@ bool open_output(OutputFile *out, const std::string &target) {
     std::printf("出力ファイル%sが作れません（%s）。\n", target.c_str(), std::strerror(errno));
     return false;
   }
-  fchmod(fd, default_file_mode());
+  keep_mode_and_owner(fd, target);
   out->temp = name.data();
   remember_pending(out->temp);
   out->stream = fdopen(fd, "w");

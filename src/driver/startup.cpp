@@ -9,16 +9,16 @@
 #include <system_error>
 #include <vector>
 
+#include "base/run_state.h"
 #include "driver/banner.h"
 #include "driver/command_line.h"
 #include "driver/data_dir.h"
 #include "driver/input_check.h"
-#include "sentence/sentence_report.h"
 #include "driver/run.h"
-#include "base/run_state.h"
 #include "driver/usage.h"
 #include "lexicon/lexicon.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sentence_report.h"
 #include "tex/tex_command.h"
 #include "text/utf_char.h"
 
@@ -76,14 +76,12 @@ void load_tables() {
   load_lexicon();
 }
 
-// Opens one input, refusing a folder and a text in UTF-16 or UTF-32.
+// Opens one input, refusing a folder, a special file and a text in UTF-16 or UTF-32.
 FILE *open_input(const char *path, const char *what, int *status) {
-  *status = refuse_folder(path, what);
-  if (*status != kGoOn) return nullptr;
-  FILE *f = std::fopen(path, "r");
+  FILE *f = open_input_file(path, what, status);
   if (f != nullptr) *status = refuse_wide_encoding(f, path, what);
   if (*status != kGoOn) {
-    std::fclose(f);
+    if (f != nullptr) std::fclose(f);
     return nullptr;
   }
   return f;

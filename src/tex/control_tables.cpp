@@ -6,16 +6,16 @@
 // line end; that line end is dropped with it, so the text of the next line
 // joins the same entry. Each entry is searched for the first key in table
 // order; the value is read from the key on.
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "base/regular_file.h"
+#include "base/run_state.h"
 #include "tex/table_lookup.h"
 #include "tex/tex_command.h"
-#include "base/run_state.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
 #include "text/utf_char.h"
@@ -74,8 +74,8 @@ void set_line_adjust(const char *eq, const char *file, int line) {
   char formatted[64];
   const int n = std::snprintf(formatted, sizeof formatted, "[%.1lf]", value);
   if (n < 0 || n > kLineAdjustComMax) {
-    say("%sの%d行目: LINEADJUSTの値が大きすぎて%d文字に収まりません。前の値のままにします。\n", file,
-             line, kLineAdjustComMax);
+    say("%sの%d行目: LINEADJUSTの値が大きすぎて%d文字に収まりません。前の値のままにします。\n", file, line,
+        kLineAdjustComMax);
     return;
   }
   st.st_adjust_dim = value;
@@ -203,8 +203,7 @@ int apply_mon_entry(const char *entry, const char *file, int line) {
 // Applies one entry and answers its key index, -1 for an entry without a key.
 int finish_entry(const std::string &entry, const char *file, int line, apply_entry apply) {
   if (entry.size() > static_cast<std::size_t>(kIniEntryMax)) {
-    say("%sの%d行目: 設定が%dバイトを超えています。この設定は読み飛ばします。\n", file, line,
-             kIniEntryMax);
+    say("%sの%d行目: 設定が%dバイトを超えています。この設定は読み飛ばします。\n", file, line, kIniEntryMax);
     return -1;
   }
   return apply(entry.c_str(), file, line);
@@ -213,13 +212,14 @@ int finish_entry(const std::string &entry, const char *file, int line, apply_ent
 // A file that cannot be read is named with the reason; a missing one gets the
 // table's own message. Either way the shipped settings stand.
 FILE *open_com_file(const std::string &path, const char *missing_message) {
-  struct stat st {};
-  FILE *f = nullptr;
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  FileKind kind = FileKind::regular;
+  FILE *f = open_regular_file(path.c_str(), &kind);
+  if (kind == FileKind::folder) {
     std::printf("%sはフォルダです。\n", path.c_str());
-  } else {
-    f = std::fopen(path.c_str(), "rb");
-    if (!f && errno != ENOENT) std::printf("%sが読めません（%s）。\n", path.c_str(), std::strerror(errno));
+  } else if (kind == FileKind::special) {
+    std::printf("%sは%sで、ファイルではありません。\n", path.c_str(), special_file_name(path.c_str()));
+  } else if (!f && errno != ENOENT) {
+    std::printf("%sが読めません（%s）。\n", path.c_str(), std::strerror(errno));
   }
   if (f) return f;
   std::printf("%s", missing_message);
