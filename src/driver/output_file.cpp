@@ -12,6 +12,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/run_state.h"
+
 namespace ribaso {
 
 namespace {
@@ -63,11 +65,21 @@ extern "C" void remove_pending_and_stop(int sig) {
   write_text("\n中断されました。");
   if (removed) write_text("書きかけの出力ファイルは消しました。元のファイルはそのままです。");
   write_text("\n");
+  log_end_on_signal(sig);
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
 
-constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process, SIGKILL and SIGSTOP
+// aside, which cannot be caught. The faults of a crash stay with the
+// sanitizers in their builds, which report them.
+constexpr int kInterrupts[] = {
+    SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
+    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS,  SIGTRAP,
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_UNDEFINED__)
+    SIGSEGV, SIGBUS,  SIGILL,    SIGFPE,  SIGABRT,
+#endif
+};
 
 // Holds the interrupts back while a temporary file comes or goes, so that it
 // is never on disk without being in g_pending.
@@ -182,7 +194,12 @@ void remove_outputs_on_interrupt() {
   action.sa_handler = remove_pending_and_stop;
   sigemptyset(&action.sa_mask);
   for (const int sig : kInterrupts) sigaddset(&action.sa_mask, sig);
-  for (const int sig : kInterrupts) sigaction(sig, &action, nullptr);
+  for (const int sig : kInterrupts) {
+    // A signal ignored by whoever started the run (nohup, trap '') stays ignored.
+    struct sigaction before {};
+    if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &action, nullptr);
+  }
 }
 
 }  // namespace ribaso

@@ -24,9 +24,10 @@ bool commit_output(OutputFile *out);
 // Closes the stream and removes the temporary file; the target is untouched.
 void discard_output(OutputFile *out);
 
-// From now on SIGINT, SIGTERM and SIGHUP remove every temporary file still
-// open, say so on standard output and end the process by that signal; the
-// targets stay as they were.
+// From now on every signal that would end the process (SIGINT, SIGTERM,
+// SIGHUP, SIGPIPE, SIGUSR1, SIGALRM, SIGXFSZ and the rest) removes every
+// temporary file still open, says so on standard output and in the log and
+// ends the process by that signal; the targets stay as they were.
 void remove_outputs_on_interrupt();
 
 }  // namespace ribaso

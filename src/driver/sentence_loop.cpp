@@ -86,7 +86,9 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
   files.tex = nullptr;
   const bool org_written = commit_output(&files.org_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!org_written || !tex_written) return 9;
+  // A log cut short would hide what the run said about the sheet.
+  const bool log_whole = close_log();
+  if (!org_written || !tex_written || !log_whole) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
