@@ -68,17 +68,23 @@ volatile std::sig_atomic_t g_log_fd = -1;
 // be overwritten) and only as a regular file (a FIFO would block, a device
 // take the log); a run that finds another one's lock waits for it, so that
 // each run leaves one whole log.
-int open_log_file(const std::string &path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    if (errno == ELOOP)
-      std::printf("%sはシンボリックリンクです。リンク先を上書きしないよう、ログは書きません。\n",
-                  path.c_str());
-    return -1;
+bool refuse_log_place(const std::string &path, const struct stat &st) {
+  if (S_ISLNK(st.st_mode)) {
+    std::printf("%sはシンボリックリンクです。リンク先を上書きしないよう、ログは書きません。\n", path.c_str());
+    return true;
   }
+  if (S_ISREG(st.st_mode)) return false;
+  std::printf("%sはファイルではありません。ログは書きません。\n", path.c_str());
+  return true;
+}
+
+int open_log_file(const std::string &path) {
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    std::printf("%sはファイルではありません。ログは書きません。\n", path.c_str());
+  if (lstat(path.c_str(), &st) == 0 && refuse_log_place(path, st)) return -1;
+  // The same checks on what was opened, in case the file was swapped since.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  if (fstat(fd, &st) != 0 || refuse_log_place(path, st)) {
     close(fd);
     return -1;
   }
