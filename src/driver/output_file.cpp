@@ -3,13 +3,17 @@
 // the target they replace, or those a plain fopen would have given it.
 #include "driver/output_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "base/run_state.h"
@@ -119,6 +123,39 @@ void keep_mode_and_owner(int fd, const std::string &target) {
   fchmod(fd, st.st_mode & 07777);
 }
 
+// The temporary files of a run killed by SIGKILL or a power cut stay behind.
+// A live run holds a lock on its own, so one that no process holds is stale.
+bool is_temporary_of(const std::string &name, const std::string &target_name) {
+  constexpr std::size_t kSuffix = 6;  // mkstemp's XXXXXX
+  if (name.size() != target_name.size() + 1 + kSuffix ||
+      name.compare(0, target_name.size(), target_name) != 0 || name[target_name.size()] != '.') {
+    return false;
+  }
+  for (std::size_t i = target_name.size() + 1; i < name.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
+
+void remove_stale_temporaries(const std::string &target) {
+  namespace fs = std::filesystem;
+  const fs::path path(target);
+  const std::string target_name = path.filename().string();
+  std::error_code ec;
+  fs::directory_iterator it(path.has_parent_path() ? path.parent_path() : fs::path("."), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!is_temporary_of(name, target_name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    const int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(it->path().c_str()) == 0) {
+      const std::string shown = path.has_parent_path() ? it->path().string() : name;
+      std::printf("前の実行が残した書きかけのファイル%sを消しました。\n", shown.c_str());
+    }
+    close(fd);
+  }
+}
+
 void report_not_written(const OutputFile &out, int error) {
   std::printf("出力ファイル%sが書けません（%s）。元のファイルはそのままです。\n", out.target.c_str(),
               std::strerror(error));
@@ -137,12 +174,15 @@ bool open_output(OutputFile *out, const std::string &target) {
   std::string pattern = target + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
+  remove_stale_temporaries(target);
   InterruptsHeld held;
   const int fd = mkstemp(name.data());
   if (fd < 0) {
     std::printf("出力ファイル%sが作れません（%s）。\n", target.c_str(), std::strerror(errno));
     return false;
   }
+  // Held until the file is renamed or removed: the mark of a live run.
+  flock(fd, LOCK_EX | LOCK_NB);
   keep_mode_and_owner(fd, target);
   out->temp = name.data();
   remember_pending(out->temp);

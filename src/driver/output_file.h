@@ -14,8 +14,10 @@ struct OutputFile {
   FILE *stream = nullptr;
 };
 
-// Opens a temporary file for `target`; false after a message naming the
-// target when the target is a folder or no file can be made beside it.
+// Opens a temporary file for `target`, first removing the temporary files of
+// earlier runs for the same target that no live run holds; false after a
+// message naming the target when the target is a folder or no file can be
+// made beside it.
 bool open_output(OutputFile *out, const std::string &target);
 // Closes the stream, checking every byte reached the disk, and renames the
 // temporary file to the target; false after a message, with the temporary

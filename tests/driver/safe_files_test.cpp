@@ -1,7 +1,9 @@
 // Runs that must not destroy or lose a file: outputs that would be inputs,
 // outputs that cannot be made or written, inputs that cannot be used. Each
 // case gives the exit status, the message and what the folder holds after.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,6 +167,17 @@ const Case kCases[] = {
     {"shared sheet stays shared",
      sheet_of_mode(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all), "haku kun minimal",
      0, nullptr, mode_is(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_all)},
+    {"stale temporary file of a killed run is removed",
+     [](const TempDir &d) {
+       write_old_tex(d);
+       d.write("haku.tex.AbC123", "half a sheet");
+       d.write("haku.tex.keep", "not ours");
+     },
+     "haku kun minimal", 0, "前の実行が残した書きかけのファイルhaku.tex.AbC123を消しました。",
+     [](const TempDir &d) {
+       new_tex_written(d);
+       EXPECT_TRUE(fs::exists(d / "haku.tex.keep"));
+     }},
     {"run stopped by a missing reading text leaves the old output", write_old_tex, "haku", 9, nullptr,
      old_tex_kept},
     {"write that fails leaves the old output", write_old_tex, "haku kun minimal", 9,
@@ -195,6 +208,22 @@ TEST_P(SafeFiles, RunEndsAsItShould) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, SafeFiles, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case> &p) { return test_name(p.param.name); });
+
+// A temporary file that a live run holds is that run's sheet in the making.
+TEST(SafeFilesBare, TemporaryFileHeldByALiveRunStays) {
+  TempDir dir;
+  dir.copy_repo_data();
+  dir.write("haku.txt", fixture("passages.txt"));
+  dir.write("kun.txt", fixture("passages_kun.txt"));
+  dir.write("haku.tex.Live42", "being written");
+  const int held = open((dir / "haku.tex.Live42").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  RunResult r = run_ribaso(dir.path(), "haku kun minimal");
+  close(held);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(read_file(dir / "haku.tex.Live42"), "being written");
+}
 
 TEST(SafeFilesBare, FolderWithoutWritePermissionStopsTheRun) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
