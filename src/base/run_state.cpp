@@ -104,15 +104,6 @@ int open_log_file(const std::string &path) {
   return fd;
 }
 
-void write_all(int fd, const char *text) {
-  for (std::size_t left = std::strlen(text); left > 0;) {
-    const ssize_t n = write(fd, text, left);
-    if (n <= 0) return;
-    text += n;
-    left -= static_cast<std::size_t>(n);
-  }
-}
-
 }  // namespace
 
 bool open_log() {
@@ -152,9 +143,18 @@ void log_end_on_signal(int sig) {
   int at = sizeof number - 1;
   number[at] = '\0';
   for (int n = sig; n > 0 || at == sizeof number - 1; n /= 10) number[--at] = static_cast<char>('0' + n % 10);
-  write_all(fd, "この実行はシグナル");
-  write_all(fd, number + at);
-  write_all(fd, "で中断されました。出力ファイルは書き換えていません。\n");
+  write_signal_safe(fd, "この実行はシグナル");
+  write_signal_safe(fd, number + at);
+  write_signal_safe(fd, "で中断されました。\n");
+}
+
+void write_signal_safe(int fd, const char *text) {
+  for (std::size_t left = std::strlen(text); left > 0;) {
+    const ssize_t n = write(fd, text, left);
+    if (n <= 0) return;
+    text += n;
+    left -= static_cast<std::size_t>(n);
+  }
 }
 
 int log_on() { return g_run.log_on; }

@@ -39,6 +39,8 @@ bool open_log();
 bool close_log();
 // For a signal handler: writes a line saying the run ended by `sig`.
 void log_end_on_signal(int sig);
+// All of `text` to `fd` with write(2) alone, as a signal handler may.
+void write_signal_safe(int fd, const char *text);
 int log_on();
 void log_write(const char *text);
 void log_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -72,10 +72,15 @@ bool utf16_units(const unsigned char *head, std::size_t got, std::size_t parity)
   return true;
 }
 
+// A file read whole (shorter than the probe) must also be whole units long,
+// so that a stray NUL in a UTF-8 text is not taken for an encoding.
 const char *encoding_by_nuls(const unsigned char *head, std::size_t got) {
   if (std::memchr(head, 0, got) == nullptr) return nullptr;
-  if (utf32_units(head, got, 3, 2) || utf32_units(head, got, 0, 1)) return "UTF-32";
-  if (utf16_units(head, got, 0) || utf16_units(head, got, 1)) return "UTF-16";
+  const bool whole_file = got < kEncodingProbe;
+  const bool utf32 = utf32_units(head, got, 3, 2) || utf32_units(head, got, 0, 1);
+  if (utf32 && (!whole_file || got % 4 == 0)) return "UTF-32";
+  const bool utf16 = utf16_units(head, got, 0) || utf16_units(head, got, 1);
+  if (utf16 && (!whole_file || got % 2 == 0)) return "UTF-16";
   return nullptr;
 }
 

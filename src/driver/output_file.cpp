@@ -48,15 +48,6 @@ void forget_pending(const std::string &temp) {
   }
 }
 
-void write_text(const char *text) {
-  for (std::size_t left = std::strlen(text); left > 0;) {
-    const ssize_t n = write(STDOUT_FILENO, text, left);
-    if (n <= 0) return;
-    text += n;
-    left -= static_cast<std::size_t>(n);
-  }
-}
-
 // Only async-signal-safe calls: unlink, write, signal, raise.
 extern "C" void remove_pending_and_stop(int sig) {
   bool removed = false;
@@ -66,9 +57,10 @@ extern "C" void remove_pending_and_stop(int sig) {
     slot.in_use = 0;
     removed = true;
   }
-  write_text("\n中断されました。");
-  if (removed) write_text("書きかけの出力ファイルは消しました。元のファイルはそのままです。");
-  write_text("\n");
+  write_signal_safe(STDOUT_FILENO, "\n中断されました。");
+  if (removed)
+    write_signal_safe(STDOUT_FILENO, "書きかけの出力ファイルは消しました。元のファイルはそのままです。");
+  write_signal_safe(STDOUT_FILENO, "\n");
   log_end_on_signal(sig);
   std::signal(sig, SIG_DFL);
   std::raise(sig);
