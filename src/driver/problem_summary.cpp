@@ -17,6 +17,8 @@ const char *problem_text(SentenceProblem p) {
       return "訓点を付けずに組みました";
     case SentenceProblem::gave_up:
       return "解析を断念しました";
+    case SentenceProblem::partly_bare:
+      return "一部の字を訓点を付けずに組みました";
     case SentenceProblem::repaired:
       return "書き下し文との対応を補正しました";
     case SentenceProblem::warned:

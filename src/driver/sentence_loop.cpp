@@ -90,7 +90,9 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
   const bool kunten_written = commit_output(&files.kunten_output);
   const bool org_written = commit_output(&files.org_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!kunten_written || !org_written || !tex_written) return 9;
+  // A log cut short would hide what the run said about the sheet.
+  const bool log_whole = close_log();
+  if (!kunten_written || !org_written || !tex_written || !log_whole) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 

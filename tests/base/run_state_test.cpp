@@ -2,7 +2,9 @@
 // the log switch, and the warning line on the console and in the log.
 #include "base/run_state.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -51,6 +53,33 @@ TEST_F(RunStateTest, WarningLineAndMessagesGoToConsoleAndLog) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), both);
   reset_run_state();
   EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), both);
+}
+
+// A full disk cuts the log; the end of the run has to say so.
+TEST_F(RunStateTest, LogThatCannotBeWrittenToTheEndIsReported) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "data");
+  set_run_directories(dir.path().c_str());
+  ASSERT_TRUE(open_log());
+  const int full = open("/dev/full", O_WRONLY);
+  if (full < 0) GTEST_SKIP() << "no /dev/full";
+  dup2(full, fileno(log_stream()));
+  close(full);
+  log_write("失われる行\n");
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(close_log());
+  EXPECT_TRUE(test::contains(testing::internal::GetCapturedStdout(), "ribaso.logが最後まで書けませんでした"));
+  EXPECT_EQ(log_on(), 0);
+}
+
+TEST_F(RunStateTest, WholeLogClosesQuietly) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "data");
+  set_run_directories(dir.path().c_str());
+  ASSERT_TRUE(open_log());
+  log_write("記録\n");
+  EXPECT_TRUE(close_log());
+  EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), "記録\n");
 }
 
 TEST_F(RunStateTest, WithoutDataDirectoryNothingIsLogged) {

@@ -12,6 +12,11 @@
 namespace ribaso::test {
 namespace {
 
+std::string to_utf8(char32_t c) {
+  return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (c & 0x3F))};
+}
+
 std::string repeated(const std::string &unit, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += unit;
@@ -42,10 +47,24 @@ TEST_F(LongInput, CharactersPastTheHundredthAreTypesetBare) {
   EXPECT_EQ(typeset_characters(tex()), first + second);
 }
 
+// Read in order, the sentence is analysed: only the characters past the
+// hundredth lose their marks, and that still has to reach the list and the
+// exit status.
+TEST_F(LongInput, SentencePartlyTypesetBareIsListed) {
+  std::string body;
+  for (char32_t c = U'\u4E00'; c < U'\u4E00' + 110; ++c) body += to_utf8(c);
+  RunResult r = run("<" + body + "。>\n", body + "。\n");
+  EXPECT_EQ(r.status, 2) << r.output;
+  EXPECT_TRUE(contains(r.output, "第1文（白文1行目、書き下し文1行目）：一部の字を訓点を付けずに組みました\n"))
+      << r.output;
+  EXPECT_EQ(typeset_characters(tex()), body + "。");
+}
+
 TEST_F(LongInput, OverlongSentenceKeepsTheNextPairedWithItsReading) {
   const std::string body = repeated("學", 341);
   RunResult r = run("<" + body + "。不亦說乎。>\n", body + "。\n不亦說ばしからずや。\n", "-t ");
-  EXPECT_EQ(r.status, 0) << r.output;
+  // Its characters past the hundredth are typeset bare.
+  EXPECT_EQ(r.status, 2) << r.output;
   EXPECT_TRUE(
       contains(r.output, "一文が1007バイトを超えています。超えた部分は文の終わりまで読み飛ばします。"));
   EXPECT_TRUE(contains(r.output, "2 文を処理しました。\n"));
