@@ -11,6 +11,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/kana_to_kan.h"
 #include "analysis/reading_lookup.h"
+#include "analysis/sentence_analysis.h"
 #include "lexicon/lexicon_index.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -57,14 +58,14 @@ int special_okuri_len(int i, const lex_entry *list) {
   return 0;
 }
 
-int okuri_identify(int i, const lex_entry *list) {
+int okuri_identify(SentenceAnalysis &sa, int i, const lex_entry *list) {
   const int len = special_okuri_len(i, list);
   if (len == 0) return 1;
-  alignment_marks().skip[i] = len;
+  sa.alignment.skip[i] = len;
   return 0;
 }
 
-int okiji_kaisi_identify(int idx, int limit) {
+int okiji_kaisi_identify(SentenceAnalysis &sa, int idx, int limit) {
   const kan_entry *p = get_kan_index(idx);
   if (p == nullptr || p->kunjun != 0 || PID(p->property, kPropKaisi) != 0 || p->kaisi_node == nullptr ||
       p->kaisi_node->attr % kKaisiOkiji != 0) {
@@ -84,7 +85,7 @@ int okiji_kaisi_identify(int idx, int limit) {
       if (r->len <= 0 || b3_strrcmp(e->okuri, r->text) != 0) continue;
       const int next = preceeding_kan(e->kunjun, -1);
       if (next > 0 && next < j) {
-        alignment_marks().skip[j] = r->len;
+        sa.alignment.skip[j] = r->len;
         return j;
       }
       return -1;

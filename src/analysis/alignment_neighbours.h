@@ -8,16 +8,18 @@
 
 namespace ribaso {
 
+struct SentenceAnalysis;
+
 // Limit of okiji_kaisi_identify's walk along the reading order.
 inline constexpr int kKaisiStepLimit = 9;
 
 // 0 when okuri.tbl names a special okurigana opening the okurigana at i
 // (its length is then skipped by the alignment), else 1.
-int okuri_identify(int i, const lex_entry *list);
+int okuri_identify(SentenceAnalysis &sa, int i, const lex_entry *list);
 // Byte length of the special okurigana opening the okurigana at i; 0 for none.
 int special_okuri_len(int i, const lex_entry *list);
 // The kanji that carries the particle of the unread preposition at idx, or -1.
-int okiji_kaisi_identify(int idx, int limit);
+int okiji_kaisi_identify(SentenceAnalysis &sa, int idx, int limit);
 // A later unread negating adverb to be handled before the one at i, or i.
 int find_hitei(int i);
 // 0 when the kanji at i repeats the previous one through "〻", else 1.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "analysis/analysis_state.h"
+#include "analysis/sentence_analysis.h"
 #include "analysis/word_class.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
@@ -33,8 +34,8 @@ int count_in_sentence(const char *kanji) {
   return n;
 }
 
-KaisiCount *cached_kaisi(const char *kanji) {
-  AnalysisState &st = analysis_state();
+KaisiCount *cached_kaisi(SentenceAnalysis &sa, const char *kanji) {
+  AnalysisState &st = sa.state;
   for (int i = 0; i < st.kaisi_kinds; ++i) {
     if (std::strcmp(st.num_of_kaisi[i].kanji, kanji) == 0) return &st.num_of_kaisi[i];
   }
@@ -42,20 +43,20 @@ KaisiCount *cached_kaisi(const char *kanji) {
 }
 
 // The ending of `str` once an adverbial particle (ハ, ノミ, モ) is cut off.
-int code_without_hukujosi(int pos, const char *str) {
+int code_without_hukujosi(SentenceAnalysis &sa, int pos, const char *str) {
   char copy[kKanokuriOkuriSize];
   std::strncpy(copy, str, sizeof copy - 1);
   copy[sizeof copy - 1] = '\0';
   del_kana_posteria_list(copy, kHukujosiSlots - 1);
-  return hogo_property(pos, copy, ParticleMode::case_particles);
+  return hogo_property(sa, pos, copy, ParticleMode::case_particles);
 }
 
 }  // namespace
 
-int tuduki_kaisi(const char *kanji, const char *text) {
-  if (const KaisiCount *c = cached_kaisi(kanji)) return c->left;
+int tuduki_kaisi(SentenceAnalysis &sa, const char *kanji, const char *text) {
+  if (const KaisiCount *c = cached_kaisi(sa, kanji)) return c->left;
   const int left = count_in_sentence(kanji) - mb_strcount(text, kanji);
-  AnalysisState &st = analysis_state();
+  AnalysisState &st = sa.state;
   if (st.kaisi_kinds < kKaisiKinds && std::strlen(kanji) < kKanjiSize) {
     KaisiCount &slot = st.num_of_kaisi[st.kaisi_kinds++];
     std::strcpy(slot.kanji, kanji);
@@ -76,10 +77,10 @@ int double_kaisi_identify(int from, int code, int owner) {
   return 1;
 }
 
-int kaisi_identify(int pos, const char *str, char *text) {
+int kaisi_identify(SentenceAnalysis &sa, int pos, const char *str, char *text) {
   if (get_kan_index(pos) == nullptr || str == nullptr) return kCodeNone;
-  int code = hogo_property(pos, str, ParticleMode::case_particles);
-  if (code == kCodeNone) code = code_without_hukujosi(pos, str);
+  int code = hogo_property(sa, pos, str, ParticleMode::case_particles);
+  if (code == kCodeNone) code = code_without_hukujosi(sa, pos, str);
   for (int j = pos - 1; j >= 0; --j) {
     kan_entry *e = get_kan_index(j);
     if (!has_property(j, kPropKaisi) || !free_or_bound_to(e, pos)) continue;
@@ -87,9 +88,9 @@ int kaisi_identify(int pos, const char *str, char *text) {
     if (!takes || double_kaisi_identify(j, code, j) != 1) return code;
     // Counted for the preposition itself: how many of its occurrences the
     // reading text leaves unread from here on.
-    if (tuduki_kaisi(e->kanji, text) <= 0) return code;
+    if (tuduki_kaisi(sa, e->kanji, text) <= 0) return code;
     e->kunjun = bound_mark(pos);
-    if (KaisiCount *c = cached_kaisi(e->kanji)) --c->left;
+    if (KaisiCount *c = cached_kaisi(sa, e->kanji)) --c->left;
     return 0;
   }
   return code;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "analysis/sentence_analysis.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -103,7 +104,8 @@ std::int64_t exist_juku(const char *first, const char *second, int form) {
   const kan_entry *next = nullptr;
   for (int i = 0; const kan_entry *e = i == 0 ? get_kan_index(0) : next; ++i) {
     next = get_kan_index(i + 1);
-    if (next == nullptr || next->kunjun != 0 || !matches(first_set, e) || !matches(second_set, next)) continue;
+    if (next == nullptr || next->kunjun != 0 || !matches(first_set, e) || !matches(second_set, next))
+      continue;
     int place;
     if (form == 0 && e->kunjun == 0) {
       place = i;
@@ -117,11 +119,11 @@ std::int64_t exist_juku(const char *first, const char *second, int form) {
   return code == 1 ? -1 : code;
 }
 
-int juku_before_identify(int pos, const kanokuri *k, char *text) {
+int juku_before_identify(SentenceAnalysis &sa, int pos, const kanokuri *k, char *text) {
   if (k->okuri[0] != '\0') return -1;
   kanokuri k2;
   if (!succeeding_kan(text, &k2)) return -9;
-  int b = find_kan(k2.at);
+  int b = find_kan(sa, k2.at);
   if (b == pos) b = find_double_kanji(pos, 1);
   if (b < 0) return -9;
   if (exist_juku(k->kan, k2.kan, 0) < 0) return -1;

@@ -10,6 +10,8 @@
 
 namespace ribaso {
 
+struct SentenceAnalysis;
+
 struct juku_trace {
   kanokuri tail;  // the kanji at which the compound ends
   int pos;        // the plain-text position reached
@@ -27,7 +29,7 @@ int find_jukugo(int pos, const char *text);
 // pairs whose first kanji is read without okurigana, at place i + 1.
 inline constexpr std::int64_t kJukuBase = 101;  // above any position, so each place is one digit
 std::int64_t exist_juku(const char *first, const char *second, int form);
-int juku_before_identify(int pos, const kanokuri *k, char *text);
+int juku_before_identify(SentenceAnalysis &sa, int pos, const kanokuri *k, char *text);
 int juku_after_identify(int pos, int order, const kanokuri *k, char *text);
 
 }  // namespace ribaso

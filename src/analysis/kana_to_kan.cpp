@@ -11,6 +11,7 @@
 #include "analysis/alignment_neighbours.h"
 #include "analysis/analysis_state.h"
 #include "analysis/kana_field.h"
+#include "analysis/sentence_analysis.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
 #include "text/utf_char.h"
@@ -84,12 +85,12 @@ bool apply_reading(const yomi_record &r, int k, int n, int p, int skip, int occ)
 
 }  // namespace
 
-int kana_to_kan(const yomi_record *readings, int k, int n, int mode) {
+int kana_to_kan(SentenceAnalysis &sa, const yomi_record *readings, int k, int n, int mode) {
   if (readings == nullptr || n < 1 || get_kan_index(k) == nullptr || get_kan_index(k + n - 1) == nullptr)
     return -1;
   const int d = mode == kSearchForward ? 1 : -1;
   const int q = mode == kSearchBack ? post_joji(k) : -1;
-  const AlignmentMarks &marks = alignment_marks();
+  const AlignmentMarks &marks = sa.alignment;
   for (int p = d > 0 ? k + n : k - 1; p >= 0; p += d) {
     const kan_entry *nb = get_kan_index(p);
     if (nb == nullptr) break;

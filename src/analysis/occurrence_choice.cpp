@@ -9,6 +9,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/connection_rules.h"
 #include "analysis/reading_order_walk.h"
+#include "analysis/sentence_analysis.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
 
@@ -24,14 +25,14 @@ bool has_other_occurrence(int pos) {
   return self != nullptr && self->dup > 1 && count_occurrences(pos, 2) > 1;
 }
 
-int duplicate_case(int pos, int order, char *p) {
-  AnalysisState &st = analysis_state();
+int duplicate_case(SentenceAnalysis &sa, int pos, int order, char *p) {
+  AnalysisState &st = sa.state;
   // Each occurrence is judged at most once per call, wraps included.
   const int limit = count_occurrences(pos, kMaxEntries);
   int cur = pos;
   for (int judged = 1;; ++judged) {
     kan_entry *e = get_kan_index(cur);
-    const int r = duplicated_kan(cur, order, p);
+    const int r = duplicated_kan(sa, cur, order, p);
     if (r == 0) {
       if (e->tuduki != kTudukiExcluded) e->tuduki = kTudukiChosen;
       return cur;

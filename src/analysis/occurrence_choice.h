@@ -4,7 +4,9 @@
 
 namespace ribaso {
 
-int duplicate_case(int pos, int order, char *p);
+struct SentenceAnalysis;
+
+int duplicate_case(SentenceAnalysis &sa, int pos, int order, char *p);
 int is_exhausted_dup_kan(int pos);
 // A repeated kanji whose code another entry shares; a code that only one
 // entry carries (a kanji repeated in a label alone) is no repeat.

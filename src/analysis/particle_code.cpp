@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/analysis_state.h"
+#include "analysis/sentence_analysis.h"
 #include "analysis/word_class.h"
 #include "lexicon/kana_abbrev.h"
 #include "sentence/sentence_model.h"
@@ -23,17 +24,17 @@ using Kana = std::string_view;
 constexpr Kana hogo_josi[] = {"ヲ", "ニ", "ヘ", "ト", "ヨリ"};
 constexpr Kana te_odan_josi[] = {"テモ", "テゾ"};
 constexpr Kana odan_josi_rentai[] = {"コトヲ", "モノヲ", "コト", "モノ", "トモ",
-                                            "ト",     "ゾ",     "モ",   "ヲ",   "ノ"};
+                                     "ト",     "ゾ",     "モ",   "ヲ",   "ノ"};
 constexpr Kana odan_josi_izen[] = {"ドモ", "ド", "ト"};
 constexpr Kana u_dan_ss[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "シ", "ヅ", "ヌ", "フ", "ブ",
-                                    "ム", "キ", "リ", "ン", "ユ", "ウ", "ヨ", "ヤ", "カ", "ナ"};
+                             "ム", "キ", "リ", "ン", "ユ", "ウ", "ヨ", "ヤ", "カ", "ナ"};
 constexpr Kana e_dan_s[] = {"ケ", "ゲ", "セ", "ゼ", "テ", "デ", "ネ",
-                                   "メ", "カ", "ヱ", "ベ", "エ", "レ", "ヘ"};
+                            "メ", "カ", "ヱ", "ベ", "エ", "レ", "ヘ"};
 constexpr Kana rentai[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "ヅ",
-                                  "ヌ", "フ", "ブ", "ム", "ウ", "キ", "シ"};
+                           "ヌ", "フ", "ブ", "ム", "ウ", "キ", "シ"};
 constexpr Kana to_sahen[] = {"トセ", "トシ", "トス"};
 constexpr Kana non_hendoku_suffix[] = {"ア", "オ", "コ", "ゴ", "ソ", "ゾ", "ト",
-                                              "ド", "ノ", "ホ", "モ", "ロ", "ヲ"};
+                                       "ド", "ノ", "ホ", "モ", "ロ", "ヲ"};
 constexpr Kana bare_particles[] = {"ガ", "ノ", "ハ", "ヲ", "ニ", "ト", "ヘ", "ヨリ"};
 // kind 2 compares with as many u-row endings as there are attributive ones.
 constexpr int kUdanForKind2 = sizeof rentai / sizeof rentai[0];
@@ -62,9 +63,9 @@ int entry_is_dosi(int pos) {
   return e == nullptr ? 0 : e->is_dosi;
 }
 
-int case_particle_code(int pos, const char *str) {
+int case_particle_code(SentenceAnalysis &sa, int pos, const char *str) {
   const Kana s(str);
-  const int course = analysis_state().non_done;
+  const int course = sa.state.non_done;
   for (const Kana josi : hogo_josi) {
     if (!s.ends_with(josi)) continue;
     const char *particle = josi.data();  // the table's literals end in a NUL
@@ -96,10 +97,10 @@ int attributive_code(const char *str, accept_t a) {
   return ie_row_code(str);
 }
 
-int case_particles_code(int pos, const char *str, accept_t a) {
+int case_particles_code(SentenceAnalysis &sa, int pos, const char *str, accept_t a) {
   if (pos >= 0 && hukusi_property_identify(pos, str) > 0) return kCodeAdverbial;
   if (Kana(str).ends_with("コト")) return kCodeKoto;
-  if (const int code = case_particle_code(pos, str); code != 0) return code;
+  if (const int code = case_particle_code(sa, pos, str); code != 0) return code;
   if (a % 3 != 0 && a % 5 != 0) return kCodeNone;
   return attributive_code(str, a);
 }
@@ -118,11 +119,11 @@ int mode_judge(accept_t a) {
   return static_cast<int>(ParticleMode::attributive);
 }
 
-int hogo_property(int pos, const char *str, accept_t a) {
+int hogo_property(SentenceAnalysis &sa, int pos, const char *str, accept_t a) {
   if (str == nullptr) return kCodeNone;
   switch (static_cast<ParticleMode>(mode_judge(a))) {
     case ParticleMode::case_particles:
-      return case_particles_code(pos, str, a);
+      return case_particles_code(sa, pos, str, a);
     case ParticleMode::attributive:
       return attributive_code(str, a);
     case ParticleMode::ie_row:

@@ -16,8 +16,10 @@
 
 namespace ribaso {
 
+struct SentenceAnalysis;
+
 // Aligns the sentence; the number of rejected re-read characters plus the
 // number of presumed unread characters reported.
-int kanakan_identify(const kankun_entry *list);
+int kanakan_identify(SentenceAnalysis &sa, const kankun_entry *list);
 
 }  // namespace ribaso

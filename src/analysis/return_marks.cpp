@@ -9,8 +9,8 @@
 // for any values: nothing is read or written outside the tables.
 #include "analysis/return_marks.h"
 
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 
 #include "analysis/mark_series.h"
 #include "analysis/sentence_analysis.h"
@@ -19,8 +19,6 @@
 namespace ribaso {
 
 namespace {
-
-return_mark_state &marks_state() { return sentence_analysis().marks; }
 
 // Orders of any size: after - before == 1 without overflow.
 bool read_next(int before, int after) { return static_cast<long long>(after) - before == 1; }
@@ -42,9 +40,9 @@ void set_kaeri(int i, const char *mark) {
   out[n] = '\0';
 }
 
-void report_unmarkable() {
-  if (marks_state().unmarkable_reported) return;
-  marks_state().unmarkable_reported = true;
+void report_unmarkable(SentenceAnalysis &sa) {
+  if (sa.marks.unmarkable_reported) return;
+  sa.marks.unmarkable_reported = true;
   say("%s", kUnmarkableMessage);
 }
 
@@ -67,26 +65,26 @@ int compound_head(int j) {
   return m;
 }
 
-void open_stratum(int j, int s) {
+void open_stratum(SentenceAnalysis &sa, int j, int s) {
   const int m = compound_head(j);
-  marks_state().start[s] = kunjun_at(m);
-  ++marks_state().count_n[s];
+  sa.marks.start[s] = kunjun_at(m);
+  ++sa.marks.count_n[s];
   kaeri_at(m).level[s] = 1;
 }
 
-void continue_stratum(int j, int s) {
+void continue_stratum(SentenceAnalysis &sa, int j, int s) {
   const int m = compound_head(j);
-  marks_state().start[s] = kunjun_at(m);
-  ++marks_state().count_n[s];
-  kaeri_at(m).level[s] = marks_state().count_n[s];
+  sa.marks.start[s] = kunjun_at(m);
+  ++sa.marks.count_n[s];
+  kaeri_at(m).level[s] = sa.marks.count_n[s];
 }
 
-void close_stratum(int j, int s) {
-  marks_state().add = utu_kaeri(j, s, marks_state().count_n[s] + 1, marks_state().strata, marks_state().add);
-  marks_state().start[s] = 0;
-  ++marks_state().count_n[s];
-  kaeri_at(j).level[s] = marks_state().count_n[s];
-  marks_state().count_n[s] = 0;
+void close_stratum(SentenceAnalysis &sa, int j, int s) {
+  sa.marks.add = utu_kaeri(sa, j, s, sa.marks.count_n[s] + 1, sa.marks.strata, sa.marks.add);
+  sa.marks.start[s] = 0;
+  ++sa.marks.count_n[s];
+  kaeri_at(j).level[s] = sa.marks.count_n[s];
+  sa.marks.count_n[s] = 0;
 }
 
 enum class punctuation_pair { none, re_mark, nothing_before };
@@ -114,12 +112,10 @@ bool read_after_right(int j, int order, int next) {
 
 }  // namespace
 
-return_mark_state &return_mark_globals() { return marks_state(); }
-
-void init_code() {
+void init_code(SentenceAnalysis &sa) {
   for (int s = 0; s <= kMaxStrata; ++s) {
-    marks_state().start[s] = 0;
-    marks_state().count_n[s] = 0;
+    sa.marks.start[s] = 0;
+    sa.marks.count_n[s] = 0;
   }
 }
 
@@ -145,21 +141,21 @@ int joji_injuku(int m) {
   return 0;
 }
 
-int utu_kaeri(int c, int s, int n, int strata, int add) {
+int utu_kaeri(SentenceAnalysis &sa, int c, int s, int n, int strata, int add) {
   const int k = strata - s + add;
   const mark_series *series = mark_series_for(k, n);
   const int result = (k == 2 && series == &kouotu) || add == 1 ? 1 : 0;
   if (s < 1 || s > kMaxStrata || get_kan_index(c) == nullptr || get_kaeri_index(c) == nullptr) {
-    report_unmarkable();
+    report_unmarkable(sa);
     return result;
   }
   if (series == nullptr || n > series->size) {
-    report_unmarkable();
+    report_unmarkable(sa);
     return result;
   }
   if (series == &ichini) {
     const punctuation_pair pair = re_across_punctuation(c, s);
-    if (pair == punctuation_pair::nothing_before) report_unmarkable();
+    if (pair == punctuation_pair::nothing_before) report_unmarkable(sa);
     if (pair != punctuation_pair::none) return result;
   }
 
@@ -174,7 +170,7 @@ int utu_kaeri(int c, int s, int n, int strata, int add) {
   for (int i = c - 1;; --i) {
     if (i < 0 || next >= series->size) {
       // The opening kanji is not where the orders say: keep what is written.
-      report_unmarkable();
+      report_unmarkable(sa);
       break;
     }
     const int level = kaeri_at(i).level[s];
@@ -202,11 +198,11 @@ void kaeri_print() {
   }
 }
 
-void prepear_code() {
-  marks_state().strata = 1;
-  marks_state().add = 0;
-  marks_state().unmarkable_reported = false;
-  init_code();
+void prepear_code(SentenceAnalysis &sa) {
+  sa.marks.strata = 1;
+  sa.marks.add = 0;
+  sa.marks.unmarkable_reported = false;
+  init_code(sa);
   int s = 0;
   const int length = sentence_length();
   for (int j = 0; j < length; ++j) {
@@ -216,22 +212,22 @@ void prepear_code() {
     const bool r = next > 0 && read_next(next, order);
     if (r) kaeri_at(j).re = 1;
     const bool returns = !r && read_after_right(j, order, next);
-    if (s > 0 && order != -1 && read_next(order, marks_state().start[s])) {
+    if (s > 0 && order != -1 && read_next(order, sa.marks.start[s])) {
       if (returns) {
-        continue_stratum(j, s);
+        continue_stratum(sa, j, s);
       } else {
-        close_stratum(j, s);
+        close_stratum(sa, j, s);
         --s;
-        if (s == 0) marks_state().strata = 1;
+        if (s == 0) sa.marks.strata = 1;
       }
     } else if (returns) {
       if (s == kMaxStrata) {
-        report_unmarkable();
+        report_unmarkable(sa);
         continue;
       }
       ++s;
-      if (s >= marks_state().strata) marks_state().strata = s + 1;
-      open_stratum(j, s);
+      if (s >= sa.marks.strata) sa.marks.strata = s + 1;
+      open_stratum(sa, j, s);
     }
   }
   if (read_verbose() > 1) kaeri_print();

@@ -25,14 +25,13 @@ struct return_mark_state {
   bool unmarkable_reported;     // the sentence has had its one "cannot mark" message
 };
 
-// The working tables, part of the SentenceAnalysis context.
-return_mark_state &return_mark_globals();
+struct SentenceAnalysis;
 
-void prepear_code();
-void init_code();
+void prepear_code(SentenceAnalysis &sa);
+void init_code(SentenceAnalysis &sa);
 int f_or_b(int a, int b);
 int joji_injuku(int m);
-int utu_kaeri(int c, int s, int n, int strata, int add);
+int utu_kaeri(SentenceAnalysis &sa, int c, int s, int n, int strata, int add);
 void reten();
 void kaeri_print();
 

@@ -11,6 +11,7 @@
 #include "analysis/acceptance_memo.h"
 #include "analysis/bound_characters.h"
 #include "analysis/compound_words.h"
+#include "analysis/sentence_analysis.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -115,14 +116,14 @@ int is_tokoro(int pos) {
   return 1;
 }
 
-accept_t hendoku_property_identify(int pos, const char *str, char *text) {
+accept_t hendoku_property_identify(SentenceAnalysis &sa, int pos, const char *str, char *text) {
   const kan_entry *e = get_kan_index(pos);
   if (e == nullptr || str == nullptr) return kAcceptNothing;
   AcceptanceQuestion q;
   if (!acceptance_question(*e, str, &q)) return acceptance_of(pos, e, str, text);
-  if (const accept_t *known = remembered_acceptance(q)) return *known;
+  if (const accept_t *known = remembered_acceptance(sa.memo, q)) return *known;
   const accept_t product = acceptance_of(pos, e, str, text);
-  remember_acceptance(q, product);
+  remember_acceptance(sa.memo, q, product);
   return product;
 }
 
@@ -146,7 +147,7 @@ int daisi_identify(int pos) {
   return 1;
 }
 
-int hendoku_point_identify(int left, int right, char *text) {
+int hendoku_point_identify(SentenceAnalysis &sa, int left, int right, char *text) {
   kanokuri cur;
   if (!make_kanokuri(text, &cur)) return 1;
   char before_okuri[kKanokuriOkuriSize];
@@ -154,14 +155,14 @@ int hendoku_point_identify(int left, int right, char *text) {
   std::strcpy(before_okuri, cur.okuri);
   kanokuri next;
   while (succeeding_kan(cur.at, &next)) {
-    int pos = find_kan(next.at);
+    int pos = find_kan(sa, next.at);
     if (pos == left) pos = find_double_kanji(left, 1);
     if (pos < 0) return 1;
     if (pos < left) {
       if (get_kan_index(pos)->kunjun != 0) return 1;
-      const accept_t h = hendoku_property_identify(pos, next.okuri, text);
+      const accept_t h = hendoku_property_identify(sa, pos, next.okuri, text);
       const int code = hogo_property(
-          before_pos, before_okuri,
+          sa, before_pos, before_okuri,
           h == kAcceptIERowOrAttributive ? ParticleMode::ie_row : ParticleMode::attributive_only);
       return h % code == 0 ? 0 : 1;
     }

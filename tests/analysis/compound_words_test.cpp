@@ -67,13 +67,13 @@ TEST_F(CompoundWords, CompoundBeforeAndAfter) {
   char *kun = reading("観察セント");
   kanokuri k;
   ASSERT_TRUE(make_kanokuri(kun, &k));
-  EXPECT_EQ(juku_before_identify(1, &k, kun), 1);
+  EXPECT_EQ(juku_before_identify(sa, 1, &k, kun), 1);
   kanokuri last;
   ASSERT_TRUE(succeeding_kan(kun, &last));
-  EXPECT_EQ(juku_before_identify(2, &last, last.at), -1);  // okurigana: no compound starts here
+  EXPECT_EQ(juku_before_identify(sa, 2, &last, last.at), -1);  // okurigana: no compound starts here
   char *alone = reading("観");
   ASSERT_TRUE(make_kanokuri(alone, &k));
-  EXPECT_EQ(juku_before_identify(1, &k, alone), -9);  // the last kanji of the reading
+  EXPECT_EQ(juku_before_identify(sa, 1, &k, alone), -9);  // the last kanji of the reading
 
   entry(1).kunjun = 1;
   char *second = reading("察セント");

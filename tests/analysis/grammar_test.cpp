@@ -29,16 +29,27 @@ TEST_F(Grammar, ParticleCodes) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.okuri) + " a=" + std::to_string(c.a) + " course " + std::to_string(c.course));
-    analysis_state().non_done = c.course;
-    EXPECT_EQ(hogo_property(0, c.okuri, c.a), c.code);
+    sa.state.non_done = c.course;
+    EXPECT_EQ(hogo_property(sa, 0, c.okuri, c.a), c.code);
   }
 }
 
 TEST_F(Grammar, ModesOfAcceptanceProducts) {
   const std::pair<accept_t, int> cases[] = {
-      {1, 1}, {3, 3}, {5, 5}, {199, 19}, {26, 5}, {6630, 5}, {1160579333, 2}, {77, 3}, {1771, 2}, {6, 3},
+      {1, 1},
+      {3, 3},
+      {5, 5},
+      {199, 19},
+      {26, 5},
+      {6630, 5},
+      {1160579333, 2},
+      {77, 3},
+      {1771, 2},
+      {6, 3},
       // Primes from 43 on are no particle's code: 23·43 reads case particles, 43·47 none of them.
-      {23 * 43, 2}, {43 * 47, 3}, {7 * 41, 2},
+      {23 * 43, 2},
+      {43 * 47, 3},
+      {7 * 41, 2},
   };
   for (const auto &[a, mode] : cases) {
     SCOPED_TRACE(a);
@@ -69,7 +80,7 @@ TEST_F(Grammar, AcceptanceProducts) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.pos) + c.okuri);
-    EXPECT_EQ(hendoku_property_identify(c.pos, c.okuri, kun), c.product);
+    EXPECT_EQ(hendoku_property_identify(sa, c.pos, c.okuri, kun), c.product);
   }
 }
 
@@ -79,25 +90,25 @@ TEST_F(Grammar, AcceptanceProducts) {
 TEST_F(Grammar, RememberedProductsFollowTheLexiconAndTheEntry) {
   lexicon({{"hendoku.tbl", "有?W!ル\n"}});
   sentence("有。");
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 37);
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 37);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 37);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 37);
   const std::int32_t bits = entry(0).property;
   entry(0).property = -1;  // no bits left: the reading decides
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 1160579333);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 1160579333);
   entry(0).property = bits;
 
   reset_lexicon();
   lexicon({{"hendoku.tbl", "有?W!リ\n"}});
   reset_sentence_state();
   sentence("有。");
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 1160579333);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 1160579333);
 }
 
 TEST_F(Grammar, ProductOfLargeAttributesDoesNotOverflow) {
   lexicon({{"hendoku.tbl", "有?E!ル\n"}, {"hendoku2.tbl", "有?EC!ル\n"}});
   sentence("有。");
   // 6630 × 510510 overflows 32 bits; as a least common multiple it is 510510.
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 510510);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 510510);
 }
 
 TEST_F(Grammar, VerbFormBeforeAConjunctiveParticle) {
@@ -135,18 +146,18 @@ TEST_F(Grammar, PrepositionIsBoundToTheParticleThatReadsIt) {
   lexicon({{"kaisi.tbl", "於?G!ヨリ\n"}});
   sentence("学於師。");
   char *kun = reading("師ヨリ学ブ");
-  EXPECT_EQ(kaisi_identify(2, "ヨリ", kun), 0);
+  EXPECT_EQ(kaisi_identify(sa, 2, "ヨリ", kun), 0);
   EXPECT_EQ(entry(1).kunjun, -2 - 2);
   // Once bound, its count for the walk is used up.
   entry(1).kunjun = 0;
-  EXPECT_EQ(kaisi_identify(2, "ヨリ", kun), kCodeYori);
-  EXPECT_EQ(kaisi_identify(2, "ニ", kun), kCodeNi);  // a particle it does not take
+  EXPECT_EQ(kaisi_identify(sa, 2, "ヨリ", kun), kCodeYori);
+  EXPECT_EQ(kaisi_identify(sa, 2, "ニ", kun), kCodeNi);  // a particle it does not take
 }
 
 TEST_F(Grammar, PrepositionThatTheReadingReadsIsNotBound) {
   lexicon({{"kaisi.tbl", "於?G!ヨリ\n"}});
   sentence("学於師。");
-  EXPECT_EQ(kaisi_identify(2, "ヨリ", reading("師ヨリ於イテ学ブ")), kCodeYori);
+  EXPECT_EQ(kaisi_identify(sa, 2, "ヨリ", reading("師ヨリ於イテ学ブ")), kCodeYori);
   EXPECT_EQ(entry(1).kunjun, 0);
 }
 

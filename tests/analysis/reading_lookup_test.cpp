@@ -15,20 +15,20 @@ class ReadingLookup : public AnalysisTest {};
 TEST_F(ReadingLookup, FindKanTakesTheFirstUnreadOccurrence) {
   sentence("人知人。");
   char *k = reading("人");
-  EXPECT_EQ(find_kan(k), 0);
+  EXPECT_EQ(find_kan(sa, k), 0);
   entry(0).kunjun = 1;
-  EXPECT_EQ(find_kan(k), 2);
+  EXPECT_EQ(find_kan(sa, k), 2);
   entry(2).kunjun = 2;
-  EXPECT_EQ(find_kan(k), -1);
-  EXPECT_EQ(find_kan(reading("ヲ")), -1);
-  EXPECT_EQ(find_kan(reading("山")), -1);
+  EXPECT_EQ(find_kan(sa, k), -1);
+  EXPECT_EQ(find_kan(sa, reading("ヲ")), -1);
+  EXPECT_EQ(find_kan(sa, reading("山")), -1);
 }
 
 TEST_F(ReadingLookup, VariantIsFoundAndTheRestOfTheReadingRewritten) {
   lexicon({{"itaiji.tbl", "學?学\n"}});
   sentence("学而学。");
   char *kun = reading("學ビテ學ブ");
-  EXPECT_EQ(find_kan(kun), 0);
+  EXPECT_EQ(find_kan(sa, kun), 0);
   EXPECT_STREQ(kun, "学ビテ学ブ");
 }
 
@@ -36,8 +36,8 @@ TEST_F(ReadingLookup, TemporarilyMarkedEntryIsFoundOnlyOnRequestAndUnmarked) {
   sentence("於山。");
   entry(0).kunjun = -4;
   char *k = reading("於");
-  EXPECT_EQ(find_kan(k), -1);
-  EXPECT_EQ(find_kan_marked(k), 0);
+  EXPECT_EQ(find_kan(sa, k), -1);
+  EXPECT_EQ(find_kan_marked(sa, k), 0);
   EXPECT_EQ(entry(0).kunjun, 0);
 }
 
@@ -67,7 +67,7 @@ TEST_F(ReadingLookup, KanokuriHoldsTheKanaRunAfterTheKanji) {
     ASSERT_TRUE(make_kanokuri(reading(c.text), &k));
     EXPECT_STREQ(k.kan, c.kan);
     EXPECT_STREQ(k.okuri, c.okuri);
-    EXPECT_EQ(k.at, kun_);
+    EXPECT_EQ(k.at, sa.reading.data());
   }
   kanokuri k;
   EXPECT_FALSE(make_kanokuri(reading(""), &k));

@@ -93,7 +93,7 @@ TEST_F(ReturnMarksTest, OrdersNobodyValidatedStayInsideTheTables) {
   for (;;) {
     for (std::size_t i = 0; i < n; ++i) orders[i] = values[digit[i]];
     build_orders(orders);
-    prepear_code();
+    prepear_code(sa);
     for (int i = 0; get_kan_index(i) != nullptr; ++i) {
       const std::string k = get_kan_index(i)->kaeri;
       ASSERT_NE(std::find(known.begin(), known.end(), k), known.end()) << k;
@@ -158,7 +158,7 @@ TEST_F(ReturnMarksTest, UtuKaeriOnItsOwn) {
   get_kaeri_index(0)->level[1] = 1;
   get_kaeri_index(2)->level[1] = 2;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(utu_kaeri(2, 1, 2, 2, 0), 0);
+  EXPECT_EQ(utu_kaeri(sa, 2, 1, 2, 2, 0), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(get_kaeri_index(0)->re, 1);
   EXPECT_EQ(get_kaeri_index(2)->level[1], 0);
@@ -192,10 +192,10 @@ TEST_F(ReturnMarksTest, UtuKaeriOnItsOwn) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    reset_sentence_analysis();
+    reset_sentence_analysis(sa);
     build_orders(c.orders);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(utu_kaeri(c.c, c.s, c.n, c.strata, c.add), c.result);
+    EXPECT_EQ(utu_kaeri(sa, c.c, c.s, c.n, c.strata, c.add), c.result);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.warns ? kUnmarkableMessage : "");
     EXPECT_EQ(marks_of_current_sentence("").kaeri, c.kaeri);
   }
