@@ -149,9 +149,10 @@ int post_connect_match(SentenceAnalysis &sa, int pos, int order, const kanokuri 
   const int e = find_kan(sa, k2.at);
   if (e < 0) return -1;
   const int f = is_real_succeeding_kan(sa, from, e, &k2, order);
-  if (f < 0 || get_kan_index(f) == nullptr) return -1;
+  const kan_entry *found = f < 0 ? nullptr : get_kan_index(f);
+  if (found == nullptr) return -1;
   int g = f;
-  const int h = is_repeated(get_kan_index(g)) ? find_double_kanji(g, 1) : -1;
+  const int h = is_repeated(found) ? find_double_kanji(g, 1) : -1;
   if (h >= 0) {
     if (is_kore_joji(g, &k2, order) == 0) g = h;
     if (is_siyeki_on(g, k2.okuri) != 0) g = h;

@@ -32,8 +32,9 @@ int find_at_boundary(const char *s, int len, const char *p, int p_len) {
 // group without an order is inserted and the later orders make room.
 void set_orders(int k, int n, int p) {
   kan_entry &head = *get_kan_index(k);
+  const kan_entry &nb = *get_kan_index(p);
   const int old = head.kunjun;
-  const int at = get_kan_index(p)->kunjun;
+  const int at = nb.kunjun;
   if (old > 0 && at > old) {
     saidoku_reordering(old, at + 1, n);
   } else if (old > 0) {
@@ -42,7 +43,7 @@ void set_orders(int k, int n, int p) {
       if ((i < k || i >= k + n) && e->kunjun > at && e->kunjun < old) e->kunjun += n;
     }
   }
-  const int first = get_kan_index(p)->kunjun + 1;
+  const int first = nb.kunjun + 1;  // the reordering may have moved it
   for (int j = 0; j < n; ++j) get_kan_index(k + j)->kunjun = first + j;
   if (old <= 0) reordering(k, n);
 }
@@ -50,6 +51,7 @@ void set_orders(int k, int n, int p) {
 // The three ways a reading can sit in the neighbour's okurigana; true when
 // the reading was applied.
 bool apply_reading(const yomi_record &r, int k, int n, int p, int skip, int occ) {
+  kan_entry &own = *get_kan_index(k);
   kan_entry &nb = *get_kan_index(p);
   kan_entry &last = *get_kan_index(k + n - 1);
   char hira[kYomiRecordYomiSize];
@@ -60,7 +62,7 @@ bool apply_reading(const yomi_record &r, int k, int n, int p, int skip, int occ)
   if (r.tail == -1 && r.pre_len != -1) {
     // Nothing follows the own reading: it is the end of the okurigana.
     if (b3_strrcmp(nb.okuri, r.pattern) != 0 || nb.okuri_cut != 0 || r.yomi_len > old_len) return false;
-    put_kana(*get_kan_index(k), get_kan_index(k)->yomi, kYomiSize, hira, std::strlen(hira));
+    put_kana(own, own.yomi, kYomiSize, hira, std::strlen(hira));
     nb.okuri_len = old_len - r.yomi_len;
     nb.okuri[nb.okuri_len] = '\0';
     nb.okuri_cut = r.yomi_len;

@@ -32,9 +32,10 @@ constexpr int kGaveUpOnCourse = 100;  // a walk result that ends the course at o
 
 // Forcing: the kanji that failed last is taken where it stands in the next course.
 void force_failing_kanji(SentenceAnalysis &sa, AnalysisState &st) {
-  if (get_kan_index(st.temp_error_point) == nullptr) return;
+  const kan_entry *failing = get_kan_index(st.temp_error_point);
+  if (failing == nullptr) return;
   if (first_note(sa, SentenceNote::kanji_not_fixed))
-    say("次の漢字が最終的にはまりませんでした: %s \n", get_kan_index(st.temp_error_point)->kanji);
+    say("次の漢字が最終的にはまりませんでした: %s \n", failing->kanji);
   st.temp_error_point = is_kore_joji_simple(st.temp_error_point);
   get_kan_index(st.temp_error_point)->tuduki = kTudukiForced;
 }

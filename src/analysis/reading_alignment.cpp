@@ -57,7 +57,7 @@ int warn_unread(SentenceAnalysis &sa) {
 
 // A rejected re-read character gets back what the reading text gave it.
 void unmark_saidoku(kan_entry &e) {
-  e.okuri_len = put_kana(e, e.okuri, sizeof e.okuri, e.okuri2, std::strlen(e.okuri2));
+  e.okuri_len = put_kana(e, e.okuri, sizeof e.okuri, e.okuri2, strnlen(e.okuri2, sizeof e.okuri2));
   std::memcpy(e.yomi, e.yomi2, sizeof e.yomi);
   e.saidoku = 0;
   e.okuri2[0] = '\0';

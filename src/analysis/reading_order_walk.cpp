@@ -227,7 +227,10 @@ char *kun_kana(SentenceAnalysis &sa, char *p, int pos) {
 int haku_kuten_error() {
   const int last = read_kan_length() - 1;
   int n = last;
-  while (n > 0 && get_kan_index(n) != nullptr && get_kan_index(n)->kunjun <= 0) --n;
+  for (; n > 0; --n) {
+    const kan_entry *e = get_kan_index(n);
+    if (e == nullptr || e->kunjun > 0) break;
+  }
   return last - n > kUnreadTailLength ? 1 : 0;
 }
 
