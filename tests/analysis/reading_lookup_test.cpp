@@ -1,4 +1,5 @@
-// The entry a reading-text kanji stands for, with the variant fall-back, and
+// The entry a reading-text kanji stands for, with the variant fall-back and
+// the room the reading buffer gives its rewrite, and
 // the kanokuri records: the kana after a kanji, bracketed readings skipped,
 // an over-long kana run cut at a whole kana.
 #include "analysis/reading_lookup.h"
@@ -30,6 +31,24 @@ TEST_F(ReadingLookup, VariantIsFoundAndTheRestOfTheReadingRewritten) {
   char *kun = reading("學ビテ學ブ");
   EXPECT_EQ(find_kan(sa, kun), 0);
   EXPECT_STREQ(kun, "学ビテ学ブ");
+}
+
+// The reading buffer's capacity bounds the rewrite: a variant whose plain
+// form is longer is left as written where the rest would not fit.
+TEST_F(ReadingLookup, VariantRewriteThatWouldOverrunTheBufferIsRefused) {
+  lexicon({{"itaiji.tbl", "叱?𠮟\n"}});
+  sentence("𠮟。");
+  std::string full;
+  while (full.size() + 3 < ReadingBuffer::kCapacity) full += "叱";
+  char *kun = reading(full);
+  int pos = -1;
+  EXPECT_EQ(printed([&] { pos = find_kan(sa, kun); }),
+            "異体字 叱 を 𠮟 に置き換えると訓読文が長くなりすぎるため、置き換えません\n");
+  EXPECT_EQ(pos, 0);
+  EXPECT_EQ(sa.reading.view(), full);
+  kun = reading("叱ル");
+  EXPECT_EQ(find_kan(sa, kun), 0);
+  EXPECT_STREQ(kun, "𠮟ル");
 }
 
 TEST_F(ReadingLookup, TemporarilyMarkedEntryIsFoundOnlyOnRequestAndUnmarked) {
