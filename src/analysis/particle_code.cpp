@@ -1,7 +1,8 @@
 // The particle code of an okurigana and the predicate tests behind it: which
 // particle an okurigana ends with, in the family that the acceptance product
 // of the kanji read next asks for, and whether it is a verb form before a
-// conjunctive particle. Reads the kana tables below and `is_dosi`.
+// conjunctive particle. Reads the kana tables below, `is_dosi` and the retry
+// course of the sentence.
 #include "analysis/particle_code.h"
 
 #include <cstring>

@@ -26,7 +26,7 @@
 namespace ribaso {
 namespace {
 
-constexpr int kRunawayLimit = 10000;  // walk failures after which the whole run stops
+constexpr int kRunawayLimit = 10000;  // walk failures after which the sentence's analysis is abandoned
 constexpr int kLastCourse = 19;       // a sentence still failing after course 20 is given up
 constexpr int kGaveUpOnCourse = 100;  // a walk result that ends the course at once
 

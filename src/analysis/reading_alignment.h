@@ -9,7 +9,7 @@
 // Reads the sentence model and the lists of kankun.tbl, okuri.tbl, kaisi.tbl;
 // writes yomi, okuri, okuri_len, okuri_cut, kunjun, saidoku, yomi_entry and
 // property of the entries and juku of their kaeri entries; keeps its
-// per-position marks in the analysis state.
+// per-position marks in the analysis context.
 #pragma once
 
 #include "lexicon/lexicon.h"

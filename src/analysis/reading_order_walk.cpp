@@ -26,7 +26,7 @@
 namespace ribaso {
 namespace {
 
-constexpr int kFailuresInARow = 4;    // a fifth failure at one position ends the walk
+constexpr int kFailuresInARow = 4;    // a sixth failure in a row at one position ends the walk
 constexpr int kUnreadTailLength = 3;  // unread entries before the final one that still pass
 
 // The occurrence to choose carries a code below 49: the first prime of a

@@ -15,7 +15,7 @@ struct SentenceAnalysis;
 // Results of assign_kan_index besides the failure count.
 inline constexpr int kWalkMismatch = -9;    // a reading kanji has no place left in the plain text
 inline constexpr int kWalkUnreadTail = -1;  // the same, after a walk that left an unread tail
-inline constexpr int kWalkRunaway = 1;      // the same position failed five times in a row
+inline constexpr int kWalkRunaway = 1;      // the same position failed six times in a row
 
 // Connection verdicts the walk keeps in `tuduki`.
 inline constexpr std::int32_t kTudukiChosen = 2;  // the occurrence the rules chose

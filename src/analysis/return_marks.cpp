@@ -87,19 +87,19 @@ void close_stratum(SentenceAnalysis &sa, int j, int s) {
   sa.marks.count_n[s] = 0;
 }
 
-enum class punctuation_pair { none, re_mark, nothing_before };
+enum class PunctuationPair { none, re_mark, nothing_before };
 
 // A 一二 whose closing kanji follows punctuation and whose opening kanji
 // stands just before that punctuation is a re mark over the punctuation.
-punctuation_pair re_across_punctuation(int c, int s) {
-  if (c <= 1 || kunjun_at(c - 1) != -1) return punctuation_pair::none;
+PunctuationPair re_across_punctuation(int c, int s) {
+  if (c <= 1 || kunjun_at(c - 1) != -1) return PunctuationPair::none;
   int q = c - 2;
   while (q >= 0 && kunjun_at(q) == -1) --q;
-  if (q < 0) return punctuation_pair::nothing_before;
-  if (kaeri_at(q).level[s] == 0) return punctuation_pair::none;
+  if (q < 0) return PunctuationPair::nothing_before;
+  if (kaeri_at(q).level[s] == 0) return PunctuationPair::none;
   kaeri_at(c).level[s] = 0;
   kaeri_at(q).re = 1;
-  return punctuation_pair::re_mark;
+  return PunctuationPair::re_mark;
 }
 
 // Whether the kanji at j with order `order` is read after something to its
@@ -154,9 +154,9 @@ int utu_kaeri(SentenceAnalysis &sa, int c, int s, int n, int strata, int add) {
     return result;
   }
   if (series == &ichini) {
-    const punctuation_pair pair = re_across_punctuation(c, s);
-    if (pair == punctuation_pair::nothing_before) report_unmarkable(sa);
-    if (pair != punctuation_pair::none) return result;
+    const PunctuationPair pair = re_across_punctuation(c, s);
+    if (pair == PunctuationPair::nothing_before) report_unmarkable(sa);
+    if (pair != PunctuationPair::none) return result;
   }
 
   kaeri_entry &closing = kaeri_at(c);

@@ -17,7 +17,7 @@ static_assert(sizeof(kaeri_entry::level) / sizeof(kaeri_entry::level[0]) == kMax
 
 inline constexpr const char *kUnmarkableMessage = "返り点が打てません\n";
 
-struct return_mark_state {
+struct ReturnMarkState {
   int start[kMaxStrata + 1];    // order of the kanji that opened or last continued each stratum
   int count_n[kMaxStrata + 1];  // kanji entered in each open stratum
   int strata;                   // one more than the deepest stratum opened; 1 when none

@@ -16,7 +16,7 @@ namespace ribaso {
 
 struct SentenceAnalysis {
   AnalysisState state;
-  return_mark_state marks;
+  ReturnMarkState marks;
   // Cleared by the alignment itself, and only for a sentence it has work in,
   // so that starting each sentence afresh stays cheap.
   AlignmentMarks alignment = {};

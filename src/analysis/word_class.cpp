@@ -1,7 +1,8 @@
 // Word-class tests on single kanji: the acceptance product from the five
 // return-reading tables, the adverb and pronoun tests, the return point of a
 // forward link, and the lexicon reading tests they share. Reads the sentence
-// model and the lexicon; writes nothing.
+// model and the lexicon; writes the memo of acceptance products, and find_kan
+// may rewrite variants in the reading text.
 #include "analysis/word_class.h"
 
 #include <cstdio>
