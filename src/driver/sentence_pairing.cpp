@@ -4,10 +4,8 @@
 // fits and is analysed as it was read.
 #include "driver/sentence_pairing.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,7 +87,8 @@ struct ReadingsForUnread {
   std::size_t last_part = std::string::npos;  // npos: the whole of the last one
 };
 
-ReadingsForUnread readings_for_unread(const std::string &plain, ReadingQueue &queue, const KanjiFit &first) {
+ReadingsForUnread readings_for_unread(const std::string &plain, ReadingQueue &queue,
+                                      const KanjiFit &first) {
   std::string unread = joined(first.unread);
   ReadingsForUnread out;
   for (; out.taken < kMaxJoinedReadings && !unread.empty(); ++out.taken) {
@@ -101,8 +100,7 @@ ReadingsForUnread readings_for_unread(const std::string &plain, ReadingQueue &qu
       // A single kanji is more likely an unread character of this sentence
       // that the next one happens to begin with. Writing out repeats keeps
       // the byte offsets, so `end` cuts the reading as it was read too.
-      if (end > 0 &&
-          fit_kanji(unread, reading.substr(0, end)).found >= static_cast<int>(kMinKanjiOfNextSentence)) {
+      if (end > 0 && fit_kanji(unread, reading.substr(0, end)).found >= static_cast<int>(kMinKanjiOfNextSentence)) {
         out.last_part = end;
         ++out.taken;
       }
@@ -174,13 +172,11 @@ void settle(ReadingQueue &queue, const Candidate &c, const KanjiFit &first) {
         break;
       }
       const std::string &last_text = queue.peek(c.taken - 1)->text;
-      warn(
-          format("は、書き下し文の%d文目（%d行目）から%d文目の前半「%s」までを合わせて対応させ、後半「%"
-                 "s」は次の白文と"
-                 "対応させます。書き下し文の%d文目だけでは白文の漢字「%"
-                 "s」が読まれません。書き下し文の句点の位置が違うようです",
-                 next->number, next->line, last, last_text.substr(0, c.last_part).c_str(),
-                 last_text.c_str() + c.last_part, next->number, joined(first.unread).c_str()));
+      warn(format(
+          "は、書き下し文の%d文目（%d行目）から%d文目の前半「%s」までを合わせて対応させ、後半「%s」は次の白文と"
+          "対応させます。書き下し文の%d文目だけでは白文の漢字「%s」が読まれません。書き下し文の句点の位置が違うようです",
+          next->number, next->line, last, last_text.substr(0, c.last_part).c_str(),
+          last_text.c_str() + c.last_part, next->number, joined(first.unread).c_str()));
       queue.drop(c.taken - 1);
       queue.keep_rest(last_text.substr(c.last_part));
       return;
@@ -237,15 +233,14 @@ PairedSentence give_up_pairing(SentenceAnalysis &sa, PlainModel &plain, ReadingQ
   }
   // Name what is wrong: the plain kanji the reading leaves unread, or else the
   // reading kanji the plain sentence lacks.
-  const std::string why = first.unread.empty()
-                              ? format("白文には書き下し文の%d文目（%d行目）の漢字「%s」がありません",
-                                       next->number, next->line, joined(first.lacking).c_str())
-                              : format("書き下し文の%d文目（%d行目）には白文の漢字「%s」がありません",
-                                       next->number, next->line, joined(first.unread).c_str());
-  warn(
-      format("に対応する書き下し文が見つかりません（%s）。訓点を付けずに組み、書き下し文の%"
-             "d文目は次の白文と対応させます",
-             why.c_str(), next->number));
+  const std::string why =
+      first.unread.empty()
+          ? format("白文には書き下し文の%d文目（%d行目）の漢字「%s」がありません", next->number, next->line,
+                   joined(first.lacking).c_str())
+          : format("書き下し文の%d文目（%d行目）には白文の漢字「%s」がありません", next->number, next->line,
+                   joined(first.unread).c_str());
+  warn(format("に対応する書き下し文が見つかりません（%s）。訓点を付けずに組み、書き下し文の%d文目は次の白文と対応させます",
+              why.c_str(), next->number));
   queue.pass_over_next();
   return typeset_bare(sa, plain, kNoReadingLine);
 }
