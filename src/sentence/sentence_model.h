@@ -155,8 +155,6 @@ void add_kakko_kun_u(int delta);
 int get_unclosed_passage_end();
 void write_unclosed_passage_end(int n);
 int read_non_sai_okiji();
-// The reading reader's buffer (kInputBufKunSize bytes), which the analysis may rewrite.
-const char *input_buf_kun();
 void write_non_sai_okiji(int n);
 
 // Where the readers stand, for messages that name the file and the line
