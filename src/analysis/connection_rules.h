@@ -26,6 +26,6 @@ int is_real_succeeding_kan(SentenceAnalysis &sa, int from, int pos, const kanoku
 int is_kaisi(SentenceAnalysis &sa, int pos, const char *okuri, char *text);
 // `linked`: the kanji `pos` is linked to, which does not count as a later
 // occurrence of it (-1 for none).
-int already_read(int pos, int linked = -1);
+int already_read(SentenceAnalysis &sa, int pos, int linked = -1);
 
 }  // namespace ribaso

@@ -25,8 +25,8 @@ constexpr int kRepairsPerWalk = 3;
 void report_repair(SentenceAnalysis &sa, int first, int second) {
   if (!first_note(sa, SentenceNote::order_repair)) return;
   say("読み方の順が理論的にあり得ない順となっています。\n");
-  say("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", get_kan_index(second)->kanji,
-      second, first);
+  say("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n",
+      sa.sentence.kan_at(second)->kanji, second, first);
 }
 
 void report_no_repair(SentenceAnalysis &sa) {
@@ -62,12 +62,12 @@ int validate_and_repair(SentenceAnalysis &sa) {
     const int first = pair[0];
     const int second = pair[1];
     if (read_verbose() > 0) print_dubious_kaeri();
-    if (get_kan_index(first) == nullptr || get_kan_index(second) == nullptr) {
+    if (sa.sentence.kan_at(first) == nullptr || sa.sentence.kan_at(second) == nullptr) {
       report_no_repair(sa);
       break;
     }
     report_repair(sa, first, second);
-    swap_kan_index(second, first);
+    swap_kan_index(sa, second, first);
     c = checked_order();
   }
   return c;
@@ -97,10 +97,10 @@ void report_penalty(SentenceAnalysis &sa) {
   }
 }
 
-int swap_kan_index(int a, int b) {
+int swap_kan_index(SentenceAnalysis &sa, int a, int b) {
   if (a < 0 || b < 0) return -1;
-  kan_entry *x = get_kan_index(a);
-  kan_entry *y = get_kan_index(b);
+  kan_entry *x = sa.sentence.kan_at(a);
+  kan_entry *y = sa.sentence.kan_at(b);
   if (x == nullptr || y == nullptr) return -1;
   std::swap(x->yomi, y->yomi);
   std::swap(x->yomi2, y->yomi2);

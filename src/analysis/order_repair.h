@@ -7,7 +7,7 @@ namespace ribaso {
 
 struct SentenceAnalysis;
 
-int swap_kan_index(int a, int b);
+int swap_kan_index(SentenceAnalysis &sa, int a, int b);
 // Validates the order of a sentence with repeated kanji and exchanges
 // occurrences while it cannot carry return marks; 0 when it can in the end.
 int validate_and_repair(SentenceAnalysis &sa);

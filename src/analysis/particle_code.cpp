@@ -59,8 +59,8 @@ Kana kana_before(Kana s, std::size_t tail_len) {
   return s.substr(s.size() - tail_len - 3, 3);
 }
 
-int entry_is_dosi(int pos) {
-  const kan_entry *e = get_kan_index(pos);
+int entry_is_dosi(SentenceAnalysis &sa, int pos) {
+  const kan_entry *e = sa.sentence.kan_at(pos);
   return e == nullptr ? 0 : e->is_dosi;
 }
 
@@ -71,12 +71,12 @@ int case_particle_code(SentenceAnalysis &sa, int pos, const char *str) {
     if (!s.ends_with(josi)) continue;
     const char *particle = josi.data();  // the table's literals end in a NUL
     if (josi == "ヲ")
-      return course == 2 && is_conj_josi(pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
+      return course == 2 && is_conj_josi(sa, pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
     if (josi == "ニ")
-      return course == 1 && is_conj_josi(pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
-    if (josi == "ヘ") return entry_is_dosi(pos) > 0 ? kCodeAdverbial : kCodeHe;
+      return course == 1 && is_conj_josi(sa, pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
+    if (josi == "ヘ") return entry_is_dosi(sa, pos) > 0 ? kCodeAdverbial : kCodeHe;
     if (josi == "ト")
-      return course == 3 && is_conj_josi(pos, particle, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
+      return course == 3 && is_conj_josi(sa, pos, particle, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
     return kCodeYori;
   }
   return 0;
@@ -99,7 +99,7 @@ int attributive_code(const char *str, accept_t a) {
 }
 
 int case_particles_code(SentenceAnalysis &sa, int pos, const char *str, accept_t a) {
-  if (pos >= 0 && hukusi_property_identify(pos, str) > 0) return kCodeAdverbial;
+  if (pos >= 0 && hukusi_property_identify(sa, pos, str) > 0) return kCodeAdverbial;
   if (Kana(str).ends_with("コト")) return kCodeKoto;
   if (const int code = case_particle_code(sa, pos, str); code != 0) return code;
   if (a % 3 != 0 && a % 5 != 0) return kCodeNone;
@@ -168,11 +168,11 @@ int is_non_hendoku(int /*pos*/, const char *str) {
   return 1;
 }
 
-int is_conj_josi(int pos, const char *particle, const char *str, int kind) {
+int is_conj_josi(SentenceAnalysis &sa, int pos, const char *particle, const char *str, int kind) {
   const Kana s(str);
   const std::size_t p_len = std::strlen(particle);
   if (s.size() == p_len) return 1;
-  if (entry_is_dosi(pos) >= 1) return 0;
+  if (entry_is_dosi(sa, pos) >= 1) return 0;
   const Kana before = kana_before(s, p_len);
   if (before.empty()) return 1;
   const bool found = kind == 2 ? in_table(before, u_dan_ss, kUdanForKind2) : in_table(before, rentai);

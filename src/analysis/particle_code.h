@@ -53,6 +53,6 @@ inline int hogo_property(SentenceAnalysis &sa, int pos, const char *str, Particl
 }
 int is_non_hendoku(int pos, const char *str);
 int is_dosi_conj(const char *str);
-int is_conj_josi(int pos, const char *particle, const char *str, int kind);
+int is_conj_josi(SentenceAnalysis &sa, int pos, const char *particle, const char *str, int kind);
 
 }  // namespace ribaso

@@ -32,19 +32,19 @@ constexpr int kGaveUpOnCourse = 100;  // a walk result that ends the course at o
 
 // Forcing: the kanji that failed last is taken where it stands in the next course.
 void force_failing_kanji(SentenceAnalysis &sa, AnalysisState &st) {
-  const kan_entry *failing = get_kan_index(st.temp_error_point);
+  const kan_entry *failing = sa.sentence.kan_at(st.temp_error_point);
   if (failing == nullptr) return;
   if (first_note(sa, SentenceNote::kanji_not_fixed))
     say("次の漢字が最終的にはまりませんでした: %s \n", failing->kanji);
-  st.temp_error_point = is_kore_joji_simple(st.temp_error_point);
-  get_kan_index(st.temp_error_point)->tuduki = kTudukiForced;
+  st.temp_error_point = is_kore_joji_simple(sa, st.temp_error_point);
+  sa.sentence.kan_at(st.temp_error_point)->tuduki = kTudukiForced;
 }
 
-void report_success(const AnalysisState &st) {
+void report_success(SentenceAnalysis &sa, const AnalysisState &st) {
   if (st.err_count > 0) say("%d回目に成功しました\n", st.err_count);
   if (st.non_done > kLastOrdinaryCourse) {
     // Positions are shown counting from 1, as a user counts the characters.
-    const kan_entry *e = get_kan_index(st.temp_error_point);
+    const kan_entry *e = sa.sentence.kan_at(st.temp_error_point);
     say("%d番目の漢字<<%s>>を当てはめました\n", st.temp_error_point + 1, e != nullptr ? e->kanji : "");
   }
 }
@@ -58,12 +58,12 @@ void clear_attempt() {
 // nothing to align the kana-written kanji with.
 void finish_sentence(SentenceAnalysis &sa, bool align) {
   say_repeated_notes(sa);
-  if (read_verbose() > 0) kaeri_print();
+  if (read_verbose() > 0) kaeri_print(sa);
   kunjun_setup();
   if (align) {
-    saidoku_identify(find_root_saidoku());
+    saidoku_identify(sa, find_root_saidoku());
     write_non_sai_okiji(kanakan_identify(sa, find_root_kanakan()));
-    refine_saidoku();
+    refine_saidoku(sa);
     report_inexpressible_order();
   }
   prepear_code(sa);
@@ -89,7 +89,7 @@ CourseEnd run_course(SentenceAnalysis &sa, int *r) {
     if (*r > 0 && st.non_done == 0) keep_failed_walk_for_report(sa);
     if (*r == kGaveUpOnCourse) break;
     if (*r == 0) {
-      report_success(st);
+      report_success(sa, st);
       return CourseEnd::success;
     }
     if (st.non_done > kLastOrdinaryCourse) {
@@ -100,7 +100,7 @@ CourseEnd run_course(SentenceAnalysis &sa, int *r) {
     }
     ++st.err_count;
     clear_set_kanji();
-    st.err_count = force_swapping(read_chofuku_n(), st.err_count, *r);
+    st.err_count = force_swapping(sa, read_chofuku_n(), st.err_count, *r);
   }
   if (st.non_done > kLastOrdinaryCourse) {
     say("%s", "訓点が妥当ではないかもしれません\n");

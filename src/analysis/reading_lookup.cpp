@@ -16,10 +16,10 @@
 namespace ribaso {
 namespace {
 
-int first_entry_with(const char *kanji, bool marked) {
+int first_entry_with(SentenceAnalysis &sa, const char *kanji, bool marked) {
   const std::uint32_t key = kanji_key(kanji);
   if (key == 0) return -1;
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
     // The key first: it rarely matches, so this branch is well predicted.
     if (e->key == key && (marked ? e->kunjun < -1 : e->kunjun == 0)) return i;
   }
@@ -53,10 +53,10 @@ int find_in_variants(SentenceAnalysis &sa, char *p, bool marked) {
   char kanji[kTempCharSize];
   std::strcpy(kanji, mb_strn(p));
   for (const itai_node *n = self->ring; n != nullptr && n != self; n = n->ring) {
-    const int pos = first_entry_with(n->text, marked);
+    const int pos = first_entry_with(sa, n->text, marked);
     if (pos < 0) continue;
     char plain_form[kKanjiSize];
-    std::strcpy(plain_form, get_kan_index(pos)->kanji);
+    std::strcpy(plain_form, sa.sentence.kan_at(pos)->kanji);
     rewrite_variant(sa.reading, p, kanji, plain_form);
     return pos;
   }
@@ -65,7 +65,7 @@ int find_in_variants(SentenceAnalysis &sa, char *p, bool marked) {
 
 int find_entry(SentenceAnalysis &sa, char *p, bool marked) {
   if (p == nullptr || is_utf_kanji(p) == 0) return -1;
-  const int pos = first_entry_with(p, marked);
+  const int pos = first_entry_with(sa, p, marked);
   return pos >= 0 ? pos : find_in_variants(sa, p, marked);
 }
 
@@ -75,13 +75,13 @@ int find_kan(SentenceAnalysis &sa, char *p) { return find_entry(sa, p, false); }
 
 int find_kan_marked(SentenceAnalysis &sa, char *p) {
   const int pos = find_entry(sa, p, true);
-  if (pos >= 0) get_kan_index(pos)->kunjun = 0;
+  if (pos >= 0) sa.sentence.kan_at(pos)->kunjun = 0;
   return pos;
 }
 
-int preceeding_kan(int order, int back) {
+int preceeding_kan(SentenceAnalysis &sa, int order, int back) {
   if (back >= order) return -1;
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; const kan_entry *e = sa.sentence.kan_at(i); ++i) {
     if (e->kunjun == order - back) return i;
   }
   return -1;

@@ -28,7 +28,7 @@ int find_kan(SentenceAnalysis &sa, char *p);
 // before the walk gives up on a reading-text kanji.
 int find_kan_marked(SentenceAnalysis &sa, char *p);
 // Lowest position whose order is order - back; -1 when back >= order or none.
-int preceeding_kan(int order, int back);
+int preceeding_kan(SentenceAnalysis &sa, int order, int back);
 // The record of the kanji at `text`; false when `text` is empty or no kanji.
 bool make_kanokuri(char *text, kanokuri *out);
 // The record of the next kanji of the reading text after the kanji at `text`.

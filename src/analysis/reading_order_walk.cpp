@@ -36,12 +36,12 @@ bool carries_first_prime(const kan_entry *e) {
   return e->dup >= kFirstDupPrime && e->dup < kDupPrimeLimit && e->tuduki < kTudukiExcluded;
 }
 
-void begin_walk(AnalysisState &st) {
+void begin_walk(SentenceAnalysis &sa, AnalysisState &st) {
   st.kaisi_kinds = 0;
   std::fill(std::begin(st.has_test_verdict), std::end(st.has_test_verdict), false);
   // Verdicts and verb flags of an earlier walk must not steer this one; the
   // user's x-mark and the driver's forcing mark stay.
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
     e->yomi2[0] = '\0';
     e->is_dosi = 0;
     if (e->tuduki != kTudukiExcluded && e->tuduki != kTudukiForced) e->tuduki = 0;
@@ -71,10 +71,10 @@ struct SentenceLine {
 
 // Printed at every failure step, so each line is built first and written
 // at once.
-void print_sentence_marking(int pos) {
+void print_sentence_marking(SentenceAnalysis &sa, int pos) {
   SentenceLine console;
   SentenceLine log;
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; const kan_entry *e = sa.sentence.kan_at(i); ++i) {
     if (i == pos) {
       log.add("<<");
       log.add(e->kanji);
@@ -107,10 +107,10 @@ bool report_failure(SentenceAnalysis &sa, int pos, int *failures) {
   if (read_verbose() > 0) std::printf("error_count = %d\n", st.error_count);
   ++*failures;
   if (!first_note(sa, SentenceNote::walk_failure)) return false;
-  const char *kanji = get_kan_index(pos)->kanji;
+  const char *kanji = sa.sentence.kan_at(pos)->kanji;
   std::printf("\33[31m第%d文で、次の漢字に問題が生じています:%s\33[0m\n", sentence_number(), kanji);
   log_printf("第%d文で次の漢字に問題が生じています:%s\n", sentence_number(), kanji);
-  print_sentence_marking(pos);
+  print_sentence_marking(sa, pos);
   return false;
 }
 
@@ -128,7 +128,7 @@ bool skip_beyond_capacity(const char *k) {
 
 int assign_kan_index(SentenceAnalysis &sa) {
   AnalysisState &st = sa.state;
-  begin_walk(st);
+  begin_walk(sa, st);
   int order = 1;
   int failures = 0;
   char *cursor = sa.reading.data();
@@ -147,8 +147,8 @@ int assign_kan_index(SentenceAnalysis &sa) {
       write_error_kun(k);
       return read_kuten_error() == 1 ? kWalkUnreadTail : kWalkMismatch;
     }
-    kan_entry *e = get_kan_index(pos);
-    if (carries_first_prime(e) && has_other_occurrence(pos) &&
+    kan_entry *e = sa.sentence.kan_at(pos);
+    if (carries_first_prime(e) && has_other_occurrence(sa, pos) &&
         !(st.err_count > 0 && is_exhausted_dup_kan(pos) == 0)) {
       const int chosen = duplicate_case(sa, pos, order, k);
       if (chosen < 0) {
@@ -163,18 +163,18 @@ int assign_kan_index(SentenceAnalysis &sa) {
       }
     }
     if (g_test_read() == 1) record_test_verdict(sa, pos, order, k);
-    get_kan_index(pos)->kunjun = order;
+    sa.sentence.kan_at(pos)->kunjun = order;
     cursor = kun_kana(sa, k + len, pos);
     ++order;
   }
-  write_kuten_error(haku_kuten_error());
+  write_kuten_error(haku_kuten_error(sa));
   if (read_chofuku_n() > 1 && failures == 0 && validate_and_repair(sa) != 0) failures = 1;
   report_penalty(sa);
   return failures;
 }
 
 char *kun_kana(SentenceAnalysis &sa, char *p, int pos) {
-  kan_entry *e = get_kan_index(pos);
+  kan_entry *e = sa.sentence.kan_at(pos);
   if (e == nullptr || p == nullptr) return p;
   bool in_paren = false;
   bool in_square = false;
@@ -224,11 +224,11 @@ char *kun_kana(SentenceAnalysis &sa, char *p, int pos) {
   return at;
 }
 
-int haku_kuten_error() {
+int haku_kuten_error(SentenceAnalysis &sa) {
   const int last = read_kan_length() - 1;
   int n = last;
   for (; n > 0; --n) {
-    const kan_entry *e = get_kan_index(n);
+    const kan_entry *e = sa.sentence.kan_at(n);
     if (e == nullptr || e->kunjun > 0) break;
   }
   return last - n > kUnreadTailLength ? 1 : 0;

@@ -23,6 +23,6 @@ inline constexpr std::int32_t kTudukiForced = 1;  // the occurrence the driver f
 
 int assign_kan_index(SentenceAnalysis &sa);
 char *kun_kana(SentenceAnalysis &sa, char *p, int pos);
-int haku_kuten_error();
+int haku_kuten_error(SentenceAnalysis &sa);
 
 }  // namespace ribaso

@@ -29,10 +29,10 @@ struct SentenceAnalysis;
 
 void prepear_code(SentenceAnalysis &sa);
 void init_code(SentenceAnalysis &sa);
-int f_or_b(int a, int b);
-int joji_injuku(int m);
+int f_or_b(SentenceAnalysis &sa, int a, int b);
+int joji_injuku(SentenceAnalysis &sa, int m);
 int utu_kaeri(SentenceAnalysis &sa, int c, int s, int n, int strata, int add);
-void reten();
-void kaeri_print();
+void reten(SentenceAnalysis &sa);
+void kaeri_print(SentenceAnalysis &sa);
 
 }  // namespace ribaso

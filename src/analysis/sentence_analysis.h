@@ -15,6 +15,7 @@
 namespace ribaso {
 
 struct SentenceAnalysis {
+  SentenceTables sentence = sentence_tables();  // the model the analysis works on
   AnalysisState state;
   ReturnMarkState marks;
   // Cleared by the alignment itself, and only for a sentence it has work in,

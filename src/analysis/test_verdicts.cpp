@@ -25,7 +25,7 @@ struct EntrySnapshot {
 };
 
 void take_snapshot(SentenceAnalysis &sa, EntrySnapshot *s) {
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; const kan_entry *e = sa.sentence.kan_at(i); ++i) {
     s->kunjun[i] = e->kunjun;
     s->is_dosi[i] = e->is_dosi;
     s->tuduki[i] = e->tuduki;
@@ -34,7 +34,7 @@ void take_snapshot(SentenceAnalysis &sa, EntrySnapshot *s) {
 }
 
 void restore_snapshot(SentenceAnalysis &sa, const EntrySnapshot &s) {
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
     e->kunjun = s.kunjun[i];
     e->is_dosi = s.is_dosi[i];
     e->tuduki = s.tuduki[i];
@@ -74,14 +74,14 @@ std::int32_t shown_verdict(SentenceAnalysis &sa, const kan_entry &e, int i) {
 void keep_failed_walk_for_report(SentenceAnalysis &sa) {
   if (g_test_read() != 1) return;
   std::int32_t shown[kMaxEntries] = {};
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) shown[i] = shown_verdict(sa, *e, i);
+  for (int i = 0; const kan_entry *e = sa.sentence.kan_at(i); ++i) shown[i] = shown_verdict(sa, *e, i);
   keep_failed_walk(kanindex_to_str(0, 0), sa.reading.data(), sentence_number(), sa.state.temp_error_point,
                    shown);
 }
 
 void apply_test_verdicts(SentenceAnalysis &sa) {
   const AnalysisState &st = sa.state;
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
     if (st.has_test_verdict[i] && e->tuduki != kTudukiExcluded) e->tuduki = st.test_verdict[i];
   }
 }

@@ -80,11 +80,11 @@ TEST_F(ConnectionRules, FirstAndLastKanjiAreJudgedOnOneSideOnly) {
 TEST_F(ConnectionRules, AlreadyReadAndPrepositionGuard) {
   lexicon({{"kaisi.tbl", "於?G!ヨリ\n"}});
   sentence("之於人之。");
-  EXPECT_EQ(already_read(0), 1);  // a later occurrence is unread
+  EXPECT_EQ(already_read(sa, 0), 1);  // a later occurrence is unread
   entry(3).kunjun = 4;
   entry(1).kunjun = 1;
   entry(2).kunjun = 2;
-  EXPECT_EQ(already_read(0), 0);
+  EXPECT_EQ(already_read(sa, 0), 0);
   EXPECT_EQ(is_kaisi(sa, 2, "ヨリ", reading("人ヨリ")), 1);  // not a preposition
 }
 

@@ -125,21 +125,21 @@ TEST_F(Grammar, AdverbReadingIsDecidedPerCall) {
   lexicon({{"fukusi.tbl", "常?N!ニ\n"}});
   sentence("常。");
   const std::int32_t property = entry(0).property;
-  EXPECT_EQ(hukusi_property_identify(0, "ニ"), 23);
-  EXPECT_EQ(hukusi_property_identify(0, "ニハ"), 0);
+  EXPECT_EQ(hukusi_property_identify(sa, 0, "ニ"), 23);
+  EXPECT_EQ(hukusi_property_identify(sa, 0, "ニハ"), 0);
   EXPECT_EQ(entry(0).property, property);
-  EXPECT_EQ(hukusi_property_identify(0, "ニ"), 23);
+  EXPECT_EQ(hukusi_property_identify(sa, 0, "ニ"), 23);
 }
 
 TEST_F(Grammar, PronounAfterANegation) {
   lexicon({{"daisi.tbl", "吾?D!ヲ\n"}, {"hiteihukusi.tbl", "不\n未\n"}});
   sentence("不吾知未吾知。");
-  EXPECT_EQ(daisi_identify(1), 0);  // 不 not read yet
+  EXPECT_EQ(daisi_identify(sa, 1), 0);  // 不 not read yet
   entry(0).kunjun = 3;
-  EXPECT_EQ(daisi_identify(1), 1);
+  EXPECT_EQ(daisi_identify(sa, 1), 1);
   entry(3).kunjun = 5;
-  EXPECT_EQ(daisi_identify(4), 0);  // 未 binds even when read
-  EXPECT_EQ(daisi_identify(2), 1);  // not a pronoun
+  EXPECT_EQ(daisi_identify(sa, 4), 0);  // 未 binds even when read
+  EXPECT_EQ(daisi_identify(sa, 2), 1);  // not a pronoun
 }
 
 TEST_F(Grammar, PrepositionIsBoundToTheParticleThatReadsIt) {
@@ -164,10 +164,10 @@ TEST_F(Grammar, PrepositionThatTheReadingReadsIsNotBound) {
 TEST_F(Grammar, CausativeWithWoshite) {
   lexicon({{"siyeki.tbl", "使\n"}});
   sentence("使使人。");
-  EXPECT_EQ(is_siyeki_on(0, "ヲシテ"), 1);
-  EXPECT_EQ(is_siyeki_on(0, "ム"), 0);
-  EXPECT_EQ(is_siyeki_on(2, "ヲシテ"), 0);  // not causative
-  EXPECT_EQ(is_siyeki_on(1, "ヲシテ"), 0);  // an earlier causative exists
+  EXPECT_EQ(is_siyeki_on(sa, 0, "ヲシテ"), 1);
+  EXPECT_EQ(is_siyeki_on(sa, 0, "ム"), 0);
+  EXPECT_EQ(is_siyeki_on(sa, 2, "ヲシテ"), 0);  // not causative
+  EXPECT_EQ(is_siyeki_on(sa, 1, "ヲシテ"), 0);  // an earlier causative exists
 }
 
 TEST_F(Grammar, ParticleCharacterAbsorbedBetweenTwoRuns) {
@@ -177,14 +177,14 @@ TEST_F(Grammar, ParticleCharacterAbsorbedBetweenTwoRuns) {
   std::strcpy(entry(0).okuri, "ビテ");
   entry(2).kunjun = 2;
   kanokuri k{};
-  EXPECT_EQ(is_kore_joji(1, &k, 3), 0);
+  EXPECT_EQ(is_kore_joji(sa, 1, &k, 3), 0);
   EXPECT_EQ(entry(1).kunjun, -2);
-  EXPECT_EQ(is_kore_joji_simple(1), 1);
+  EXPECT_EQ(is_kore_joji_simple(sa, 1), 1);
 
   entry(1).kunjun = 0;
   std::strcpy(entry(0).okuri, "ブ");
-  EXPECT_EQ(is_kore_joji(1, &k, 3), 1);
-  EXPECT_EQ(is_kore_joji(2, &k, 3), 1);  // not a particle character
+  EXPECT_EQ(is_kore_joji(sa, 1, &k, 3), 1);
+  EXPECT_EQ(is_kore_joji(sa, 2, &k, 3), 1);  // not a particle character
 }
 
 }  // namespace

@@ -231,12 +231,12 @@ TEST_F(Align, PostJojiNamesTheKanjiReadJustBefore) {
   sentence("学之道。");
   entry(0).kunjun = 1;
   entry(2).kunjun = 2;
-  EXPECT_EQ(post_joji(0), -1);
-  EXPECT_EQ(post_joji(1), 0);
+  EXPECT_EQ(post_joji(sa, 0), -1);
+  EXPECT_EQ(post_joji(sa, 1), 0);
   sentence("甲乙丙丁。");
   entry(0).kunjun = 2;
   entry(1).kunjun = 1;
-  EXPECT_EQ(post_joji(3), 0);  // nothing read after: the kanji read last
+  EXPECT_EQ(post_joji(sa, 3), 0);  // nothing read after: the kanji read last
 }
 
 }  // namespace

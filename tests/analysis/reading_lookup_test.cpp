@@ -64,9 +64,9 @@ TEST_F(ReadingLookup, PreceedingKanFindsTheEntryReadBefore) {
   sentence("読書。");
   entry(0).kunjun = 2;
   entry(1).kunjun = 1;
-  EXPECT_EQ(preceeding_kan(2, 1), 1);
-  EXPECT_EQ(preceeding_kan(1, 1), -1);
-  EXPECT_EQ(preceeding_kan(4, 1), -1);
+  EXPECT_EQ(preceeding_kan(sa, 2, 1), 1);
+  EXPECT_EQ(preceeding_kan(sa, 1, 1), -1);
+  EXPECT_EQ(preceeding_kan(sa, 4, 1), -1);
 }
 
 TEST_F(ReadingLookup, KanokuriHoldsTheKanaRunAfterTheKanji) {

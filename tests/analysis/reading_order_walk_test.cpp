@@ -180,22 +180,22 @@ TEST_F(Walk, OrderIsRepairedByExchangingTwoOccurrences) {
 TEST_F(Walk, SwapKanIndexExchangesTheReadings) {
   sentence("知人。");
   walk("人ヲ知[し]ル");
-  EXPECT_EQ(swap_kan_index(0, 1), 0);
+  EXPECT_EQ(swap_kan_index(sa, 0, 1), 0);
   EXPECT_EQ(orders(), (std::vector<int>{1, 2, -1}));
   EXPECT_STREQ(entry(0).okuri, "ヲ");
   EXPECT_STREQ(entry(1).yomi2, "し");
-  EXPECT_EQ(swap_kan_index(-1, 1), -1);
-  EXPECT_EQ(swap_kan_index(0, 7), -1);
+  EXPECT_EQ(swap_kan_index(sa, -1, 1), -1);
+  EXPECT_EQ(swap_kan_index(sa, 0, 7), -1);
 }
 
 TEST_F(Walk, ForcedSwapMovesAFirstOccurrenceOrEndsTheCourse) {
   sentence("人知人書知。");
   ASSERT_EQ(read_chofuku_n(), 3);
-  EXPECT_EQ(force_swapping(3, 1, 1), 1);  // nothing to do while the failures do not fall
-  EXPECT_EQ(force_swapping(3, 1, 0), 2);
+  EXPECT_EQ(force_swapping(sa, 3, 1, 1), 1);  // nothing to do while the failures do not fall
+  EXPECT_EQ(force_swapping(sa, 3, 1, 0), 2);
   EXPECT_EQ(entry(2).dup, 5);
   entry(0).kunjun = entry(1).kunjun = entry(2).kunjun = entry(4).kunjun = 1;
-  EXPECT_GE(force_swapping(4, 1, 0), attempts_per_course(4));
+  EXPECT_GE(force_swapping(sa, 4, 1, 0), attempts_per_course(4));
 }
 
 TEST_F(Walk, AttemptsPerCourse) {

@@ -203,18 +203,18 @@ TEST_F(ReturnMarksTest, UtuKaeriOnItsOwn) {
 
 TEST_F(ReturnMarksTest, HelpersLookAhead) {
   build_orders(std::vector<int>{3, 0, -1, 3, 1, 5});
-  EXPECT_EQ(f_or_b(0, 3), 1);  // skips unread, punctuation and its own order
-  EXPECT_EQ(f_or_b(4, 1), 0);
-  EXPECT_EQ(f_or_b(5, 5), 0);   // nothing after it
-  EXPECT_EQ(f_or_b(99, 5), 0);  // past the sentence
+  EXPECT_EQ(f_or_b(sa, 0, 3), 1);  // skips unread, punctuation and its own order
+  EXPECT_EQ(f_or_b(sa, 4, 1), 0);
+  EXPECT_EQ(f_or_b(sa, 5, 5), 0);   // nothing after it
+  EXPECT_EQ(f_or_b(sa, 99, 5), 0);  // past the sentence
 
   build_orders(std::vector<int>{2, 0, 3, 4});
-  EXPECT_EQ(joji_injuku(3), 1);
-  EXPECT_EQ(joji_injuku(2), 1);  // over the unread kanji, which joins
+  EXPECT_EQ(joji_injuku(sa, 3), 1);
+  EXPECT_EQ(joji_injuku(sa, 2), 1);  // over the unread kanji, which joins
   EXPECT_EQ(get_kaeri_index(1)->juku, 1);
-  EXPECT_EQ(joji_injuku(1), 1);  // an unread kanji already joined
-  EXPECT_EQ(joji_injuku(0), 0);  // nothing before the sentence
-  EXPECT_EQ(joji_injuku(100), 0);
+  EXPECT_EQ(joji_injuku(sa, 1), 1);  // an unread kanji already joined
+  EXPECT_EQ(joji_injuku(sa, 0), 0);  // nothing before the sentence
+  EXPECT_EQ(joji_injuku(sa, 100), 0);
 }
 
 TEST_F(ReturnMarksTest, TraceLinesAtVerboseAll) {
@@ -225,7 +225,7 @@ TEST_F(ReturnMarksTest, TraceLinesAtVerboseAll) {
             "番号00:之:訓順＝2: 返点用 01:00:00:00:熟語 0:返点:  \n"
             "番号01:之:訓順＝1: 返点用 00:00:00:00:熟語 0:返点:  \n");
   testing::internal::CaptureStdout();
-  kaeri_print();
+  kaeri_print(sa);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "番号00:之:訓順＝2: 返点用 01:00:00:00:熟語 0:返点: レ \n"
             "番号01:之:訓順＝1: 返点用 00:00:00:00:熟語 0:返点:  \n");

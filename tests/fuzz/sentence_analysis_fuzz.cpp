@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ribaso::env_nest_init();
     // The reader first stops at the "<" that opens the passage.
     char *sentence = nullptr;
-    while (sentence == nullptr && ribaso::get_file_end_flag() == 0)
-      sentence = ribaso::read_buf_kan(haku, tex);
+    while (sentence == nullptr && ribaso::get_file_end_flag() == 0) sentence = ribaso::read_buf_kan(haku, tex);
     if (sentence != nullptr) {
       ribaso::write_read_num(1);
       ribaso::set_kanji(sentence);
