@@ -19,7 +19,9 @@ namespace {
 int first_entry_with(SentenceAnalysis &sa, const char *kanji, bool marked) {
   const std::uint32_t key = kanji_key(kanji);
   if (key == 0) return -1;
-  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
+  // A copy of the view: the loop keeps the table in a register.
+  const SentenceTables sentence = sa.sentence;
+  for (int i = 0; const kan_entry *e = sentence.kan_at(i); ++i) {
     // The key first: it rarely matches, so this branch is well predicted.
     if (e->key == key && (marked ? e->kunjun < -1 : e->kunjun == 0)) return i;
   }
