@@ -100,10 +100,12 @@ std::int64_t exist_juku(SentenceAnalysis &sa, const char *first, const char *sec
   const VariantSet first_set = variants_of(first);
   const VariantSet second_set = variants_of(second);
   std::int64_t code = 1;
-  // Each entry is fetched once: the one after it is the next one's `e`.
+  // Each entry is fetched once: the one after it is the next one's `e`. The
+  // view is copied, so that the calls in the loop do not make it reload.
+  const SentenceTables sentence = sa.sentence;
   const kan_entry *next = nullptr;
-  for (int i = 0; const kan_entry *e = i == 0 ? sa.sentence.kan_at(0) : next; ++i) {
-    next = sa.sentence.kan_at(i + 1);
+  for (int i = 0; const kan_entry *e = i == 0 ? sentence.kan_at(0) : next; ++i) {
+    next = sentence.kan_at(i + 1);
     if (next == nullptr || next->kunjun != 0 || !matches(first_set, e) || !matches(second_set, next))
       continue;
     int place;

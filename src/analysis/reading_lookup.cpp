@@ -19,7 +19,7 @@ namespace {
 int first_entry_with(SentenceAnalysis &sa, const char *kanji, bool marked) {
   const std::uint32_t key = kanji_key(kanji);
   if (key == 0) return -1;
-  // A copy of the view: the loop keeps the table in a register.
+  // The view is copied, so that the loop keeps the table in a register.
   const SentenceTables sentence = sa.sentence;
   for (int i = 0; const kan_entry *e = sentence.kan_at(i); ++i) {
     // The key first: it rarely matches, so this branch is well predicted.
@@ -49,7 +49,9 @@ void rewrite_variant(ReadingBuffer &reading, char *p, const char *from, const ch
   replace_kan(p, from, to);
 }
 
-int find_in_variants(SentenceAnalysis &sa, char *p, bool marked) {
+// Rare: kept out of line, so that the common lookup stays small enough for
+// the walk and the connection rules to take in.
+__attribute__((noinline)) int find_in_variants(SentenceAnalysis &sa, char *p, bool marked) {
   const itai_node *self = find_itai(p);
   if (self == nullptr) return -1;
   char kanji[kTempCharSize];
