@@ -4,14 +4,13 @@
 // fits and is analysed as it was read.
 #include "driver/sentence_pairing.h"
 
-#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 #include "base/sentence_problems.h"
 #include "driver/kanji_fit.h"
@@ -69,17 +68,13 @@ std::string plain_at() { return format("白文（%d行目）", read_haku_sentenc
 
 void warn(const std::string &message) { caution(plain_at().c_str(), message.c_str()); }
 
-// The analysis runs on the reader's own buffer, which has room for a variant
-// that the analysis writes in a longer form; the reader fills it again only
-// at the next read.
-int analyse(const std::string &plain, const std::string &reading, std::string *as_analysed) {
-  char *buf = const_cast<char *>(input_buf_kun());
-  const std::string written_out = repeats_written_out(plain, reading);
-  const std::size_t n = std::min(written_out.size(), static_cast<std::size_t>(kKunSentenceMax));
-  std::memcpy(buf, written_out.data(), n);
-  buf[n] = '\0';
-  const int r = process_kan(buf);
-  *as_analysed = buf;
+// The analysis walks a copy in a buffer of its own, which has room for a
+// variant that it writes in a longer form; the reading as analysed is that
+// buffer afterwards.
+int analyse(SentenceAnalysis &sa, const std::string &plain, const std::string &reading,
+            std::string *as_analysed) {
+  const int r = process_kan(sa, repeats_written_out(plain, reading));
+  *as_analysed = sa.reading.view();
   return r;
 }
 
@@ -206,16 +201,17 @@ void settle(ReadingQueue &queue, const Candidate &c, const KanjiFit &first) {
   queue.drop(c.taken);
 }
 
-PairedSentence typeset_bare(PlainModel &plain, int reading_line) {
+PairedSentence typeset_bare(SentenceAnalysis &sa, PlainModel &plain, int reading_line) {
   plain.fresh();
-  leave_unanalysed();
+  leave_unanalysed(sa);
   return {Pairing::missing, true, 0, "", reading_line};
 }
 
 // Nothing fits: a reading that holds most of the plain sentence's kanji is
 // taken as its own, written with another kanji; any other is left for the
 // plain sentences that follow.
-PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const KanjiFit &first) {
+PairedSentence give_up_pairing(SentenceAnalysis &sa, PlainModel &plain, ReadingQueue &queue,
+                               const KanjiFit &first) {
   const QueuedReading *next = queue.peek(0);
   const int reading_kanji = first.found + static_cast<int>(first.lacking.size());
   const bool own = first.found > 0 && first.found * 2 >= reading_kanji;
@@ -231,7 +227,7 @@ PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const Kan
     }
     const int line = next->line;
     queue.drop(1);
-    PairedSentence bare = typeset_bare(plain, line);
+    PairedSentence bare = typeset_bare(sa, plain, line);
     bare.pairing = Pairing::unmatched;
     return bare;
   }
@@ -246,7 +242,7 @@ PairedSentence give_up_pairing(PlainModel &plain, ReadingQueue &queue, const Kan
   warn(format("に対応する書き下し文が見つかりません（%s）。訓点を付けずに組み、書き下し文の%d文目は次の白文と対応させます",
               why.c_str(), next->number));
   queue.pass_over_next();
-  return typeset_bare(plain, kNoReadingLine);
+  return typeset_bare(sa, plain, kNoReadingLine);
 }
 
 // The readings that belong to plain sentences already typeset bare: the
@@ -279,10 +275,10 @@ void drop_readings(ReadingQueue &queue, std::size_t count, const char *why) {
   queue.drop(count);
 }
 
-PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
+PairedSentence pair_with_next(SentenceAnalysis &sa, char *plain_sentence, ReadingQueue &queue) {
   const QueuedReading *next = queue.peek(0);
   if (next == nullptr) {
-    const int r = process_kan(nullptr);
+    const int r = process_kan(sa, std::nullopt);
     return {Pairing::no_reading, true, r, "", kNoReadingLine};
   }
   PlainModel model(plain_sentence);
@@ -298,7 +294,7 @@ PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
       c.reading += more.last_part == std::string::npos ? last : last.substr(0, more.last_part);
       if (c.reading.size() <= static_cast<std::size_t>(kKunSentenceMax)) {
         model.fresh();
-        if ((out.analysis = analyse(plain, c.reading, &out.reading)) >= 0) {
+        if ((out.analysis = analyse(sa, plain, c.reading, &out.reading)) >= 0) {
           settle(queue, c, first);
           out.pairing = Pairing::joined;
           return out;
@@ -306,7 +302,7 @@ PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
       }
     }
     model.fresh();
-    if ((out.analysis = analyse(plain, queue.peek(0)->text, &out.reading)) >= 0) {
+    if ((out.analysis = analyse(sa, plain, queue.peek(0)->text, &out.reading)) >= 0) {
       queue.drop(1);
       return out;
     }
@@ -314,14 +310,14 @@ PairedSentence pair_with_next(char *plain_sentence, ReadingQueue &queue) {
   for (const Candidate &c : recovery_candidates(plain, queue, first)) {
     model.fresh();
     const int line = c.pairing == Pairing::split ? next_line : queue.peek(c.skipped)->line;
-    if ((out.analysis = analyse(plain, c.reading, &out.reading)) >= 0) {
+    if ((out.analysis = analyse(sa, plain, c.reading, &out.reading)) >= 0) {
       settle(queue, c, first);
       out.pairing = c.pairing;
       out.reading_line = line;
       return out;
     }
   }
-  return give_up_pairing(model, queue, first);
+  return give_up_pairing(sa, model, queue, first);
 }
 
 }  // namespace
@@ -348,7 +344,7 @@ PairedSentence pair_and_analyse(char *plain_sentence, PairingState &state) {
       dropped = true;
     }
   }
-  PairedSentence out = pair_with_next(plain_sentence, queue);
+  PairedSentence out = pair_with_next(state.analysis, plain_sentence, queue);
   if (dropped && out.pairing == Pairing::as_read) out.pairing = Pairing::skipped;
   if (out.pairing == Pairing::missing) {
     state.unpaired.push_back(plain);

@@ -11,6 +11,7 @@
 #include <deque>
 #include <string>
 
+#include "analysis/sentence_analysis.h"
 #include "driver/kanji_fit.h"
 #include "driver/reading_queue.h"
 
@@ -42,6 +43,7 @@ inline constexpr std::size_t kRememberedUnpaired = 8;
 struct PairingState {
   explicit PairingState(FILE *kun) : readings(kun) {}
   ReadingQueue readings;
+  SentenceAnalysis analysis;
   std::deque<std::string> unpaired;  // the latest, at most kRememberedUnpaired
   int compared_through = 0;          // the newest reading compared with them
 };

@@ -119,6 +119,16 @@ void free_label_record(label_record *p);
 // Table access.
 kan_entry *get_kan_index(int i);
 kaeri_entry *get_kaeri_index(int i);
+
+// A view of the two tables for a caller that works on one sentence after
+// another: the slots stay where they are for the whole run.
+struct SentenceTables {
+  kan_entry *const *kan;
+  kaeri_entry *const *kaeri;
+  kan_entry *kan_at(int i) const { return i < 0 || i >= kMaxEntries ? nullptr : kan[i]; }
+  kaeri_entry *kaeri_at(int i) const { return i < 0 || i >= kMaxEntries ? nullptr : kaeri[i]; }
+};
+SentenceTables sentence_tables();
 // Puts a record pair into the next free slot; false when all slots are taken.
 bool append_kan_index(kan_entry *kan, kaeri_entry *kaeri);
 void index_init();
@@ -159,8 +169,6 @@ void add_kakko_kun_u(int delta);
 int get_unclosed_passage_end();
 void write_unclosed_passage_end(int n);
 int read_non_sai_okiji();
-// The reading reader's buffer (kInputBufKunSize bytes), which the analysis may rewrite.
-const char *input_buf_kun();
 void write_non_sai_okiji(int n);
 
 // Where the readers stand, for messages that name the file and the line

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_state.h"
 #include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
@@ -57,13 +56,11 @@ class AnalysisTest : public ::testing::Test {
     ASSERT_NE(set_kanji(plain_.data()), nullptr);
   }
 
-  // The reading sentence in a buffer of the reader's size, so that variant
+  // The reading sentence in the analysis' own buffer, where variant
   // rewriting has the room it has in a run.
   char *reading(const std::string &kun) {
-    std::memset(kun_, 0, sizeof kun_);
-    std::strncpy(kun_, kun.c_str(), sizeof kun_ - 1);
-    set_reading_buffer(kun_, sizeof kun_);
-    return kun_;
+    sa.reading.fill(kun);
+    return sa.reading.data();
   }
 
   static std::vector<int> orders() {
@@ -75,13 +72,13 @@ class AnalysisTest : public ::testing::Test {
   static kan_entry &entry(int i) { return *get_kan_index(i); }
 
   TempDir dir_;
-  char kun_[kInputBufKunSize];
+  SentenceAnalysis sa;
 
  private:
-  static void reset_everything() {
+  void reset_everything() {
     reset_sentence_state();
     reset_lexicon();
-    reset_sentence_analysis();
+    reset_sentence_analysis(sa);
     reset_run_state();
   }
   std::vector<char> plain_;

@@ -16,9 +16,8 @@ namespace {
 class ProcessKan : public AnalysisTest {
  protected:
   int analyse(const std::string &kun) {
-    char *buf = reading(kun);
     int r = 0;
-    output_ = printed([&] { r = process_kan(buf); });
+    output_ = printed([&] { r = process_kan(sa, kun); });
     return r;
   }
   std::string output_;
@@ -54,7 +53,7 @@ TEST_F(ProcessKan, TextsThatDoNotMatchAnswerANegativeCodeAndSayNothing) {
 TEST_F(ProcessKan, MissingReadingTextIsReportedAndTheSentenceKeptBare) {
   sentence("学而時習之。");
   int r = 1;
-  const std::string out = printed([&] { r = process_kan(nullptr); });
+  const std::string out = printed([&] { r = process_kan(sa, std::nullopt); });
   EXPECT_EQ(r, 0);
   EXPECT_TRUE(contains(out, "対応する訓読文がありません")) << out;
   EXPECT_EQ(orders(), (std::vector<int>{0, 0, 0, 0, 0, -1}));
