@@ -24,10 +24,11 @@ void reset_sentence_analysis() {
 
 AnalysisState &analysis_state() { return g_analysis; }
 
-void begin_sentence_analysis(char *kun) {
+void begin_sentence_analysis(char *kun, std::size_t kun_size) {
   g_analysis = AnalysisState{};
-  if (kun != nullptr)
-    set_reading_buffer(kun, kun == input_buf_kun() ? kInputBufKunSize : std::strlen(kun) + 1);
+  if (kun == nullptr) return;
+  if (kun_size == 0) kun_size = kun == input_buf_kun() ? kInputBufKunSize : std::strlen(kun) + 1;
+  set_reading_buffer(kun, kun_size);
 }
 
 void keep_unread_tail(const char *text) {

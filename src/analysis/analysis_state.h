@@ -65,7 +65,7 @@ struct AnalysisState {
 // The state of the sentence analysis (sentence_analysis.h owns it).
 AnalysisState &analysis_state();
 // Puts the counters back for a new sentence; the unread tail stays.
-void begin_sentence_analysis(char *kun);
+void begin_sentence_analysis(char *kun, std::size_t kun_size = 0);
 // The unread tail of the last walk's plain text, kept for the message of
 // the next sentence.
 void keep_unread_tail(const char *text);

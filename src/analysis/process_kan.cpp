@@ -120,13 +120,17 @@ void leave_unanalysed() {
   finish_sentence(false);
 }
 
-int process_kan(char *kun) {
+int process_kan(char *kun) { return process_kan(kun, 0); }
+
+bool analysis_ran_away() { return analysis_state().basic_error > kRunawayLimit; }
+
+int process_kan(char *kun, std::size_t kun_size) {
   if (kun == nullptr) {
     caution(kanindex_to_str(0, 0), "\nという白文に対応する訓読文がありません。訓点をつけずに出力します\n");
     leave_unanalysed();
     return 0;
   }
-  begin_sentence_analysis(kun);
+  begin_sentence_analysis(kun, kun_size);
   write_non_sai_okiji(0);
   SentenceAnalysis &sa = sentence_analysis();
   for (;;) {

@@ -9,9 +9,8 @@
 #include "base/run_state.h"
 #include "base/sentence_problems.h"
 #include "driver/problem_summary.h"
-#include "driver/reading_queue.h"
 #include "driver/run.h"
-#include "driver/sentence_pairing.h"
+#include "pairing/sentence_pairing.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
@@ -34,8 +33,10 @@ void note_problems(const PairedSentence &p) {
   note_sentence_lines(n, read_haku_sentence_line(), p.reading_line);
   if (p.bare) {
     note_sentence_problem(n, SentenceProblem::bare);
-  } else if (p.analysis > 0) {
+  } else if (p.analysis == AnalysisResult::gave_up) {
     note_sentence_problem(n, SentenceProblem::gave_up);
+  } else if (p.unread_run) {
+    note_sentence_problem(n, SentenceProblem::unread);
   } else if (p.pairing != Pairing::as_read) {
     note_sentence_problem(n, SentenceProblem::repaired);
   }
@@ -71,8 +72,8 @@ void close_section(const RunFiles &files, LoopCounts *counts) {
 }
 
 // The document is complete: the outputs replace their targets.
-int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts) {
-  report_readings_left(readings);
+int finish_run(RunFiles &files, PairingState &pairing, const LoopCounts &counts) {
+  report_readings_left(pairing);
   say("%d節を処理しました\n", counts.sections);
   log_printf("%d", bun_line_read());
   log_write("文を処理しました\n");
@@ -101,8 +102,16 @@ void abandon_outputs(RunFiles *files) {
 
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
-  PairingState pairing(files.kun);
+  // The aligner reads the plain text ahead of the reader, from a file of its own.
+  FILE *plain_again = std::fopen(read_haku_file_name(), "r");
+  if (plain_again == nullptr) {
+    say("白文ファイル%sを読み直せません。\n", read_haku_file_name());
+    abandon_outputs(&files);
+    return 9;
+  }
+  PairingState pairing(plain_again, files.kun);
   while (get_file_end_flag() == 0) {
+    prepare_next_sentence(pairing);
     char *s = read_buf_kan(files.haku, files.tex);
     if (s != nullptr) {
       if (handle_sentence(files, pairing, s, &counts) == SentenceResult::no_reading_text) {
@@ -118,7 +127,7 @@ int run_sentences(RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(files, &counts);
   }
-  return finish_run(files, pairing.readings, counts);
+  return finish_run(files, pairing, counts);
 }
 
 }  // namespace ribaso

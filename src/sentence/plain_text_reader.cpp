@@ -5,8 +5,8 @@
 // characters the markup parser needs are kept in input_buf_haku.
 #include <cstring>
 
-#include "sentence/reader_input.h"
 #include "base/run_state.h"
+#include "sentence/reader_input.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
 #include "text/utf_char.h"
@@ -23,6 +23,8 @@ struct plain_sentence {
   bool in_paren;
   bool full_stop;
   bool overflow;  // the sentence outgrew its limit; the rest up to its end is skipped
+  int placed;     // kanji outside labels, as the pairing counts them
+  int entries;    // characters the sentence model gives an entry
 };
 
 // The document line one call hands to the document commands.
@@ -44,7 +46,11 @@ void count_kanji(sentence_state &st, plain_sentence &s) {
 void begin_sentence(sentence_state &st, plain_sentence &s) {
   s.pos = take_carried_char(st.temp_char_kan, &st.cont_flag, s.buf);
   if (s.buf[0] == '(') s.in_paren = true;
-  if (is_utf_kanji(s.buf) != 0) count_kanji(st, s);
+  if (is_utf_kanji(s.buf) != 0) {
+    count_kanji(st, s);
+    ++s.placed;
+    ++s.entries;
+  }
 }
 
 void hand_to_document(FILE *tex, document_line &doc, char *ch) {
@@ -64,8 +70,7 @@ void complete_document_line(FILE *tex, document_line &doc) {
 }
 
 void report_unclosed_passage(sentence_state &st) {
-  say("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n",
-                   st.haku.file_name.c_str());
+  say("白文ファイル%sの最後の節が>で閉じられていません。ここで閉じます。\n", st.haku.file_name.c_str());
   st.kan_haku_flag = 0;
   st.file_end_flag = 1;
 }
@@ -131,8 +136,9 @@ next_step store(sentence_state &st, plain_sentence &s, const char *bytes, bool e
   const std::size_t limit = kHakuSentenceMax + (end_mark && s.overflow ? kHakuEndMarkRoom : 0);
   if (s.pos + n > limit) {
     if (!s.overflow) {
-      say("白文ファイル%sの%d行目: 一文が%dバイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n",
-                       st.haku.file_name.c_str(), st.haku.line_no, kHakuSentenceMax);
+      say("白文ファイル%sの%d行目: "
+          "一文が%dバイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n",
+          st.haku.file_name.c_str(), st.haku.line_no, kHakuSentenceMax);
     }
     s.overflow = true;
     return next_step::go_on;
@@ -171,7 +177,15 @@ next_step on_ascii(sentence_state &st, plain_sentence &s, int c) {
 void report_dropped_char(const sentence_state &st, const char *ch) {
   if (std::strcmp(ch, "　") == 0 || std::strcmp(ch, "〓") == 0) return;
   say("白文ファイル%sの%d行目: 「%s」は訓点を付ける文の中では組めない文字なので、除きます。\n",
-                   st.haku.file_name.c_str(), st.haku.line_no, ch);
+      st.haku.file_name.c_str(), st.haku.line_no, ch);
+}
+
+// A sentence ends before a kanji where the pairing cuts a passage that has
+// no 。 there, and before the kanji that would leave the sentence model no
+// room for the marks after it.
+bool cut_before_kanji(const sentence_state &st, const plain_sentence &s) {
+  if (s.placed > 0 && st.haku_kanji_limit > 0 && s.placed >= st.haku_kanji_limit) return true;
+  return s.entries >= kMaxEntries - kHakuEntryReserve;
 }
 
 next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
@@ -186,14 +200,17 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
     case kClassDash:
       return store(st, s, "-");
     case kClassOpenQuote:
+      ++s.entries;
       ++st.kakko_u;
       return store(st, s, ch);
     case kClassCloseQuote: {
+      ++s.entries;
       --st.kakko_u;
       const next_step step = store(st, s, ch, true);
       return step == next_step::go_on && s.full_stop ? next_step::finish : step;
     }
     case kClassKuten: {
+      ++s.entries;
       s.full_stop = true;
       const next_step step = store(st, s, ch, true);
       return step == next_step::go_on && st.kakko_u == 0 ? next_step::finish : step;
@@ -201,10 +218,17 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
     case kClassNakaten:
     case kClassOdori:
     case kClassToten:
+      ++s.entries;
       return store(st, s, ch);
     case kClassKanji3:
     case kClassKanji4:
+      if (cut_before_kanji(st, s)) {
+        carry(st, ch);
+        return next_step::finish_bare;
+      }
       count_kanji(st, s);
+      ++s.entries;
+      if (!s.in_paren) ++s.placed;
       if (s.full_stop) {
         // The trailers after this kanji belong to the next sentence with it.
         carry(st, ch);
@@ -238,7 +262,7 @@ char *end_inside_passage(sentence_state &st, plain_sentence &s, FILE *haku) {
 
 char *read_buf_kan(FILE *haku, FILE *tex) {
   sentence_state &st = sentence_globals();
-  plain_sentence s{st.input_buf_haku, 0, 0, false, false, false};
+  plain_sentence s{st.input_buf_haku, 0, 0, false, false, false, 0, 0};
   document_line doc{1, false};
   begin_sentence(st, s);
   // A full-width "＞" can come back only as the first character of a passage

@@ -15,19 +15,19 @@ struct lex_entry;      // lexicon record (lexicon/lexicon.h)
 struct saidoku_entry;  // saidoku.tbl line (lexicon/lexicon.h)
 struct yomi_record;    // one table reading (lexicon/lexicon.h)
 
-inline constexpr int kMaxEntries = 100;          // slots of kan_index and kaeri_index
-inline constexpr int kKanjiSize = 5;             // one character, or "\\NG", and a NUL
+inline constexpr int kMaxEntries = 100;  // slots of kan_index and kaeri_index
+inline constexpr int kKanjiSize = 5;     // one character, or "\\NG", and a NUL
 inline constexpr int kYomiSize = 36;
 inline constexpr int kOkuriSize = 61;
 inline constexpr int kYomi2Size = 36;
 // A re-read character's okurigana moves here whole from okuri, so it is as large.
 inline constexpr int kOkuri2Size = kOkuriSize;
 inline constexpr int kKaeriSize = 13;
-inline constexpr int kLabelFormSize = 3;         // two letters and a NUL
-inline constexpr int kLabelTextSize = 25;        // storage of a label text
-inline constexpr int kLabelTextMax = 23;         // bytes a label text may hold
-inline constexpr int kInputBufHakuSize = 1024;   // one plain-text sentence and a NUL
-inline constexpr int kInputBufKunSize = 2048;    // one reading sentence and a NUL
+inline constexpr int kLabelFormSize = 3;        // two letters and a NUL
+inline constexpr int kLabelTextSize = 25;       // storage of a label text
+inline constexpr int kLabelTextMax = 23;        // bytes a label text may hold
+inline constexpr int kInputBufHakuSize = 1024;  // one plain-text sentence and a NUL
+inline constexpr int kInputBufKunSize = 2048;   // one reading sentence and a NUL
 
 // Bits of the property word (stored negated; -1 when no list holds the kanji).
 enum PropertyBit : std::int32_t {
@@ -159,6 +159,10 @@ int read_non_sai_okiji();
 const char *input_buf_kun();
 void write_non_sai_okiji(int n);
 
+// A reading sentence ends at a full stop (。．.！？!?), at a line end, or at
+// the end of the file.
+enum class ReadingEnd { stop, line, file };
+
 // Where the readers stand, for messages that name the file and the line
 // (1-based; the line of the character read last).
 void write_haku_file_name(const char *name);
@@ -171,6 +175,11 @@ const char *read_kun_file_name();
 int read_kun_line_no();
 // The line on which the reading sentence returned last begins.
 int read_kun_sentence_line();
+// How the reading sentence returned last ended.
+ReadingEnd read_kun_sentence_end();
+// The next plain sentence ends before its kanji number `kanji` + 1 (kanji
+// outside labels) where no 。 ends it earlier; 0 lifts the limit.
+void limit_next_haku_sentence(int kanji);
 
 // The characters of entries first … end-1 (all entries when end is 0), for messages.
 const char *kanindex_to_str(int first, int end);

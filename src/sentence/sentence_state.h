@@ -20,7 +20,7 @@ struct input_cursor {
   int line_no;         // line of the character read last; 0 before the first
   bool line_end_seen;  // the character read last ended its line
   bool bom_checked;
-  bool ended;          // the input has ended; later reads answer NULL at once
+  bool ended;  // the input has ended; later reads answer NULL at once
 };
 
 struct sentence_state {
@@ -42,6 +42,7 @@ struct sentence_state {
   int cont_flag;
   int kakko_u;
   int haku_sentence_line;  // line of the first kanji of the sentence returned last
+  int haku_kanji_limit;    // kanji outside labels the next sentence holds at most; 0 for no limit
   input_cursor haku;
 
   char input_buf_kun[kInputBufKunSize];
@@ -50,6 +51,7 @@ struct sentence_state {
   int kakko_kun_u;
   int kun_sentences_returned;
   int kun_sentence_line;  // line on which the reading sentence returned last begins
+  ReadingEnd kun_sentence_end;
   input_cursor kun;
 };
 

@@ -2,7 +2,7 @@
 // order does not matter, variants count as the same kanji, kanji in brackets
 // are readings, and a repeat mark stands for the kanji before it only where
 // the plain sentence doubles that kanji.
-#include "driver/kanji_fit.h"
+#include "pairing/kanji_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Each reading kanji takes the first plain kanji of the same form, or else of
 // a variant form, that no earlier reading kanji took.
-#include "driver/kanji_fit.h"
+#include "pairing/kanji_fit.h"
 
 #include "lexicon/lexicon.h"
 #include "text/utf_char.h"
@@ -33,7 +33,8 @@ class PlainKanji {
   // kanji the plain sentence does not write as the reading does.
   bool take(const std::string &k) {
     if (take_where([&](const std::string &plain) { return plain == k; })) return true;
-    return take_where([&](const std::string &plain) { return itai_kanji_comp(k.c_str(), plain.c_str()) == 0; });
+    return take_where(
+        [&](const std::string &plain) { return itai_kanji_comp(k.c_str(), plain.c_str()) == 0; });
   }
   std::vector<std::string> untaken() const {
     std::vector<std::string> out;

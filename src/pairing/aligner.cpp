@@ -1,0 +1,259 @@
+// Costs, in kanji: a reading kanji the plain run lacks costs 2, a plain kanji
+// its reading leaves unread 0.5 (unread characters and kanji written in kana
+// are common), a unit left alone costs its kanji and 1, and joining units
+// across a full stop costs 1, so that texts that agree pair unit by unit.
+#include "pairing/aligner.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "pairing/plain_cuts.h"
+
+namespace ribaso {
+
+namespace {
+
+constexpr double kLackingCost = 2.0;
+constexpr double kUnreadCost = 0.5;
+constexpr double kAloneCost = 1.0;
+constexpr double kStopJoinCost = 1.0;
+// Reading sentences that a plain run without stops is cut into cost little
+// to join: the cut is made afterwards.
+constexpr double kCutJoinCost = 0.1;
+// A reading unit without kanji (a tail of kana on a line of its own) or a
+// heading costs this much to leave alone.
+constexpr double kLightSkipCost = 0.5;
+constexpr std::size_t kMaxPlainPerBead = 3;
+constexpr std::size_t kMaxReadingPerBead = 4;
+// A plain run without stops may take this many reading units.
+constexpr std::size_t kMaxReadingPerCut = 32;
+// Kanji at most in a heading (【第一問】, 問一).
+constexpr std::size_t kHeadingKanji = 6;
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+
+bool heading_like(const ReadingUnit &r) {
+  return r.whole_line && !r.has_kana && r.bag.size() <= kHeadingKanji;
+}
+
+double skip_cost(const ReadingUnit &r) {
+  if (r.bag.empty() || heading_like(r)) return kLightSkipCost;
+  return static_cast<double>(r.bag.size()) + kAloneCost;
+}
+
+// The plain side of a bead: units i … i+a-1 of one passage.
+struct PlainRun {
+  KanjiBag bag;
+  double joins = 0;
+  bool stops_inside = false;  // a hard end before its last unit
+  bool valid = true;
+};
+
+PlainRun plain_run(const std::deque<PlainUnit> &units, std::size_t i, std::size_t a) {
+  PlainRun run;
+  for (std::size_t k = i; k < i + a; ++k) {
+    if (k > i && units[k].passage != units[i].passage) run.valid = false;
+    if (k + 1 < i + a && units[k].end == UnitEnd::stop) {
+      run.stops_inside = true;
+      run.joins += kStopJoinCost;
+    }
+    add_to_bag(run.bag, units[k].bag);
+  }
+  return run;
+}
+
+double pair_cost(const KanjiBag &plain, const KanjiBag &reading, double joins) {
+  const std::size_t common = common_kanji(plain, reading);
+  return kLackingCost * static_cast<double>(reading.size() - common) +
+         kUnreadCost * static_cast<double>(plain.size() - common) + joins;
+}
+
+struct Cell {
+  double cost = kInfinite;
+  std::size_t a = 0, b = 0;  // the bead that reached it
+};
+
+// A plain run ending soft (a line end, no stop) may be cut for several
+// reading sentences.
+bool may_be_cut(const PlainRun &run, const PlainUnit &last) {
+  return !run.stops_inside && last.end != UnitEnd::stop;
+}
+
+}  // namespace
+
+std::size_t Aligner::fill_plain() {
+  while (!plain_done_ && plain_ahead_.size() < kPlainWindow) {
+    PlainUnit u;
+    if (!plain_.next(&u)) {
+      plain_done_ = true;
+      break;
+    }
+    plain_ahead_.push_back(std::move(u));
+  }
+  return plain_ahead_.size();
+}
+
+std::size_t Aligner::fill_reading() {
+  while (!reading_done_ && reading_ahead_.size() < kReadingWindow) {
+    ReadingUnit u;
+    if (!reading_.next(&u)) {
+      reading_done_ = true;
+      break;
+    }
+    reading_ahead_.push_back(std::move(u));
+  }
+  return reading_ahead_.size();
+}
+
+AlignedPair *Aligner::pair_at(int place) {
+  for (;;) {
+    while (!pairs_.empty() && pairs_.front().end <= place) pairs_.pop_front();
+    if (!pairs_.empty()) return &pairs_.front();
+    if (fill_plain() == 0) return nullptr;
+    commit_more();
+  }
+}
+
+int Aligner::readings_left(int *first_number, int *first_line) {
+  int count = 0;
+  for (const SkippedReading &s : pending_skips_) {
+    if (count++ == 0) *first_number = s.number, *first_line = s.line;
+  }
+  pending_skips_.clear();
+  while (fill_reading() > 0) {
+    if (count++ == 0)
+      *first_number = reading_ahead_.front().number, *first_line = reading_ahead_.front().line;
+    reading_ahead_.pop_front();
+  }
+  return count;
+}
+
+// A heading has no kanji of the plain units near it; it is left out before
+// the units are aligned, so that it never joins a reading sentence.
+void Aligner::skip_headings() {
+  KanjiBag near;
+  for (const PlainUnit &u : plain_ahead_) add_to_bag(near, u.bag);
+  while (fill_reading() > 0) {
+    const ReadingUnit &r = reading_ahead_.front();
+    if (!heading_like(r) || r.bag.empty() || common_kanji(r.bag, near) > 0) return;
+    pending_skips_.push_back({r.number, r.line, r.text, true});
+    reading_ahead_.pop_front();
+  }
+}
+
+void Aligner::commit_more() {
+  skip_headings();
+  if (fill_reading() == 0) {
+    commit_bead(1, 0);
+    return;
+  }
+  if (commit_fast()) return;
+  commit_path();
+}
+
+// Texts that agree need no search: the next unit of each fits the other,
+// and so do the units after them.
+bool Aligner::commit_fast() {
+  auto fits = [&](std::size_t k) {
+    if (k >= plain_ahead_.size() || k >= reading_ahead_.size()) return k > 0;
+    const PlainUnit &p = plain_ahead_[k];
+    const ReadingUnit &r = reading_ahead_[k];
+    const std::size_t common = common_kanji(p.bag, r.bag);
+    const bool both_stop = (p.end != UnitEnd::soft) == (r.end == UnitEnd::stop);
+    return common == r.bag.size() && common * 2 >= p.bag.size() && !r.bag.empty() && both_stop;
+  };
+  if (!fits(0) || !fits(1)) return false;
+  commit_bead(1, 1);
+  return true;
+}
+
+void Aligner::commit_path() {
+  const std::size_t np = plain_ahead_.size(), nr = reading_ahead_.size();
+  std::vector<Cell> cells((np + 1) * (nr + 1));
+  auto at = [&](std::size_t i, std::size_t j) -> Cell & { return cells[i * (nr + 1) + j]; };
+  at(0, 0).cost = 0;
+  auto reach = [&](std::size_t i, std::size_t j, std::size_t a, std::size_t b, double cost) {
+    Cell &c = at(i + a, j + b);
+    if (cost < c.cost) c = {cost, a, b};
+  };
+  for (std::size_t i = 0; i <= np; ++i) {
+    for (std::size_t j = 0; j <= nr; ++j) {
+      const double here = at(i, j).cost;
+      if (here == kInfinite) continue;
+      if (j < nr) reach(i, j, 0, 1, here + skip_cost(reading_ahead_[j]));
+      if (i == np) continue;
+      reach(i, j, 1, 0, here + static_cast<double>(plain_ahead_[i].bag.size()) + kAloneCost);
+      for (std::size_t a = 1; a <= kMaxPlainPerBead && i + a <= np; ++a) {
+        const PlainRun run = plain_run(plain_ahead_, i, a);
+        if (!run.valid) break;
+        const bool cut = may_be_cut(run, plain_ahead_[i + a - 1]);
+        const std::size_t max_b = cut ? kMaxReadingPerCut : kMaxReadingPerBead;
+        KanjiBag reading;
+        double joins = run.joins;
+        for (std::size_t b = 1; b <= max_b && j + b <= nr; ++b) {
+          const ReadingUnit &r = reading_ahead_[j + b - 1];
+          if (b > 1 && reading_ahead_[j + b - 2].end == UnitEnd::stop && !r.bag.empty())
+            joins += cut ? kCutJoinCost : kStopJoinCost;
+          add_to_bag(reading, r.bag);
+          reach(i, j, a, b, here + pair_cost(run.bag, reading, joins));
+        }
+      }
+    }
+  }
+  // The end of the path: all the window of one text taken, or both texts
+  // ended.
+  std::size_t ei = np, ej = nr;
+  double best = kInfinite;
+  auto consider = [&](std::size_t i, std::size_t j) {
+    if (at(i, j).cost < best) best = at(i, j).cost, ei = i, ej = j;
+  };
+  const bool plain_final = plain_done_, reading_final = reading_done_;
+  if (plain_final && reading_final) {
+    consider(np, nr);
+  } else {
+    if (!reading_final || plain_final) {
+      for (std::size_t j = 0; j <= nr; ++j) consider(np, j);
+    }
+    if (!plain_final || reading_final) {
+      for (std::size_t i = 0; i <= np; ++i) consider(i, nr);
+    }
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> beads;
+  for (std::size_t i = ei, j = ej; i > 0 || j > 0;) {
+    const Cell &c = at(i, j);
+    beads.emplace_back(c.a, c.b);
+    i -= c.a;
+    j -= c.b;
+  }
+  std::reverse(beads.begin(), beads.end());
+  // The first half of the path is settled; the rest is looked at again
+  // with the units that follow.
+  const bool final = plain_final && reading_final;
+  std::size_t taken_plain = 0, taken_reading = 0;
+  for (std::size_t k = 0; k < beads.size(); ++k) {
+    const auto [a, b] = beads[k];
+    if (k > 0 && !final && (taken_plain + a > np / 2 || taken_reading + b > nr / 2)) break;
+    commit_bead(a, b);
+    taken_plain += a;
+    taken_reading += b;
+  }
+}
+
+void Aligner::commit_bead(std::size_t plain_units, std::size_t reading_units) {
+  if (plain_units == 0) {
+    const ReadingUnit &r = reading_ahead_.front();
+    pending_skips_.push_back({r.number, r.line, r.text, false});
+    reading_ahead_.pop_front();
+    return;
+  }
+  std::vector<PlainUnit> plain(plain_ahead_.begin(), plain_ahead_.begin() + static_cast<long>(plain_units));
+  std::vector<ReadingUnit> reading(reading_ahead_.begin(),
+                                   reading_ahead_.begin() + static_cast<long>(reading_units));
+  plain_ahead_.erase(plain_ahead_.begin(), plain_ahead_.begin() + static_cast<long>(plain_units));
+  reading_ahead_.erase(reading_ahead_.begin(), reading_ahead_.begin() + static_cast<long>(reading_units));
+  std::vector<AlignedPair> made = pairs_for_bead(plain, reading);
+  made.front().skipped_before = std::move(pending_skips_);
+  pending_skips_.clear();
+  for (AlignedPair &p : made) pairs_.push_back(std::move(p));
+}
+
+}  // namespace ribaso

@@ -1,0 +1,73 @@
+// Aligns the plain text with the reading text by their kanji, as parallel
+// texts are aligned sentence by sentence: a dynamic programme over a window
+// of units of both texts finds the cheapest monotone series of beads (a run
+// of plain units with a run of reading units, or either alone), commits the
+// first beads of that series and slides on. The window keeps time linear and
+// memory flat in the length of the texts.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "pairing/text_units.h"
+
+namespace ribaso {
+
+// Units of each text the window holds.
+inline constexpr std::size_t kPlainWindow = 24;
+inline constexpr std::size_t kReadingWindow = 48;
+
+// A reading unit that no plain unit takes.
+struct SkippedReading {
+  int number;
+  int line;
+  std::string text;
+  bool heading;  // a line of its own that reads no plain kanji near it
+};
+
+// A run of placed plain kanji and the reading that goes with it.
+struct AlignedPair {
+  int begin;  // placed kanji of the plain text before it
+  int end;
+  std::string reading;  // empty: no reading was found for it
+  int reading_number = 0;
+  int reading_line = 0;
+  int reading_units = 0;      // reading sentences joined into `reading`
+  bool plain_cut = false;     // cut where the reading's sentence ends, the plain text having no stop there
+  bool plain_joined = false;  // plain sentences with stops of their own share the reading
+  std::vector<SkippedReading> skipped_before;
+};
+
+class Aligner {
+ public:
+  Aligner(FILE *plain_again, FILE *kun) : plain_(plain_again), reading_(kun) {}
+  // The pair that holds placed kanji `place`, or NULL when the plain text
+  // has none there; earlier pairs are dropped.
+  AlignedPair *pair_at(int place);
+  void drop_front() { pairs_.pop_front(); }
+  // Reading units no pair took, counting the rest of the reading text: their
+  // number and the first one's number and line.
+  int readings_left(int *first_number, int *first_line);
+  bool reading_ended() { return fill_reading() == 0 && pending_skips_.empty(); }
+
+ private:
+  std::size_t fill_plain();
+  std::size_t fill_reading();
+  void commit_more();
+  bool commit_fast();
+  void commit_path();
+  void commit_bead(std::size_t plain_units, std::size_t reading_units);
+  void skip_headings();
+  PlainScanner plain_;
+  ReadingSource reading_;
+  bool plain_done_ = false;
+  bool reading_done_ = false;
+  std::deque<PlainUnit> plain_ahead_;
+  std::deque<ReadingUnit> reading_ahead_;
+  std::deque<AlignedPair> pairs_;
+  std::vector<SkippedReading> pending_skips_;
+};
+
+}  // namespace ribaso

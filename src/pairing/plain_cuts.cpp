@@ -1,0 +1,139 @@
+// The cut walks the plain kanji in order and gives each to the reading
+// sentence at hand while that sentence still holds it; a kanji that only the
+// next reading sentence holds begins that sentence once the one at hand has
+// (nearly) all its kanji, and the unread kanji between two sentences go to
+// the earlier one when they close a sentence (矣, 也, 乎 …), else to the next.
+#include "pairing/plain_cuts.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+
+namespace ribaso {
+
+namespace {
+
+// Reading kanji a sentence may still lack when the next one begins: a
+// kanji written otherwise in the plain text.
+constexpr int kLackAtCut = 1;
+
+struct ReadingSentence {
+  std::string text;
+  KanjiBag bag;
+  int number;
+  int line;
+  int units;
+};
+
+std::vector<ReadingSentence> reading_sentences(const std::vector<ReadingUnit> &units) {
+  std::vector<ReadingSentence> out;
+  bool open = false;
+  for (const ReadingUnit &u : units) {
+    if (!open) out.push_back({"", {}, u.number, u.line, 0});
+    ReadingSentence &s = out.back();
+    s.text += u.text;
+    add_to_bag(s.bag, u.bag);
+    ++s.units;
+    open = u.end != UnitEnd::stop;
+  }
+  return out;
+}
+
+bool closes_sentence(KanjiCode code) {
+  static const KanjiBag finals = bag_of("矣焉也哉乎耳已邪耶歟爾夫", TextSide::plain);
+  return std::binary_search(finals.begin(), finals.end(), code);
+}
+
+using Counts = std::map<KanjiCode, int>;
+
+Counts counts_of(const KanjiBag &bag) {
+  Counts c;
+  for (KanjiCode k : bag) ++c[k];
+  return c;
+}
+
+int left_in(const Counts &c) {
+  int n = 0;
+  for (const auto &[k, count] : c) n += count;
+  return n;
+}
+
+bool take(Counts &c, KanjiCode k) {
+  auto it = c.find(k);
+  if (it == c.end() || it->second == 0) return false;
+  --it->second;
+  return true;
+}
+
+// The places (counted in the run) where sentences 1 … n-1 begin.
+std::vector<int> cut_places(const std::vector<PlacedKanji> &kanji,
+                            const std::vector<ReadingSentence> &sentences) {
+  std::vector<Counts> left;
+  for (const ReadingSentence &s : sentences) left.push_back(counts_of(s.bag));
+  std::vector<int> cuts;
+  std::size_t t = 0;
+  int place = 0;
+  int unread_from = -1;  // the first place of the unread run after sentence t's last kanji
+  bool unread_closes = true;
+  for (const PlacedKanji &k : kanji) {
+    if (k.place && t + 1 < sentences.size() && !take(left[t], k.code)) {
+      const bool next_has = left[t + 1].count(k.code) > 0 && left[t + 1].at(k.code) > 0;
+      if (next_has && left_in(left[t]) <= kLackAtCut) {
+        cuts.push_back(unread_from >= 0 && !unread_closes ? unread_from : place);
+        ++t;
+        take(left[t], k.code);
+        unread_from = -1;
+      } else if (left_in(left[t]) == 0) {
+        if (unread_from < 0) unread_from = place, unread_closes = true;
+        if (!closes_sentence(k.code)) unread_closes = false;
+      }
+    } else if (!k.place) {
+      take(left[t], k.code);
+    }
+    if (k.place) ++place;
+  }
+  while (cuts.size() + 1 < sentences.size()) cuts.push_back(place);
+  return cuts;
+}
+
+}  // namespace
+
+std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
+                                        const std::vector<ReadingUnit> &reading) {
+  const int begin = plain.front().first_place;
+  const int end = plain.back().first_place + plain.back().places;
+  bool stops_inside = false;
+  for (std::size_t k = 0; k + 1 < plain.size(); ++k)
+    stops_inside = stops_inside || plain[k].end == UnitEnd::stop;
+  AlignedPair whole{begin, end, "", 0, 0, 0, false, stops_inside, {}};
+  if (reading.empty()) return {whole};
+  const std::vector<ReadingSentence> sentences = reading_sentences(reading);
+  if (sentences.size() == 1 || stops_inside || plain.back().end == UnitEnd::stop) {
+    for (const ReadingSentence &s : sentences) whole.reading += s.text;
+    whole.reading_number = sentences.front().number;
+    whole.reading_line = sentences.front().line;
+    whole.reading_units = static_cast<int>(sentences.size());
+    return {whole};
+  }
+  std::vector<PlacedKanji> kanji;
+  for (const PlainUnit &u : plain) kanji.insert(kanji.end(), u.kanji.begin(), u.kanji.end());
+  const std::vector<int> cuts = cut_places(kanji, sentences);
+  std::vector<AlignedPair> out;
+  for (std::size_t t = 0; t < sentences.size(); ++t) {
+    const int from = begin + (t == 0 ? 0 : cuts[t - 1]);
+    const int to = t + 1 < sentences.size() ? begin + cuts[t] : end;
+    const ReadingSentence &s = sentences[t];
+    if (!out.empty() && to <= from) {
+      // Nothing of the plain run is left for it: it joins the one before.
+      out.back().reading += s.text;
+      ++out.back().reading_units;
+      continue;
+    }
+    out.push_back({from, to, s.text, s.number, s.line, 1, true, false, {}});
+  }
+  if (out.size() == 1) out.front().plain_cut = false;
+  out.back().end = end;
+  return out;
+}
+
+}  // namespace ribaso
