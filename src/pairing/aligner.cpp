@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <cstdlib>
+#include <cstdio>
 
 #include "pairing/plain_cuts.h"
 
@@ -23,6 +25,10 @@ constexpr double kCutJoinCost = 0.1;
 // A reading unit without kanji (a tail of kana on a line of its own) or a
 // heading costs this much to leave alone.
 constexpr double kLightSkipCost = 0.5;
+// The least share of a unit's kanji the other side of its bead must hold
+// (1 in kPlainShare of a plain unit's, 1 in kReadingShare of a reading unit's).
+constexpr std::size_t kPlainShare = 3;
+constexpr std::size_t kReadingShare = 2;
 constexpr std::size_t kMaxPlainPerBead = 3;
 constexpr std::size_t kMaxReadingPerBead = 4;
 // A plain run without stops may take this many reading units.
@@ -65,6 +71,14 @@ double pair_cost(const KanjiBag &plain, const KanjiBag &reading, double joins) {
   const std::size_t common = common_kanji(plain, reading);
   return kLackingCost * static_cast<double>(reading.size() - common) +
          kUnreadCost * static_cast<double>(plain.size() - common) + joins;
+}
+
+// A unit that shares hardly any kanji with the other side of its bead is
+// no part of it: it costs as much as if it stood alone, so that joining
+// never beats leaving it out.
+double orphan_cost(const KanjiBag &unit, const KanjiBag &other, std::size_t share_of) {
+  if (unit.empty() || common_kanji(unit, other) * share_of >= unit.size()) return 0;
+  return static_cast<double>(unit.size()) + kAloneCost;
 }
 
 struct Cell {
@@ -111,6 +125,11 @@ AlignedPair *Aligner::pair_at(int place) {
     if (fill_plain() == 0) return nullptr;
     commit_more();
   }
+}
+
+bool Aligner::reading_ended() {
+  if (fill_reading() > 0) return false;
+  return std::all_of(pairs_.begin(), pairs_.end(), [](const AlignedPair &p) { return p.reading.empty(); });
 }
 
 int Aligner::readings_left(int *first_number, int *first_line) {
@@ -194,7 +213,14 @@ void Aligner::commit_path() {
           if (b > 1 && reading_ahead_[j + b - 2].end == UnitEnd::stop && !r.bag.empty())
             joins += cut ? kCutJoinCost : kStopJoinCost;
           add_to_bag(reading, r.bag);
-          reach(i, j, a, b, here + pair_cost(run.bag, reading, joins));
+          double orphans = 0;
+          if (a > 1) {
+            for (std::size_t k = i; k < i + a; ++k) orphans += orphan_cost(plain_ahead_[k].bag, reading, kPlainShare);
+          }
+          if (b > 1) {
+            for (std::size_t k = j; k < j + b; ++k) orphans += orphan_cost(reading_ahead_[k].bag, run.bag, kReadingShare);
+          }
+          reach(i, j, a, b, here + pair_cost(run.bag, reading, joins) + orphans);
         }
       }
     }
@@ -239,6 +265,7 @@ void Aligner::commit_path() {
 }
 
 void Aligner::commit_bead(std::size_t plain_units, std::size_t reading_units) {
+  if (getenv("ALIGN_DEBUG")) fprintf(stderr, "bead %zu:%zu plain@%d reading#%d\n", plain_units, reading_units, plain_ahead_.empty() ? -1 : plain_ahead_.front().first_place, reading_ahead_.empty() ? -1 : reading_ahead_.front().number);
   if (plain_units == 0) {
     const ReadingUnit &r = reading_ahead_.front();
     pending_skips_.push_back({r.number, r.line, r.text, false});

@@ -34,6 +34,7 @@ struct AlignedPair {
   std::string reading;  // empty: no reading was found for it
   int reading_number = 0;
   int reading_line = 0;
+  int reading_last = 0;  // number of its last reading unit
   int reading_units = 0;      // reading sentences joined into `reading`
   bool plain_cut = false;     // cut where the reading's sentence ends, the plain text having no stop there
   bool plain_joined = false;  // plain sentences with stops of their own share the reading
@@ -50,7 +51,8 @@ class Aligner {
   // Reading units no pair took, counting the rest of the reading text: their
   // number and the first one's number and line.
   int readings_left(int *first_number, int *first_line);
-  bool reading_ended() { return fill_reading() == 0 && pending_skips_.empty(); }
+  // True when no reading is left for the rest of the plain text.
+  bool reading_ended();
 
  private:
   std::size_t fill_plain();

@@ -22,18 +22,18 @@ struct ReadingSentence {
   KanjiBag bag;
   int number;
   int line;
-  int units;
+  int last;
 };
 
 std::vector<ReadingSentence> reading_sentences(const std::vector<ReadingUnit> &units) {
   std::vector<ReadingSentence> out;
   bool open = false;
   for (const ReadingUnit &u : units) {
-    if (!open) out.push_back({"", {}, u.number, u.line, 0});
+    if (!open) out.push_back({"", {}, u.number, u.line, u.number});
     ReadingSentence &s = out.back();
     s.text += u.text;
     add_to_bag(s.bag, u.bag);
-    ++s.units;
+    s.last = u.number;
     open = u.end != UnitEnd::stop;
   }
   return out;
@@ -105,8 +105,9 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
   bool stops_inside = false;
   for (std::size_t k = 0; k + 1 < plain.size(); ++k)
     stops_inside = stops_inside || plain[k].end == UnitEnd::stop;
-  AlignedPair whole{begin, end, "", 0, 0, 0, false, stops_inside, {}};
+  AlignedPair whole{begin, end, "", 0, 0, 0, 0, false, stops_inside, {}};
   if (reading.empty()) return {whole};
+  whole.reading_last = reading.back().number;
   const std::vector<ReadingSentence> sentences = reading_sentences(reading);
   if (sentences.size() == 1 || stops_inside || plain.back().end == UnitEnd::stop) {
     for (const ReadingSentence &s : sentences) whole.reading += s.text;
@@ -126,10 +127,11 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
     if (!out.empty() && to <= from) {
       // Nothing of the plain run is left for it: it joins the one before.
       out.back().reading += s.text;
+      out.back().reading_last = s.last;
       ++out.back().reading_units;
       continue;
     }
-    out.push_back({from, to, s.text, s.number, s.line, 1, true, false, {}});
+    out.push_back({from, to, s.text, s.number, s.line, s.last, 1, true, false, {}});
   }
   if (out.size() == 1) out.front().plain_cut = false;
   out.back().end = end;

@@ -48,9 +48,11 @@ struct SentenceReading {
   std::string text;
   int number = 0;
   int line = kNoReadingLine;
+  int last = 0;       // number of the last reading unit
   int sentences = 0;  // reading sentences joined
   bool cut = false;
   std::string split_rest;  // the part of the last reading left for the next sentence
+  bool for_room = false;   // the plain reader cut the sentence where the model had no room left
   std::vector<SkippedReading> skipped;
 };
 
@@ -62,8 +64,17 @@ void add_reading(SentenceReading &r, const AlignedPair &p, const std::string &te
     r.line = p.reading_line;
   }
   r.text += text;
+  r.last = p.reading_last;
   r.sentences += std::max(1, p.reading_units);
   r.cut = r.cut || p.plain_cut;
+}
+
+// The sentence ends with its own 。 (or the quote after it), trailers aside.
+bool ends_with_stop(const std::string &plain) {
+  const std::size_t last = plain.find_last_not_of(" \t\r\n)}]\\.,?");
+  if (last == std::string::npos || last < 2) return false;
+  const std::string tail = plain.substr(last - 2, 3);
+  return tail == "。" || tail == "」" || tail == "』";
 }
 
 SentenceReading gather_reading(PairingState &state, const std::string &plain, int begin, int end) {
@@ -83,6 +94,7 @@ SentenceReading gather_reading(PairingState &state, const std::string &plain, in
     add_reading(r, *p, p->reading.substr(0, cut));
     p->skipped_before.clear();
     if (cut > 0 && cut < p->reading.size()) r.split_rest = p->reading.substr(cut);
+    r.for_room = !ends_with_stop(plain);
     p->reading.erase(0, cut);
     p->begin = end;
     break;
@@ -123,12 +135,17 @@ void report_repair(const SentenceReading &r, Pairing pairing) {
                   r.number, r.line));
       break;
     case Pairing::joined:
-      warn(
-          format("は、書き下し文の%d文目（%d行目）から%"
-                 "d文を合わせて対応させました。書き下し文の句点が多すぎるようです",
-                 r.number, r.line, r.sentences));
+      warn(format("は、書き下し文の%d文目（%d行目）から%d文目までを合わせて対応させました。"
+                  "書き下し文の句点が多すぎるようです",
+                  r.number, r.line, r.last));
       break;
     case Pairing::split:
+      if (r.for_room) {
+        warn(format("は、一文が%d字に収まらないのでここで区切り、書き下し文の%d文目（%d行目）の前半「%s」と対応させ、"
+                    "後半「%s」は次の白文と対応させます",
+                    kMaxEntries - kHakuEntryReserve, r.number, r.line, r.text.c_str(), r.split_rest.c_str()));
+        break;
+      }
       warn(format(
           "は、書き下し文の%d文目（%d行目）の前半「%s」と対応させ、後半「%s」は次の白文と対応させます。"
           "書き下し文の句点が抜けているようです",
