@@ -5,9 +5,9 @@
 #include "pairing/aligner.h"
 
 #include <algorithm>
-#include <limits>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 #include "pairing/plain_cuts.h"
 
@@ -215,10 +215,12 @@ void Aligner::commit_path() {
           add_to_bag(reading, r.bag);
           double orphans = 0;
           if (a > 1) {
-            for (std::size_t k = i; k < i + a; ++k) orphans += orphan_cost(plain_ahead_[k].bag, reading, kPlainShare);
+            for (std::size_t k = i; k < i + a; ++k)
+              orphans += orphan_cost(plain_ahead_[k].bag, reading, kPlainShare);
           }
           if (b > 1) {
-            for (std::size_t k = j; k < j + b; ++k) orphans += orphan_cost(reading_ahead_[k].bag, run.bag, kReadingShare);
+            for (std::size_t k = j; k < j + b; ++k)
+              orphans += orphan_cost(reading_ahead_[k].bag, run.bag, kReadingShare);
           }
           reach(i, j, a, b, here + pair_cost(run.bag, reading, joins) + orphans);
         }
@@ -265,7 +267,10 @@ void Aligner::commit_path() {
 }
 
 void Aligner::commit_bead(std::size_t plain_units, std::size_t reading_units) {
-  if (getenv("ALIGN_DEBUG")) fprintf(stderr, "bead %zu:%zu plain@%d reading#%d\n", plain_units, reading_units, plain_ahead_.empty() ? -1 : plain_ahead_.front().first_place, reading_ahead_.empty() ? -1 : reading_ahead_.front().number);
+  if (getenv("ALIGN_DEBUG"))
+    fprintf(stderr, "bead %zu:%zu plain@%d reading#%d\n", plain_units, reading_units,
+            plain_ahead_.empty() ? -1 : plain_ahead_.front().first_place,
+            reading_ahead_.empty() ? -1 : reading_ahead_.front().number);
   if (plain_units == 0) {
     const ReadingUnit &r = reading_ahead_.front();
     pending_skips_.push_back({r.number, r.line, r.text, false});

@@ -135,15 +135,17 @@ void report_repair(const SentenceReading &r, Pairing pairing) {
                   r.number, r.line));
       break;
     case Pairing::joined:
-      warn(format("は、書き下し文の%d文目（%d行目）から%d文目までを合わせて対応させました。"
-                  "書き下し文の句点が多すぎるようです",
-                  r.number, r.line, r.last));
+      warn(
+          format("は、書き下し文の%d文目（%d行目）から%d文目までを合わせて対応させました。"
+                 "書き下し文の句点が多すぎるようです",
+                 r.number, r.line, r.last));
       break;
     case Pairing::split:
       if (r.for_room) {
-        warn(format("は、一文が%d字に収まらないのでここで区切り、書き下し文の%d文目（%d行目）の前半「%s」と対応させ、"
-                    "後半「%s」は次の白文と対応させます",
-                    kMaxEntries - kHakuEntryReserve, r.number, r.line, r.text.c_str(), r.split_rest.c_str()));
+        warn(format(
+            "は、一文が%d字に収まらないのでここで区切り、書き下し文の%d文目（%d行目）の前半「%s」と対応させ、"
+            "後半「%s」は次の白文と対応させます",
+            kMaxEntries - kHakuEntryReserve, r.number, r.line, r.text.c_str(), r.split_rest.c_str()));
         break;
       }
       warn(format(

@@ -46,10 +46,10 @@ void count_kanji(sentence_state &st, plain_sentence &s) {
 void begin_sentence(sentence_state &st, plain_sentence &s) {
   s.pos = take_carried_char(st.temp_char_kan, &st.cont_flag, s.buf);
   if (s.buf[0] == '(') s.in_paren = true;
+  if (s.pos > 0 && is_utf_kan_or_yaku(s.buf) != 0) ++s.entries;
   if (is_utf_kanji(s.buf) != 0) {
     count_kanji(st, s);
     ++s.placed;
-    ++s.entries;
   }
 }
 

@@ -38,7 +38,8 @@ TEST_F(LongInput, ASentencePastTheModelIsCutAndEveryPartIsAnalysed) {
   RunResult r = run("<" + first + second + ">\n", first + "\n不亦說ばしからずや。\n");
   // So many repeats defeat the analysis of the first part.
   EXPECT_EQ(r.status, 2) << r.output;
-  EXPECT_TRUE(contains(r.output, "第1文の白文（1行目）は、一文が96字に収まらないのでここで区切り、")) << r.output;
+  EXPECT_TRUE(contains(r.output, "第1文の白文（1行目）は、一文が96字に収まらないのでここで区切り、"))
+      << r.output;
   EXPECT_FALSE(contains(r.output, "字目からは訓点を付けず"));
   EXPECT_TRUE(contains(r.output, "1節を処理しました\n3 文を処理しました。\n"));
   EXPECT_EQ(typeset_characters(tex()), first + second);

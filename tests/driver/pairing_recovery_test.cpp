@@ -101,7 +101,8 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
        edited(0, "学びて時に之を習ふ。亦説ばしからずや、朋有り遠方より来たる、亦楽しからずや。", 2),
        0,
        {},
-       {"第1文の白文（2行目）は、書き下し文の1文目（1行目）の前半「学ビテ時ニ之ヲ習フ亦説バシカラズヤ」と対応さ"
+       {"第1文の白文（2行目）は、書き下し文の1文目（1行目）の前半「学ビテ時ニ之ヲ習フ亦説バシカラズヤ」と対応"
+        "さ"
         "せ、後半「朋有リ遠方ヨリ来タル亦楽シカラズヤ」は次の白文と対応させます。",
         "第1文（白文2行目、書き下し文1行目）：書き下し文との対応を補正しました\n"}},
       {"a reading missing",
@@ -214,7 +215,8 @@ TEST(PairingRecovery, BlocksLeftOutOrAddedTouchOnlyTheirOwnSentences) {
     int status;
   };
   // Readings added are skipped and take nothing from the sentences around them.
-  const Block blocks[] = {{"five readings left out", 2, 5, false, 7, 2}, {"four readings added", 2, 4, true, 2, 0}};
+  const Block blocks[] = {{"five readings left out", 2, 5, false, 7, 2},
+                          {"four readings added", 2, 4, true, 2, 0}};
   for (const Block &b : blocks) {
     SCOPED_TRACE(b.name);
     std::string clean, reading;
