@@ -1,8 +1,9 @@
 // The cut walks the plain kanji in order and gives each to the reading
 // sentence at hand while that sentence still holds it; a kanji that only the
 // next reading sentence holds begins that sentence once the one at hand has
-// (nearly) all its kanji, and the unread kanji between two sentences go to
-// the earlier one when they close a sentence (矣, 也, 乎 …), else to the next.
+// (nearly) all its kanji; of the unread kanji between two sentences, those
+// up to the last that closes a sentence (矣, 也, 乎 …) go to the earlier
+// one, the rest to the next.
 #include "pairing/plain_cuts.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace {
 // Reading kanji a sentence may still lack when the next one begins: a
 // kanji written otherwise in the plain text.
 constexpr int kLackAtCut = 1;
+// How far on such a kanji is looked for before the sentence is taken to lack it.
+constexpr std::size_t kLackLookahead = 4;
 
 struct ReadingSentence {
   std::string text;
@@ -40,7 +43,7 @@ std::vector<ReadingSentence> reading_sentences(const std::vector<ReadingUnit> &u
 }
 
 bool closes_sentence(KanjiCode code) {
-  static const KanjiBag finals = bag_of("矣焉也哉乎耳已邪耶歟爾夫", TextSide::plain);
+  static const KanjiBag finals = bag_of("矣焉也哉乎耳已邪耶歟爾夫与與", TextSide::plain);
   return std::binary_search(finals.begin(), finals.end(), code);
 }
 
@@ -73,19 +76,29 @@ std::vector<int> cut_places(const std::vector<PlacedKanji> &kanji,
   std::vector<int> cuts;
   std::size_t t = 0;
   int place = 0;
-  int unread_from = -1;  // the first place of the unread run after sentence t's last kanji
-  bool unread_closes = true;
-  for (const PlacedKanji &k : kanji) {
+  int unread_from = -1;   // the first place of the unread run after sentence t's last kanji
+  int closed_until = -1;  // the place after the last kanji of that run that closes a sentence
+  // True when a kanji sentence t still lacks stands a little further on.
+  auto lack_follows = [&](std::size_t from) {
+    for (std::size_t i = from; i < kanji.size() && i < from + kLackLookahead; ++i) {
+      const auto it = left[t].find(kanji[i].code);
+      if (it != left[t].end() && it->second > 0) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < kanji.size(); ++i) {
+    const PlacedKanji &k = kanji[i];
     if (k.place && t + 1 < sentences.size() && !take(left[t], k.code)) {
       const bool next_has = left[t + 1].count(k.code) > 0 && left[t + 1].at(k.code) > 0;
-      if (next_has && left_in(left[t]) <= kLackAtCut) {
-        cuts.push_back(unread_from >= 0 && !unread_closes ? unread_from : place);
+      const int lacking = left_in(left[t]);
+      if (next_has && lacking <= kLackAtCut && (lacking == 0 || !lack_follows(i + 1))) {
+        cuts.push_back(unread_from < 0 ? place : closed_until >= 0 ? closed_until : unread_from);
         ++t;
         take(left[t], k.code);
-        unread_from = -1;
-      } else if (left_in(left[t]) == 0) {
-        if (unread_from < 0) unread_from = place, unread_closes = true;
-        if (!closes_sentence(k.code)) unread_closes = false;
+        unread_from = closed_until = -1;
+      } else if (lacking == 0) {
+        if (unread_from < 0) unread_from = place;
+        if (closes_sentence(k.code)) closed_until = place + 1;
       }
     } else if (!k.place) {
       take(left[t], k.code);

@@ -244,6 +244,7 @@ TEST(TextShapes, EveryShapeKeepsItsCharactersAndTheMarksOfTheCleanSheet) {
     EXPECT_EQ(run.characters, plain_characters(sheet.plain));
     ASSERT_EQ(kanji_only(run.kanji), kanji_only(clean.kanji));
     std::size_t counted = 0, same = 0;
+    std::string differing;  // rows (from 1) that differ, for the message
     for (std::size_t r = 0; r < kRows; ++r) {
       if (sheet.changed.count(r / kRowsPerPassage) > 0) continue;
       ++counted;
@@ -251,11 +252,12 @@ TEST(TextShapes, EveryShapeKeepsItsCharactersAndTheMarksOfTheCleanSheet) {
                                     clean.kanji.begin() + static_cast<long>(row_start[r + 1]),
                                     run.kanji.begin() + static_cast<long>(row_start[r]));
       if (equal) ++same;
+      if (!equal) differing += " " + std::to_string(r + 1);
     }
     const double share = 100.0 * static_cast<double>(same) / static_cast<double>(counted);
     std::cout << "[ shape    ] " << shape.name << ": " << same << " of " << counted
               << " rows as in the clean sheet (" << share << "%), exit " << run.result.status << "\n";
-    EXPECT_GE(share, 99.0) << run.result.output;
+    EXPECT_GE(share, 99.0) << "rows that differ:" << differing;
     EXPECT_EQ(run.result.status, shape.status) << run.result.output;
   }
 }
