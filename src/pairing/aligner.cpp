@@ -5,7 +5,6 @@
 #include "pairing/aligner.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -166,7 +165,60 @@ void Aligner::commit_more() {
     return;
   }
   if (commit_fast()) return;
+  if (skip_to_anchor()) return;
   commit_path();
+}
+
+// Plain units in a row from `plain` that fit as many reading units in a row
+// from `reading`, every reading kanji found and enough of them, are an anchor.
+bool Aligner::anchored_at(std::size_t plain, std::size_t reading) const {
+  std::size_t found = 0;
+  for (std::size_t k = 0; k < kAnchorUnits; ++k) {
+    if (plain + k >= plain_ahead_.size()) return k > 0 && plain_done_ && found >= kAnchorKanji;
+    if (reading + k >= reading_ahead_.size()) return false;
+    const KanjiBag &p = plain_ahead_[plain + k].bag;
+    const KanjiBag &r = reading_ahead_[reading + k].bag;
+    const std::size_t common = common_kanji(p, r);
+    if (r.empty() || common < r.size() || common * 2 < p.size()) return false;
+    found += common;
+  }
+  return found >= kAnchorKanji;
+}
+
+// A block of readings longer than the window that no plain unit has (a
+// passage pasted twice, a passage moved) would keep the window from ever
+// reaching the readings that follow it: while the next plain unit fits
+// nothing in the window, the readings past it are searched for an anchor,
+// now and again, and the block before the anchor is skipped.
+bool Aligner::skip_to_anchor() {
+  if (searched_ > 0) {
+    --searched_;
+    return false;
+  }
+  // An anchor in the window, or the readings at hand standing further on in
+  // the plain text: the window's search will do.
+  for (std::size_t j = 0; j < kReadingWindow && j < reading_ahead_.size(); ++j) {
+    if (anchored_at(0, j)) return false;
+  }
+  for (std::size_t i = 0; i < plain_ahead_.size(); ++i) {
+    if (anchored_at(i, 0)) return false;
+  }
+  searched_ = kPlainWindow;
+  while (!reading_done_ && reading_ahead_.size() < kAnchorReach) {
+    ReadingUnit u;
+    if (!reading_.next(&u)) {
+      reading_done_ = true;
+      break;
+    }
+    reading_ahead_.push_back(std::move(u));
+  }
+  for (std::size_t j = kReadingWindow; j < reading_ahead_.size(); ++j) {
+    if (!anchored_at(0, j)) continue;
+    for (std::size_t k = 0; k < j; ++k) commit_bead(0, 1);
+    searched_ = 0;
+    return true;
+  }
+  return false;
 }
 
 // Texts that agree need no search: the next unit of each fits the other,
@@ -186,7 +238,8 @@ bool Aligner::commit_fast() {
 }
 
 void Aligner::commit_path() {
-  const std::size_t np = plain_ahead_.size(), nr = reading_ahead_.size();
+  // The readings searched past the window for an anchor stay out of it.
+  const std::size_t np = plain_ahead_.size(), nr = std::min(reading_ahead_.size(), kReadingWindow);
   std::vector<Cell> cells((np + 1) * (nr + 1));
   auto at = [&](std::size_t i, std::size_t j) -> Cell & { return cells[i * (nr + 1) + j]; };
   at(0, 0).cost = 0;
@@ -234,7 +287,7 @@ void Aligner::commit_path() {
   auto consider = [&](std::size_t i, std::size_t j) {
     if (at(i, j).cost < best) best = at(i, j).cost, ei = i, ej = j;
   };
-  const bool plain_final = plain_done_, reading_final = reading_done_;
+  const bool plain_final = plain_done_, reading_final = reading_done_ && nr == reading_ahead_.size();
   if (plain_final && reading_final) {
     consider(np, nr);
   } else {
@@ -267,10 +320,6 @@ void Aligner::commit_path() {
 }
 
 void Aligner::commit_bead(std::size_t plain_units, std::size_t reading_units) {
-  if (getenv("ALIGN_DEBUG"))
-    fprintf(stderr, "bead %zu:%zu plain@%d reading#%d\n", plain_units, reading_units,
-            plain_ahead_.empty() ? -1 : plain_ahead_.front().first_place,
-            reading_ahead_.empty() ? -1 : reading_ahead_.front().number);
   if (plain_units == 0) {
     const ReadingUnit &r = reading_ahead_.front();
     pending_skips_.push_back({r.number, r.line, r.text, false});

@@ -18,6 +18,12 @@ namespace ribaso {
 // Units of each text the window holds.
 inline constexpr std::size_t kPlainWindow = 24;
 inline constexpr std::size_t kReadingWindow = 48;
+// How far past the window the readings are searched for the plain text's
+// next units, and what makes an anchor there: this many units in a row,
+// holding kAnchorKanji reading kanji together.
+inline constexpr std::size_t kAnchorReach = 4096;
+inline constexpr std::size_t kAnchorUnits = 3;
+inline constexpr std::size_t kAnchorKanji = 12;
 
 // A reading unit that no plain unit takes.
 struct SkippedReading {
@@ -62,6 +68,8 @@ class Aligner {
   void commit_path();
   void commit_bead(std::size_t plain_units, std::size_t reading_units);
   void skip_headings();
+  bool anchored_at(std::size_t plain, std::size_t reading) const;
+  bool skip_to_anchor();
   PlainScanner plain_;
   ReadingSource reading_;
   bool plain_done_ = false;
@@ -70,6 +78,7 @@ class Aligner {
   std::deque<ReadingUnit> reading_ahead_;
   std::deque<AlignedPair> pairs_;
   std::vector<SkippedReading> pending_skips_;
+  std::size_t searched_ = 0;  // plain units to pair before the readings are searched again
 };
 
 }  // namespace ribaso

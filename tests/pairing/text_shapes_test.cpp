@@ -120,6 +120,13 @@ const std::vector<Shape> &shapes() {
          return order;
        },
        no_heading, 0},
+      {"five passages' readings pasted again, more than the window holds", rows_on_lines, with_stop,
+       [](std::set<std::size_t> *) {
+         std::vector<std::size_t> order = in_order(nullptr);
+         order.insert(order.begin() + 8, {3, 4, 5, 6, 7});
+         return order;
+       },
+       no_heading, 0},
       {"two passages swapped", rows_on_lines, with_stop,
        [](std::set<std::size_t> *changed) {
          std::vector<std::size_t> order = in_order(nullptr);
