@@ -62,6 +62,14 @@ class PlainKanji {
 constexpr const char *kIterationMark = "〻";
 constexpr std::size_t kMarkBytes = 3;
 
+// The plain text doubles `kanji`: written twice, or with an iteration mark.
+bool doubled_in(const std::string &plain, const std::string &kanji) {
+  for (const char *second : {kanji.c_str(), "々", "〻"}) {
+    if (plain.find(kanji + second) != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string repeats_written_out(const std::string &plain, const std::string &reading) {
@@ -73,7 +81,7 @@ std::string repeats_written_out(const std::string &plain, const std::string &rea
     if (previous != std::string::npos && out.compare(at, n, kIterationMark) == 0 &&
         is_utf_kanji(out.c_str() + previous) != 0 && at - previous == kMarkBytes) {
       const std::string kanji = out.substr(previous, kMarkBytes);
-      if (plain.find(kanji + kanji) != std::string::npos) out.replace(at, n, kanji);
+      if (doubled_in(plain, kanji)) out.replace(at, n, kanji);
     }
     previous = at;
     at += n;
