@@ -29,6 +29,9 @@ constexpr double kLightSkipCost = 0.5;
 constexpr std::size_t kPlainShare = 3;
 constexpr std::size_t kReadingShare = 2;
 constexpr std::size_t kMaxPlainPerBead = 3;
+// Reading units in a row that share hardly any kanji with a plain run end
+// the bead's growth.
+constexpr std::size_t kOrphansToStop = 2;
 constexpr std::size_t kMaxReadingPerBead = 4;
 // A plain run without stops may take this many reading units.
 constexpr std::size_t kMaxReadingPerCut = 32;
@@ -78,6 +81,10 @@ double pair_cost(const KanjiBag &plain, const KanjiBag &reading, double joins) {
 double orphan_cost(const KanjiBag &unit, const KanjiBag &other, std::size_t share_of) {
   if (unit.empty() || common_kanji(unit, other) * share_of >= unit.size()) return 0;
   return static_cast<double>(unit.size()) + kAloneCost;
+}
+
+bool may_begin_bead(const KanjiBag &plain, const KanjiBag &reading) {
+  return plain.empty() || reading.empty() || common_kanji(plain, reading) > 0;
 }
 
 struct Cell {
@@ -149,10 +156,13 @@ int Aligner::readings_left(int *first_number, int *first_line) {
 // the units are aligned, so that it never joins a reading sentence.
 void Aligner::skip_headings() {
   KanjiBag near;
-  for (const PlainUnit &u : plain_ahead_) add_to_bag(near, u.bag);
   while (fill_reading() > 0) {
     const ReadingUnit &r = reading_ahead_.front();
-    if (!heading_like(r) || r.bag.empty() || common_kanji(r.bag, near) > 0) return;
+    if (!heading_like(r) || r.bag.empty()) return;
+    if (near.empty()) {
+      for (const PlainUnit &u : plain_ahead_) add_to_bag(near, u.bag);
+    }
+    if (common_kanji(r.bag, near) > 0) return;
     pending_skips_.push_back({r.number, r.line, r.text, true});
     reading_ahead_.pop_front();
   }
@@ -247,6 +257,13 @@ void Aligner::commit_path() {
     Cell &c = at(i + a, j + b);
     if (cost < c.cost) c = {cost, a, b};
   };
+  // The plain side of every bead, built once for all its reading sides.
+  std::vector<PlainRun> runs;
+  for (std::size_t i = 0; i < np; ++i) {
+    for (std::size_t a = 1; a <= kMaxPlainPerBead; ++a) {
+      runs.push_back(i + a <= np ? plain_run(plain_ahead_, i, a) : PlainRun{{}, 0, false, false});
+    }
+  }
   for (std::size_t i = 0; i <= np; ++i) {
     for (std::size_t j = 0; j <= nr; ++j) {
       const double here = at(i, j).cost;
@@ -254,26 +271,32 @@ void Aligner::commit_path() {
       if (j < nr) reach(i, j, 0, 1, here + skip_cost(reading_ahead_[j]));
       if (i == np) continue;
       reach(i, j, 1, 0, here + static_cast<double>(plain_ahead_[i].bag.size()) + kAloneCost);
+      // A bead whose first plain unit and first reading unit share no kanji
+      // costs no less than leaving one of them alone first.
+      if (j == nr || !may_begin_bead(plain_ahead_[i].bag, reading_ahead_[j].bag)) continue;
       for (std::size_t a = 1; a <= kMaxPlainPerBead && i + a <= np; ++a) {
-        const PlainRun run = plain_run(plain_ahead_, i, a);
+        const PlainRun &run = runs[i * kMaxPlainPerBead + a - 1];
         if (!run.valid) break;
         const bool cut = may_be_cut(run, plain_ahead_[i + a - 1]);
         const std::size_t max_b = cut ? kMaxReadingPerCut : kMaxReadingPerBead;
         KanjiBag reading;
         double joins = run.joins;
+        double reading_orphans = 0;  // of the reading units taken so far, were there more than one
+        std::size_t orphans_in_a_row = 0;
         for (std::size_t b = 1; b <= max_b && j + b <= nr; ++b) {
           const ReadingUnit &r = reading_ahead_[j + b - 1];
           if (b > 1 && reading_ahead_[j + b - 2].end == UnitEnd::stop && !r.bag.empty())
             joins += cut ? kCutJoinCost : kStopJoinCost;
           add_to_bag(reading, r.bag);
-          double orphans = 0;
+          const double orphan = orphan_cost(r.bag, run.bag, kReadingShare);
+          reading_orphans += orphan;
+          // Reading units that belong elsewhere only add to the cost from here on.
+          orphans_in_a_row = orphan > 0 ? orphans_in_a_row + 1 : 0;
+          if (orphans_in_a_row >= kOrphansToStop) break;
+          double orphans = b > 1 ? reading_orphans : 0;
           if (a > 1) {
             for (std::size_t k = i; k < i + a; ++k)
               orphans += orphan_cost(plain_ahead_[k].bag, reading, kPlainShare);
-          }
-          if (b > 1) {
-            for (std::size_t k = j; k < j + b; ++k)
-              orphans += orphan_cost(reading_ahead_[k].bag, run.bag, kReadingShare);
           }
           reach(i, j, a, b, here + pair_cost(run.bag, reading, joins) + orphans);
         }
