@@ -345,7 +345,7 @@ void Aligner::commit_path() {
 void Aligner::commit_bead(std::size_t plain_units, std::size_t reading_units) {
   if (plain_units == 0) {
     const ReadingUnit &r = reading_ahead_.front();
-    pending_skips_.push_back({r.number, r.line, r.text, false});
+    pending_skips_.push_back({r.number, r.line, r.text, heading_like(r)});
     reading_ahead_.pop_front();
     return;
   }

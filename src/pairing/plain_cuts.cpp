@@ -118,6 +118,9 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
   bool stops_inside = false;
   for (std::size_t k = 0; k + 1 < plain.size(); ++k)
     stops_inside = stops_inside || plain[k].end == UnitEnd::stop;
+  // A run that ends at a line end is cut there for the analysis; the plain
+  // reader cuts by itself at a stop and at the end of a passage.
+  const bool ends_inside_passage = plain.back().end == UnitEnd::soft;
   AlignedPair whole{begin, end, "", 0, 0, 0, 0, false, stops_inside, {}};
   if (reading.empty()) return {whole};
   whole.reading_last = reading.back().number;
@@ -127,6 +130,7 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
     whole.reading_number = sentences.front().number;
     whole.reading_line = sentences.front().line;
     whole.reading_units = static_cast<int>(sentences.size());
+    whole.plain_cut = ends_inside_passage;
     return {whole};
   }
   std::vector<PlacedKanji> kanji;
@@ -146,7 +150,7 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
     }
     out.push_back({from, to, s.text, s.number, s.line, s.last, 1, true, false, {}});
   }
-  if (out.size() == 1) out.front().plain_cut = false;
+  out.back().plain_cut = ends_inside_passage;
   out.back().end = end;
   return out;
 }

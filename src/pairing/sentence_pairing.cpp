@@ -107,7 +107,7 @@ void report_skipped(const std::vector<SkippedReading> &skipped) {
     const SkippedReading &s = skipped[k];
     if (s.heading) {
       warn(
-          format("の前で、書き下し文の%d行目「%s」は白文の漢字を含まないので、見出しとみなして読み飛ばします",
+          format("の前で、書き下し文の%d行目「%s」は白文の文と対応しないので、見出しとみなして読み飛ばします",
                  s.line, s.text.c_str()));
       ++k;
       continue;

@@ -53,7 +53,8 @@ struct Shape {
   // they are written; `changed` gets the passages (from 0) the shape touches.
   std::function<std::vector<std::size_t>(std::set<std::size_t> *changed)> order;
   std::function<std::string(std::size_t passage)> heading;
-  int status;  // 0, or 2 when some sentences must go bare
+  int status;        // 0, or 2 when some sentences must go bare
+  const char *said;  // part of what the run must say
 };
 
 std::string rows_on_lines(const std::vector<std::string> &rows) {
@@ -81,52 +82,58 @@ std::string no_heading(std::size_t) { return ""; }
 
 const std::vector<Shape> &shapes() {
   static const std::vector<Shape> list = {
-      {"clean", rows_on_lines, with_stop, in_order, no_heading, 0},
+      {"clean", rows_on_lines, with_stop, in_order, no_heading, 0, "処理しました"},
       {"plain without punctuation, a passage on one line",
        [](const std::vector<std::string> &rows) {
          std::string text;
          for (const std::string &r : rows) text += without(r, {"。", "、"});
          return text;
        },
-       with_stop, in_order, no_heading, 0},
+       with_stop, in_order, no_heading, 0,
+       "第1文の白文（3行目）は、白文に句点がないので、書き下し文の1文目（1行目）の終わりで区切って対応させま"
+       "した"},
       {"plain with 、 only",
        [](const std::vector<std::string> &rows) {
          std::string text;
          for (const std::string &r : rows) text += replaced(r, "。", "、");
          return text;
        },
-       with_stop, in_order, no_heading, 0},
+       with_stop, in_order, no_heading, 0, "は、白文に句点がないので、"},
       {"poems, a line each without punctuation",
        [](const std::vector<std::string> &rows) {
          std::vector<std::string> lines;
          for (const std::string &r : rows) lines.push_back(without(r, {"。", "、"}));
          return rows_on_lines(lines);
        },
-       with_stop, in_order, no_heading, 0},
+       with_stop, in_order, no_heading, 0,
+       "第1文の白文（3行目）は、白文に句点がないので、書き下し文の1文目（1行目）の終わりで区切って対応させま"
+       "した"},
       {"reading with ，．", rows_on_lines,
        [](const std::string &r) { return replaced(replaced(with_stop(r), "。", "．"), "、", "，"); },
-       in_order, no_heading, 0},
+       in_order, no_heading, 0, "処理しました"},
       {"reading with , and .", rows_on_lines,
        [](const std::string &r) { return replaced(replaced(with_stop(r), "。", ". "), "、", ", "); },
-       in_order, no_heading, 0},
+       in_order, no_heading, 0, "処理しました"},
       {"reading without 。, a sentence a line", rows_on_lines,
-       [](const std::string &r) { return without(r, {"。"}); }, in_order, no_heading, 0},
+       [](const std::string &r) { return without(r, {"。"}); }, in_order, no_heading, 0, "処理しました"},
       {"headings in the reading", rows_on_lines, with_stop, in_order,
-       [](std::size_t p) { return "【第" + std::to_string(p + 1) + "問】\n問一\n"; }, 0},
+       [](std::size_t p) { return "【第" + std::to_string(p + 1) + "問】\n問一\n"; }, 0,
+       "第1文の白文（3行目）の前で、書き下し文の1行目「第問」は白文の文と対応しないので、見出しとみなして読み"
+       "飛ばします"},
       {"a passage's readings pasted twice", rows_on_lines, with_stop,
        [](std::set<std::size_t> *) {
          std::vector<std::size_t> order = in_order(nullptr);
          order.insert(order.begin() + 5, 4);
          return order;
        },
-       no_heading, 0},
+       no_heading, 0, "文目までを読み飛ばします。続く白文のどれとも対応しませんでした"},
       {"five passages' readings pasted again, more than the window holds", rows_on_lines, with_stop,
        [](std::set<std::size_t> *) {
          std::vector<std::size_t> order = in_order(nullptr);
          order.insert(order.begin() + 8, {3, 4, 5, 6, 7});
          return order;
        },
-       no_heading, 0},
+       no_heading, 0, "文目までを読み飛ばします。続く白文のどれとも対応しませんでした"},
       {"two passages swapped", rows_on_lines, with_stop,
        [](std::set<std::size_t> *changed) {
          std::vector<std::size_t> order = in_order(nullptr);
@@ -134,7 +141,7 @@ const std::vector<Shape> &shapes() {
          changed->insert({8, 9});
          return order;
        },
-       no_heading, 2},
+       no_heading, 2, "に対応する書き下し文が見つかりません。訓点を付けずに組みます"},
       {"a passage's readings missing", rows_on_lines, with_stop,
        [](std::set<std::size_t> *changed) {
          std::vector<std::size_t> order = in_order(nullptr);
@@ -142,7 +149,7 @@ const std::vector<Shape> &shapes() {
          changed->insert(12);
          return order;
        },
-       no_heading, 2},
+       no_heading, 2, "第121文（白文"},
   };
   return list;
 }
@@ -266,6 +273,7 @@ TEST(TextShapes, EveryShapeKeepsItsCharactersAndTheMarksOfTheCleanSheet) {
               << " rows as in the clean sheet (" << share << "%), exit " << run.result.status << "\n";
     EXPECT_GE(share, 99.0) << "rows that differ:" << differing;
     EXPECT_EQ(run.result.status, shape.status) << run.result.output;
+    EXPECT_TRUE(contains(run.result.output, shape.said)) << run.result.output;
   }
 }
 
