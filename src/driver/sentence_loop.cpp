@@ -4,6 +4,8 @@
 // the totals and the sentences with problems, writes the document ending and
 // closes the files. A sentence that cannot be analysed is typeset bare, so
 // every character of the plain text reaches the output.
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "base/run_state.h"
@@ -102,8 +104,11 @@ void abandon_outputs(RunFiles *files) {
 
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
-  // The aligner reads the plain text ahead of the reader, from a file of its own.
-  FILE *plain_again = std::fopen(read_haku_file_name(), "r");
+  // The aligner reads the plain text ahead of the reader, from a file of its
+  // own; a pipe could not be read twice.
+  struct stat plain_file {};
+  const bool regular = fstat(fileno(files.haku), &plain_file) == 0 && S_ISREG(plain_file.st_mode);
+  FILE *plain_again = regular ? std::fopen(read_haku_file_name(), "r") : nullptr;
   if (plain_again == nullptr) {
     say("白文ファイル%sを読み直せません。\n", read_haku_file_name());
     abandon_outputs(&files);

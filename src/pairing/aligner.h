@@ -40,10 +40,9 @@ struct AlignedPair {
   std::string reading;  // empty: no reading was found for it
   int reading_number = 0;
   int reading_line = 0;
-  int reading_last = 0;       // number of its last reading unit
-  int reading_units = 0;      // reading sentences joined into `reading`
-  bool plain_cut = false;     // cut where the reading's sentence ends, the plain text having no stop there
-  bool plain_joined = false;  // plain sentences with stops of their own share the reading
+  int reading_last = 0;    // number of its last reading unit
+  int reading_units = 0;   // reading sentences joined into `reading`
+  bool plain_cut = false;  // cut where the reading's sentence ends, the plain text having no stop there
   std::vector<SkippedReading> skipped_before;
 };
 

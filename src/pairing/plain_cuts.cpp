@@ -121,7 +121,7 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
   // A run that ends at a line end is cut there for the analysis; the plain
   // reader cuts by itself at a stop and at the end of a passage.
   const bool ends_inside_passage = plain.back().end == UnitEnd::soft;
-  AlignedPair whole{begin, end, "", 0, 0, 0, 0, false, stops_inside, {}};
+  AlignedPair whole{begin, end, "", 0, 0, 0, 0, false, {}};
   if (reading.empty()) return {whole};
   whole.reading_last = reading.back().number;
   const std::vector<ReadingSentence> sentences = reading_sentences(reading);
@@ -148,7 +148,7 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
       ++out.back().reading_units;
       continue;
     }
-    out.push_back({from, to, s.text, s.number, s.line, s.last, 1, true, false, {}});
+    out.push_back({from, to, s.text, s.number, s.line, s.last, 1, true, {}});
   }
   out.back().plain_cut = ends_inside_passage;
   out.back().end = end;
