@@ -108,6 +108,14 @@ const std::vector<Shape> &shapes() {
        with_stop, in_order, no_heading, 0,
        "第1文の白文（3行目）は、白文に句点がないので、書き下し文の1文目（1行目）の終わりで区切って対応させま"
        "した"},
+      {"poems a line each, the reading's lines ending in 、",
+       [](const std::vector<std::string> &rows) {
+         std::vector<std::string> lines;
+         for (const std::string &r : rows) lines.push_back(without(r, {"。", "、"}));
+         return rows_on_lines(lines);
+       },
+       [](const std::string &r) { return r.ends_with("。") ? r.substr(0, r.size() - 3) + "、" : r + "、"; },
+       in_order, no_heading, 0, "処理しました"},
       {"reading with ，．", rows_on_lines,
        [](const std::string &r) { return replaced(replaced(with_stop(r), "。", "．"), "、", "，"); },
        in_order, no_heading, 0, "処理しました"},
