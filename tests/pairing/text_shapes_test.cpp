@@ -280,6 +280,7 @@ TEST(TextShapes, EveryShapeKeepsItsCharactersAndTheMarksOfTheCleanSheet) {
     std::cout << "[ shape    ] " << shape.name << ": " << same << " of " << counted
               << " rows as in the clean sheet (" << share << "%), exit " << run.result.status << "\n";
     EXPECT_GE(share, 99.0) << "rows that differ:" << differing;
+    if (!differing.empty()) std::cout << "  differ:" << differing << "\n";
     EXPECT_EQ(run.result.status, shape.status) << run.result.output;
     EXPECT_TRUE(contains(run.result.output, shape.said)) << run.result.output;
   }
