@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include "pairing/plain_cuts.h"
@@ -349,9 +350,12 @@ void Aligner::commit_bead(std::size_t plain_units, std::size_t reading_units) {
     reading_ahead_.pop_front();
     return;
   }
-  std::vector<PlainUnit> plain(plain_ahead_.begin(), plain_ahead_.begin() + static_cast<long>(plain_units));
-  std::vector<ReadingUnit> reading(reading_ahead_.begin(),
-                                   reading_ahead_.begin() + static_cast<long>(reading_units));
+  const auto plain_end = plain_ahead_.begin() + static_cast<long>(plain_units);
+  const auto reading_end = reading_ahead_.begin() + static_cast<long>(reading_units);
+  std::vector<PlainUnit> plain(std::make_move_iterator(plain_ahead_.begin()),
+                               std::make_move_iterator(plain_end));
+  std::vector<ReadingUnit> reading(std::make_move_iterator(reading_ahead_.begin()),
+                                   std::make_move_iterator(reading_end));
   plain_ahead_.erase(plain_ahead_.begin(), plain_ahead_.begin() + static_cast<long>(plain_units));
   reading_ahead_.erase(reading_ahead_.begin(), reading_ahead_.begin() + static_cast<long>(reading_units));
   std::vector<AlignedPair> made = pairs_for_bead(plain, reading);

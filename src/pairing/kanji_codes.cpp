@@ -74,6 +74,8 @@ bool kanji_at(const char *p, std::size_t n) {
 
 }  // namespace
 
+KanjiCode kanji_code(std::string_view kanji) { return folded_code(kanji.data(), kanji.size()); }
+
 bool is_iteration_mark(std::string_view ch) { return ch == "々" || ch == "〻"; }
 
 std::vector<PlacedKanji> placed_kanji(std::string_view text, TextSide side) {

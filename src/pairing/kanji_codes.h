@@ -30,6 +30,9 @@ enum class TextSide { plain, reading };
 // belong to the reading of one kanji (各〻).
 std::vector<PlacedKanji> placed_kanji(std::string_view text, TextSide side);
 
+// The code of one kanji, its variants folded.
+KanjiCode kanji_code(std::string_view kanji);
+
 KanjiBag bag_of(const std::vector<PlacedKanji> &kanji);
 KanjiBag bag_of(std::string_view text, TextSide side);
 void add_to_bag(KanjiBag &bag, const KanjiBag &more);

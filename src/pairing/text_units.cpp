@@ -115,7 +115,7 @@ bool PlainScanner::next(PlainUnit *unit) {
     if (ch == ")" || ch == "）") in_label_ = false;
     const bool kanji = ch.size() >= 3 && is_utf_kanji(ch.c_str()) != 0;
     if (kanji && !in_label_) {
-      unit->kanji.push_back({bag_of(ch, TextSide::plain).front(), true});
+      unit->kanji.push_back({kanji_code(ch), true});
       ++places_;
       after_kanji = true;
       continue;
