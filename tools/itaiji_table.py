@@ -7,7 +7,8 @@ A group joins a Japanese standard form (a jōyō or jinmeiyō kanji) with the
 characters whose standard form it is: the old forms (舊字體) that the
 jinmeiyō list names, the glyph variants (kZVariant) of the standard form,
 and its traditional form where the standard form is also the
-simplification of exactly one character of JIS X 0208 and the two share a
+simplification of exactly one character of JIS X 0208 or JIS X 0213
+(Unihan's kIRG_JSource) and the two share a
 Japanese reading (学 of 學, 当 of 當; not 御 of 禦). Chinese
 simplifications that Japanese does not use (为) and semantic variants stay
 out, so that distinct words are never merged.
@@ -18,7 +19,8 @@ Unihan records no link for many old forms of the jōyō list (讀 読, 觀 観,
 pair joins a standard form with an old or traditional form when
   - the two entries name each other (a one-sided link is a loose relation),
   - the old form is a character of printed traditional Chinese (CNS 11643
-    plane 1 or 2): glyph variants lie in plane 3 or outside it,
+    plane 1 or 2) or of Korean hanja (KS X 1001), which print the Kangxi
+    forms (擧 鬪 竝, in CNS plane 3 only): glyph variants lie outside both,
   - the two share an on reading: they are one character in two forms,
   - the old form is in JIS X 0208, the old forms Japanese printing has
     always had; a standard form without such a link, and that Chinese
@@ -28,6 +30,8 @@ An old form claimed by two standard forms (碕 of 崎 and 埼) joins neither,
 so that a group never merges two standard forms. Last, a standard form that
 traditional Chinese prints in another form outside JIS X 0208 (歳 歲, 内 內,
 査 查) gets that form from Unihan (see chinese_form_pairs).
+A few old forms that no data source links (淸 of 清) are named in
+UNRECORDED_OLD_FORMS.
 
 Some standard forms are also characters of their own in classical texts
 (予 I, me, beside 豫; 弁 beside 辨 辯 瓣; 余 beside 餘): the
@@ -55,6 +59,18 @@ HEADER = """\
 # A group whose standard form is also a character of its own in classical texts.
 OWN_CHARACTER_NOTE = "% 別字"
 
+# The prefixes of kIRG_JSource for JIS X 0213: levels 3 and 4 (J3, J4), the
+# 2004 additions (J3A), and the level 3 and 4 characters that Unihan files
+# under JIS X 0212 otherwise (J13, J13A, J14).
+JIS_X_0213_SOURCES = ("J3", "J3A", "J4", "J13", "J13A", "J14")
+
+# Old forms of jōyō kanji that editions of classical texts print (淸 of 清)
+# but that neither data source links with their standard form: they lie
+# outside JIS X 0208 and 0213, so KANJIDIC2 has no entry for them, and Unihan
+# records no variant of either character. They are the Kangxi dictionary's
+# forms, printed in traditional Chinese or Korean hanja.
+UNRECORDED_OLD_FORMS = {("清", "淸"), ("既", "旣"), ("青", "靑"), ("産", "產"), ("姫", "姬")}
+
 # Compatibility ideographs: duplicates of a unified character, never another word.
 COMPATIBILITY = range(0xF900, 0xFB00)
 
@@ -78,6 +94,8 @@ class Unihan:
     def __init__(self, directory):
         self.standard, self.jis, self.old_forms, self.variants, self.kun = set(), set(), {}, {}, {}
         self.chinese = set()  # printed traditional Chinese: CNS 11643 planes 1 and 2
+        self.korean = set()  # the hanja of KS X 1001, which Korea prints in traditional forms
+        self.jis213 = set()  # JIS X 0213 planes 1 and 2 (levels 3 and 4)
         for char, key, value in fields(directory, "Unihan_Readings.txt.bz2"):
             if key == "kJapaneseKun":
                 self.kun[char] = set(value.split())
@@ -86,6 +104,8 @@ class Unihan:
                 self.jis.add(char)
             elif key == "kCNS1992" and value.split("-")[0] in ("1", "2"):
                 self.chinese.add(char)
+            elif key == "kKSC0":
+                self.korean.add(char)
             elif key == "kJoyoKanji":
                 # A code point as value names the standard form this one stands for.
                 if value.startswith("U+"):
@@ -97,9 +117,20 @@ class Unihan:
                         self.old_forms.setdefault(code(item.split(":")[1]), set()).add(char)
                     else:
                         self.standard.add(char)
+        for char, key, value in fields(directory, "Unihan_IRGSources.txt.bz2"):
+            if key == "kIRG_JSource" and value.split("-")[0] in JIS_X_0213_SOURCES:
+                self.jis213.add(char)
         for char, key, value in fields(directory, "Unihan_Variants.txt.bz2"):
             for other in value.split():
                 self.variants.setdefault(char, set()).add((key, code(other)))
+
+    def in_jis(self, c):
+        """A character of JIS X 0208 or JIS X 0213, the sets Japanese printing has."""
+        return c in self.jis or c in self.jis213
+
+    def printed_traditional(self, c):
+        """A standard character of traditional Chinese or Korean printing."""
+        return c in self.chinese or c in self.korean
 
     def same_word(self, a, b):
         """Unihan calls the two one word in two forms (a simplification alone is not)."""
@@ -117,7 +148,7 @@ def unihan_pairs(u):
         for key, other in u.variants.get(new, ()):
             if key == "kZVariant" and other not in u.standard:
                 out.add((new, other))
-            if key == "kTraditionalVariant" and other in u.jis and other not in u.standard:
+            if key == "kTraditionalVariant" and u.in_jis(other) and other not in u.standard:
                 traditional.setdefault(new, set()).add(other)
     # A simplified form that stands for several JIS characters (台 for 臺 and
     # 颱) merges words Japanese keeps apart, and so does one that took over a
@@ -161,7 +192,7 @@ def kanjidic_pairs(k, u):
         if not standard(new):
             continue
         for old in olds:
-            if (not standard(old) and new in k.links.get(old, ()) and old in u.chinese
+            if (not standard(old) and new in k.links.get(old, ()) and u.printed_traditional(old)
                     and k.on[new] & k.on.get(old, set())):
                 candidates.setdefault(new, set()).add(old)
     out = set()
@@ -176,7 +207,7 @@ def kanjidic_pairs(k, u):
 
 def pairs(u, k):
     """Every (standard form, variant) pair of the table."""
-    from_unihan = unihan_pairs(u)
+    from_unihan = unihan_pairs(u) | UNRECORDED_OLD_FORMS
     found = from_unihan | kanjidic_pairs(k, u)
     # A standard form that the jinmeiyō list pairs with an old form stays the
     # only standard form of that old form; otherwise an old form claimed by
@@ -248,7 +279,8 @@ def groups(found):
 def own_character(group, u):
     """The standard form is printed in Chinese too, as another word than one of its variants."""
     head = group[0]
-    return head in u.chinese and any(ord(old) not in COMPATIBILITY and not u.same_word(head, old) for old in group[1:])
+    return head in u.chinese and any(ord(old) not in COMPATIBILITY and not u.same_word(head, old)
+                                  and (head, old) not in UNRECORDED_OLD_FORMS for old in group[1:])
 
 
 def main():

@@ -120,7 +120,28 @@ int find_hitei(int i) {
   return i;
 }
 
+namespace {
+
+// The walk gave the reading's 年〻 to the second of two 年, which now holds
+// the mark: the unread first takes its place and the second comes next.
+int odori_holder_after(int i) {
+  kan_entry &e = *get_kan_index(i);
+  kan_entry *next = get_kan_index(i + 1);
+  if (next == nullptr || next->kunjun <= 0 || kanji_cmp(e.kanji, next->kanji) != 0 ||
+      is_utf_odori(next->okuri) == 0)
+    return 1;
+  const int mark = char_span(next->okuri);
+  std::memmove(next->okuri, next->okuri + mark, static_cast<std::size_t>(next->okuri_len - mark + 1));
+  next->okuri_len -= mark;
+  e.kunjun = next->kunjun;
+  reordering(i, 1);
+  return 0;
+}
+
+}  // namespace
+
 int odori_identify(int i) {
+  if (odori_holder_after(i) == 0) return 0;
   if (i <= 0) return 1;
   kan_entry &e = *get_kan_index(i);
   kan_entry &prev = *get_kan_index(i - 1);

@@ -20,7 +20,8 @@ int special_okuri_len(int i, const lex_entry *list);
 int okiji_kaisi_identify(int idx, int limit);
 // A later unread negating adverb to be handled before the one at i, or i.
 int find_hitei(int i);
-// 0 when the kanji at i repeats the previous one through "〻", else 1.
+// 0 when the kanji at i and the same kanji next to it are the one the
+// reading writes once with "〻" after it, else 1.
 int odori_identify(int i);
 // The position whose okurigana holds the kana of the unread kanji at a; -1 for a = 0.
 int post_joji(int a);

@@ -18,17 +18,17 @@ constexpr const char *kKouotu[] = {"甲", "乙", "丙", "丁", "戊", "己", "�
 constexpr const char *kTenti[] = {"天", "地", "人"};
 
 template <std::size_t N>
-constexpr mark_series series_of(const char *const (&marks)[N], CombinedMark combined) {
+constexpr mark_series series_of(const char *const (&marks)[N], const char *combined) {
   return mark_series{marks, static_cast<int>(N), combined};
 }
 
 }  // namespace
 
-const mark_series ichini = series_of(kIchini, kCombinedIchi);
-const mark_series jouge = series_of(kJouge, kCombinedJou);
-const mark_series jouchu = series_of(kJouchu, kCombinedJou);
-const mark_series kouotu = series_of(kKouotu, kCombinedKou);
-const mark_series tenti = series_of(kTenti, kCombinedTen);
+const mark_series ichini = series_of(kIchini, kCombinedMarks[0]);
+const mark_series jouge = series_of(kJouge, kCombinedMarks[1]);
+const mark_series jouchu = series_of(kJouchu, kCombinedMarks[1]);
+const mark_series kouotu = series_of(kKouotu, kCombinedMarks[2]);
+const mark_series tenti = series_of(kTenti, kCombinedMarks[3]);
 
 const mark_series *mark_series_for(int k, int n) {
   switch (k) {

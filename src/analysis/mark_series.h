@@ -1,17 +1,16 @@
 // The return-mark series: the marks of each series in the order a stratum
 // uses them, and the combined mark written when a series opens on a kanji
-// that also carries the re mark, named where the TeX writer keeps every
-// macro of the package. Constant tables; no state.
+// that also carries the re mark. Constant tables; no state.
 #pragma once
 
-#include "tex/tex_tables.h"
+#include "sentence/sheet_model.h"
 
 namespace ribaso {
 
 struct mark_series {
   const char *const *marks;
   int size;
-  CombinedMark combined;  // first mark together with レ: its macro in the TeX writer's combined_mark
+  const char *combined;  // the first mark together with レ, one of kCombinedMarks
 };
 
 extern const mark_series ichini;

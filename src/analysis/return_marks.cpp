@@ -9,8 +9,8 @@
 // for any values: nothing is read or written outside the tables.
 #include "analysis/return_marks.h"
 
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 
 #include "analysis/mark_series.h"
 #include "analysis/sentence_analysis.h"
@@ -165,7 +165,7 @@ int utu_kaeri(int c, int s, int n, int strata, int add) {
 
   kaeri_entry &closing = kaeri_at(c);
   if (closing.re == 1) {
-    set_kaeri(c, combined_mark[series->combined]);
+    set_kaeri(c, series->combined);
     closing.re = 0;
   } else {
     set_kaeri(c, series->marks[0]);

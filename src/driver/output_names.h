@@ -12,11 +12,12 @@
 namespace ribaso {
 
 struct FileNames {
-  std::string haku;   // plain text to read
-  std::string kun;    // reading text to read; empty when none was named
-  std::string style;  // style header path in the style directory; empty when none was named
-  std::string tex;    // LaTeX output
-  std::string org;    // analysis report
+  std::string haku;    // plain text to read
+  std::string kun;     // reading text to read; empty when none was named
+  std::string style;   // style header path in the style directory; empty when none was named
+  std::string tex;     // LaTeX output
+  std::string org;     // analysis report
+  std::string kunten;  // kunten file; empty without -k
 };
 
 // `name`, with `ext` appended when its file name has no '.'.

@@ -7,6 +7,7 @@
 
 #include "driver/output_file.h"
 #include "driver/output_names.h"
+#include "kunten/kunten_writer.h"
 
 namespace ribaso {
 
@@ -19,7 +20,9 @@ struct RunFiles {
   FILE *kun;   // reading text; NULL when none was named
   FILE *tex;   // the stream of tex_output
   OutputFile tex_output;
-  OutputFile org_output;  // open only with -t
+  OutputFile org_output;     // open only with -t
+  OutputFile kunten_output;  // open only with -k
+  KuntenWriter kunten;       // writes into kunten_output
 };
 
 // Start-up up to the first sentence. Returns kGoOn with `files` open, or the

@@ -18,6 +18,7 @@
 #include "sentence/sentence_report.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
+#include "tex/tex_sheet_writer.h"
 
 namespace ribaso {
 
@@ -44,7 +45,8 @@ void note_problems(const PairedSentence &p) {
   }
 }
 
-SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, char *s, LoopCounts *counts) {
+SentenceResult handle_sentence(const RunFiles &files, SheetSink &sheet, PairingState &pairing, char *s,
+                               LoopCounts *counts) {
   if (files.kun == nullptr) return SentenceResult::no_reading_text;
   write_read_num(++counts->read);
   set_kanji(s);
@@ -62,13 +64,14 @@ SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, cha
   } else if (read_non_sai_okiji() != 0) {
     echo_sentence(s, reading, bun_line_read());
   }
-  print_ribaso(files.tex);
-  if (close_after_printing) closing_kan(files.tex);
+  sheet.sentence(current_sentence());
+  files.kunten.sentence(bun_line_read(), paired.bare ? "" : reading);
+  if (close_after_printing) sheet.passage_close();
   return SentenceResult::go_on;
 }
 
-void close_section(const RunFiles &files, LoopCounts *counts) {
-  closing_kan(files.tex);
+void close_section(SheetSink &sheet, LoopCounts *counts) {
+  sheet.passage_close();
   ++counts->sections;
   say("第%d節終了\n", counts->sections);
 }
@@ -87,9 +90,10 @@ int finish_run(RunFiles &files, PairingState &pairing, const LoopCounts &counts)
   set_out_file(nullptr);
   tex_ending(files.tex);
   files.tex = nullptr;
+  const bool kunten_written = commit_output(&files.kunten_output);
   const bool org_written = commit_output(&files.org_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!org_written || !tex_written) return 9;
+  if (!kunten_written || !org_written || !tex_written) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -98,6 +102,7 @@ int finish_run(RunFiles &files, PairingState &pairing, const LoopCounts &counts)
 void abandon_outputs(RunFiles *files) {
   set_out_file(nullptr);
   files->tex = nullptr;
+  discard_output(&files->kunten_output);
   discard_output(&files->org_output);
   discard_output(&files->tex_output);
 }
@@ -115,11 +120,14 @@ int run_sentences(RunFiles &files) {
     return 9;
   }
   PairingState pairing(plain_again, files.kun);
+  // The sheet is written as TeX; another writer would be chosen here.
+  TexSheetWriter writer(files.tex);
+  SheetSink &sheet = writer;
   while (get_file_end_flag() == 0) {
     prepare_next_sentence(pairing);
-    char *s = read_buf_kan(files.haku, files.tex);
+    char *s = read_buf_kan(files.haku, sheet);
     if (s != nullptr) {
-      if (handle_sentence(files, pairing, s, &counts) == SentenceResult::no_reading_text) {
+      if (handle_sentence(files, sheet, pairing, s, &counts) == SentenceResult::no_reading_text) {
         abandon_outputs(&files);
         return 9;
       }
@@ -127,10 +135,10 @@ int run_sentences(RunFiles &files) {
       // The plain text ended inside a passage with no sentence left in it:
       // close it so that the document still compiles.
       write_unclosed_passage_end(0);
-      closing_kan(files.tex);
+      sheet.passage_close();
       ++counts.sections;
     }
-    if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(files, &counts);
+    if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(sheet, &counts);
   }
   return finish_run(files, pairing, counts);
 }

@@ -118,7 +118,7 @@ int open_inputs(const FileNames &names, RunFiles *files) {
 // An output that is one of the inputs would destroy it.
 int refuse_output_over_input(const FileNames &names) {
   const std::string inputs[] = {names.haku, names.kun, names.style};
-  const std::string outputs[] = {names.tex, g_test_read() == 1 ? names.org : std::string()};
+  const std::string outputs[] = {names.tex, g_test_read() == 1 ? names.org : std::string(), names.kunten};
   for (const std::string &output : outputs) {
     for (const std::string &input : inputs) {
       if (output.empty() || input.empty() || !same_file(output.c_str(), input.c_str())) continue;
@@ -145,6 +145,13 @@ int open_outputs(const FileNames &names, RunFiles *files) {
     return 9;
   }
   files->tex = files->tex_output.stream;
+  if (!names.kunten.empty()) {
+    if (!open_output(&files->kunten_output, names.kunten)) {
+      abandon_outputs(files);
+      return 9;
+    }
+    files->kunten = KuntenWriter(files->kunten_output.stream);
+  }
   if (!names.style.empty() && tex_header(files->tex, names.style.c_str()) != 0) {
     abandon_outputs(files);
     return 9;

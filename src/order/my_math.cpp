@@ -1,35 +1,11 @@
-// The prime table and the small arithmetic around it: prime lookups and
-// factor searches on duplicate codes, the property-bit test, the combination
-// code of the two compound tests, and factorial and prime powers.
+// The small arithmetic of the order codes: factor searches on duplicate
+// codes, the property-bit test, the combination code of the two compound
+// tests, and factorial.
 #include "order/my_math.h"
 
 #include <climits>
-#include <cstdio>
 
 namespace ribaso {
-
-namespace {
-
-constexpr int prime_n[kPrimeTableSize] = {2,  3,  5,  7,  11, 13, 17, 19, 23, 29,  31,  37,  41,  43,  47, 53,
-                                          59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103, 107, 109, 113, 0,  0};
-
-}  // namespace
-
-int prime_num(int index, int limit, int warn) {
-  if (index < 1 || index > kPrimeCount) return 1;
-  int prime = prime_n[index - 1];
-  if (prime < limit) return prime;
-  if (warn == 1) printf("予定の素数の領域を超えています。\n");
-  return 1;
-}
-
-int prime_index(int prime) {
-  if (prime == 1) return 0;
-  for (int j = 0; j < kPrimeCount; ++j) {
-    if (prime_n[j] == prime) return j + 1;
-  }
-  return -1;
-}
 
 int prime_simple_factorization(int a, int from, int limit) {
   for (int j = from;; ++j) {
@@ -73,15 +49,4 @@ int factorial(int n) {
   for (int k = 2; k <= n; ++k) result *= k;
   return result;
 }
-
-int p_power(long long a, long long b) {
-  if (a < 1 || b < 2) return 0;
-  int count = 0;
-  while (a % b == 0) {
-    a /= b;
-    ++count;
-  }
-  return count;
-}
-
 }  // namespace ribaso

@@ -1,24 +1,20 @@
-// Order arithmetic on the sentence model: the prime table behind the codes of
-// repeated kanji, the exchange of those codes, the penalty of a walk, the
-// property-bit test and the neighbour lookups the analysis uses.
+// Order arithmetic on the sentence model: factor searches and the exchange
+// of the codes of repeated kanji (their primes are in base/prime_codes.h),
+// the penalty of a walk, the property-bit test and the neighbour lookups the
+// analysis uses.
 //
-// Nothing here keeps state of its own: the prime table is constant and the
-// lookups read and write the sentence tables of sentence/sentence_model.h.
+// Nothing here keeps state of its own: the lookups read and write the
+// sentence tables of sentence/sentence_model.h.
 #pragma once
+
+#include "base/prime_codes.h"
 
 namespace ribaso {
 
-inline constexpr int kPrimeCount = 30;      // primes held in the table
-inline constexpr int kPrimeTableSize = 32;  // the primes and two closing zeros
-inline constexpr int kDupPrimeLimit = 49;   // repeated kanji take primes below this
-inline constexpr int kFirstDupPrime = 5;    // the prime of the first repeated kanji (3 codes none)
-inline constexpr int kFactorialMax = 12;    // largest n whose n! fits in 32 bits
+inline constexpr int kFactorialMax = 12;  // largest n whose n! fits in 32 bits
 
-int prime_num(int index, int limit, int warn);
 int prime_simple_factorization(int a, int from, int limit);
 int simple_factorization(int a);
-// The index of `prime` in the table; 0 for 1, -1 for a number the table lacks.
-int prime_index(int prime);
 // The next entry (step 1), the previous one (step -1) or the first one
 // (step 0) that shares the repeated kanji of `pos` and is still unnumbered.
 int find_double_kanji(int pos, int step);
@@ -35,7 +31,5 @@ int judge_juku_ret(int after, int before);
 int evaluate_two_number(int first, int last);
 // n! for 1 <= n <= kFactorialMax; 1 for n <= 0; the largest int beyond that.
 int factorial(int n);
-// How many times b divides a; 0 outside a >= 1, b >= 2.
-int p_power(long long a, long long b);
 
 }  // namespace ribaso

@@ -14,10 +14,10 @@
 #include <string>
 
 #include "base/format_text.h"
+#include "base/prime_codes.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon_index.h"
-#include "order/my_math.h"
-#include "tex/tex_command.h"
+#include "sentence/passage_mode.h"
 #include "text/kana_string.h"
 #include "text/utf_char.h"
 
@@ -118,6 +118,14 @@ std::size_t fitting_prefix(const char *text, std::size_t length, std::size_t max
 
 bool in_range(char c, char low, char high) { return c >= low && c <= high; }
 
+// The form a label's two letters name; a pair that names none is numbered.
+LabelForm label_form_of(const char *letters) {
+  for (int i = 0; i < kLabelFormCount; ++i) {
+    if (std::strncmp(letters, kLabelFormCodes + 2 * i, 2) == 0) return static_cast<LabelForm>(i);
+  }
+  return LabelForm::number;
+}
+
 // Reads the label text after '(' up to ')' or the end of the sentence and
 // makes it the pending label; the cursor stops on the ')'. Returns false when
 // memory runs out.
@@ -133,12 +141,11 @@ bool read_label(markup_state &st) {
     return false;
   }
   if (length >= 2 && in_range(text[0], 'A', 'z') && in_range(text[1], 'A', 'w')) {
-    label->form[0] = text[0];
-    label->form[1] = text[1];
+    label->form = label_form_of(text);
     text += 2;
     length -= 2;
   } else {
-    set_label_form(label);
+    label->form = read_default_label_form();
   }
   std::size_t fits = fitting_prefix(text, length, kLabelTextMax);
   memcpy(label->text, text, fits);
@@ -210,9 +217,19 @@ void look_up_lexicon(kan_entry *e) {
   e->property = bits == 0 ? -1 : -bits;
 }
 
-// Creates the entry for the character at the cursor, of class `cls`;
+bool is_iteration_mark(const char *s) { return is_utf_odori(s) != 0 || std::strncmp(s, "々", 3) == 0; }
+
+// The kanji an iteration mark at the cursor repeats: the character of the
+// entry created last, when that is a kanji.
+const kan_entry *repeated_kanji(const markup_state &st) {
+  const kan_entry *last = get_kan_index(st.count - 1);
+  return last != nullptr && last->kunjun == 0 ? last : nullptr;
+}
+
+// Creates the entry for the character at the cursor, of class `cls`, or for
+// the kanji `repeated` that the iteration mark at the cursor stands for;
 // false when memory runs out.
-bool create_entry(markup_state &st, int cls, int length) {
+bool create_entry(markup_state &st, int cls, int length, const kan_entry *repeated) {
   kan_entry *kan = new_kan_entry();
   kaeri_entry *kaeri = new_kaeri_entry();
   if (kan == nullptr || kaeri == nullptr) {
@@ -221,10 +238,10 @@ bool create_entry(markup_state &st, int cls, int length) {
     printf("メモリが足りません。\n");
     return false;
   }
-  bool kanji = cls == kClassKanji3 || cls == kClassKanji4;
-  if (cls == kNakatenClass) {
-    const char *nakaten = get_con_seq(1);
-    strncpy(kan->kanji, nakaten != nullptr ? nakaten : "", 3);
+  bool kanji = cls == kClassKanji3 || cls == kClassKanji4 || repeated != nullptr;
+  if (repeated != nullptr) {
+    memcpy(kan->kanji, repeated->kanji, sizeof kan->kanji);
+    memcpy(kan->iteration_mark, st.at, static_cast<std::size_t>(length));
   } else {
     memcpy(kan->kanji, st.at, static_cast<std::size_t>(length));
   }
@@ -242,16 +259,22 @@ bool create_entry(markup_state &st, int cls, int length) {
   return true;
 }
 
-// Minus the number of later occurrences of each kanji in the marked text.
+// Minus the number of later occurrences of each kanji in the marked text,
+// the iteration marks that stand for it included.
 void count_repeats(const markup_state &st, const char *end) {
   for (int i = 0; i < st.count; ++i) {
     kan_entry *e = get_kan_index(i);
     if (e->kunjun != 0) continue;
     std::size_t length = strlen(e->kanji);
+    const std::size_t written = e->iteration_mark[0] != '\0' ? strlen(e->iteration_mark) : length;
     int later = 0;
-    for (const char *p = mb_strstr(st.where[i] + length, e->kanji); p != nullptr && p < end;
+    for (const char *p = mb_strstr(st.where[i] + written, e->kanji); p != nullptr && p < end;
          p = mb_strstr(p + length, e->kanji)) {
       ++later;
+    }
+    for (int j = i + 1; j < st.count; ++j) {
+      const kan_entry *mark = get_kan_index(j);
+      if (mark->iteration_mark[0] != '\0' && kanji_cmp(mark->kanji, e->kanji) == 0) ++later;
     }
     e->dup = -later;
   }
@@ -278,17 +301,20 @@ kan_entry *set_kanji(char *sentence) {
     if (apply_markup(st)) continue;
     int length = whole_char_length(st.at);
     if (length == 0) break;
+    const kan_entry *repeated = is_iteration_mark(st.at) ? repeated_kanji(st) : nullptr;
     int cls = length <= 2 ? 0 : is_utf_kan_or_yaku(st.at);
-    if (cls == 0) {
+    if (cls == 0 && repeated == nullptr) {
+      if (is_iteration_mark(st.at)) report("の「%.3s」の前に漢字がないので、この字を除きます。\n", st.at);
       st.at += length;
       continue;
     }
     if (st.count == kMaxEntries) {
-      report("は%d字を超えています。%d字目からは訓点を付けず、字だけを組みます。\n", kMaxEntries, kMaxEntries + 1);
+      report("は%d字を超えています。%d字目からは訓点を付けず、字だけを組みます。\n", kMaxEntries,
+             kMaxEntries + 1);
       write_kan_tail(st.at);
       break;
     }
-    sound = create_entry(st, cls, length);
+    sound = create_entry(st, cls, length, repeated);
     if (sound) st.at += length;
   }
   free_label_record(st.pending);

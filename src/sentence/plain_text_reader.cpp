@@ -1,14 +1,15 @@
 // read_buf_kan: reads the plain text (白文). Outside the passages every
-// character goes to the document commands, which write each completed line to
-// the .tex file; at "<" the passage is opened in the output; inside a passage
+// character goes to the document line, and each completed line is reported
+// to the sheet sink; at "<" the passage is opened in the sink; inside a passage
 // the text is cut into sentences at 。 (with the quotation rule) and the
 // characters the markup parser needs are kept in input_buf_haku.
 #include <cstring>
 
 #include "base/run_state.h"
+#include "sentence/document_text.h"
+#include "sentence/passage_mode.h"
 #include "sentence/reader_input.h"
 #include "sentence/text_readers.h"
-#include "tex/tex_command.h"
 #include "text/utf_char.h"
 
 namespace ribaso {
@@ -53,18 +54,22 @@ void begin_sentence(sentence_state &st, plain_sentence &s) {
   }
 }
 
-void hand_to_document(FILE *tex, document_line &doc, char *ch) {
-  doc.line_start = read_text(ch, doc.line_start);
-  doc.pending = doc.line_start != 1;
-  if (doc.line_start == 1) interpret_tex(tex, get_ori_line());
+void report_document_line(SheetSink &sink) {
+  sink.document_command(parse_document_line(get_ori_line(), read_haku_line_no()));
 }
 
-// A line cut short by "<" or by the end of the file is written like any other.
-void complete_document_line(FILE *tex, document_line &doc) {
+void hand_to_document(SheetSink &sink, document_line &doc, char *ch) {
+  doc.line_start = read_text(ch, doc.line_start);
+  doc.pending = doc.line_start != 1;
+  if (doc.line_start == 1) report_document_line(sink);
+}
+
+// A line cut short by "<" or by the end of the file is reported like any other.
+void complete_document_line(SheetSink &sink, document_line &doc) {
   if (!doc.pending) return;
   char line_end[kCharBufSize] = "\n";
   read_text(line_end, 0);
-  interpret_tex(tex, get_ori_line());
+  report_document_line(sink);
   doc.pending = false;
   doc.line_start = 1;
 }
@@ -81,7 +86,7 @@ bool next_byte_is(FILE *f, int b) {
   return c == b;
 }
 
-char *open_passage(sentence_state &st, FILE *haku, FILE *tex) {
+char *open_passage(sentence_state &st, FILE *haku, SheetSink &sink) {
   st.kan_haku_flag = 1;
   add_read_num();
   st.input_buf_haku[0] = '\0';
@@ -106,7 +111,7 @@ char *open_passage(sentence_state &st, FILE *haku, FILE *tex) {
     st.cont_flag = static_cast<int>(std::strlen(st.temp_char_kan));
     note_input_char(st.haku, st.temp_char_kan);
   }
-  opening_kan(tex);
+  sink.passage_open(read_passage_mode());
   if (handed_back < 0) {
     end_input(st.haku, kHakuKind);
     report_unclosed_passage(st);
@@ -115,8 +120,8 @@ char *open_passage(sentence_state &st, FILE *haku, FILE *tex) {
   return nullptr;
 }
 
-char *end_outside_passage(sentence_state &st, FILE *tex, document_line &doc) {
-  complete_document_line(tex, doc);
+char *end_outside_passage(sentence_state &st, SheetSink &sink, document_line &doc) {
+  complete_document_line(sink, doc);
   if (st.read_num == 0) {
     log_write("訓点を打つべき白文がありません\n\n");
     log_write("白文のはじまりには(全角でも半角でも)を終わりに>書き込んでください\n");
@@ -190,6 +195,11 @@ bool cut_before_kanji(const sentence_state &st, const plain_sentence &s) {
 
 next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
   han_yaku_normalize(ch);
+  // 々 repeats the kanji before it, as 〻 does: the sentence model reads it.
+  if (std::strcmp(ch, "々") == 0) {
+    ++s.entries;
+    return store(st, s, ch);
+  }
   switch (is_utf_char(ch)) {
     case kClassSingleByte:
     case kClassFullAscii:
@@ -260,7 +270,7 @@ char *end_inside_passage(sentence_state &st, plain_sentence &s, FILE *haku) {
 
 }  // namespace
 
-char *read_buf_kan(FILE *haku, FILE *tex) {
+char *read_buf_kan(FILE *haku, SheetSink &sink) {
   sentence_state &st = sentence_globals();
   plain_sentence s{st.input_buf_haku, 0, 0, false, false, false, 0, 0};
   document_line doc{1, false};
@@ -276,14 +286,14 @@ char *read_buf_kan(FILE *haku, FILE *tex) {
   for (;;) {
     const bool in_passage = st.kan_haku_flag == 1;
     if (read_input_char(st.haku, haku, ch, kHakuKind) == nullptr) {
-      return in_passage ? end_inside_passage(st, s, haku) : end_outside_passage(st, tex, doc);
+      return in_passage ? end_inside_passage(st, s, haku) : end_outside_passage(st, sink, doc);
     }
     if (!in_passage) {
       if (ch[0] == '<' || is_utf_angle(ch) == 2) {
-        complete_document_line(tex, doc);
-        return open_passage(st, haku, tex);
+        complete_document_line(sink, doc);
+        return open_passage(st, haku, sink);
       }
-      hand_to_document(tex, doc, ch);
+      hand_to_document(sink, doc, ch);
       continue;
     }
     switch (on_passage_char(st, s, ch)) {

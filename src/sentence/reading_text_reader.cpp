@@ -3,11 +3,15 @@
 // that pairs with the plain text; kanji are kept, kana become katakana, and
 // readings in "( )" or "[ ]" stay hiragana; punctuation is dropped. Both
 // iteration marks are kept as 〻: whether one repeats the kanji before it or
-// belongs to its reading (各〻) only the plain sentence tells.
+// belongs to its reading (各〻) only the plain sentence tells. Ruby typed
+// as ｜漢字《かな》 or 漢字《かな》 becomes readings in "( )" of those kanji.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "base/run_state.h"
 #include "sentence/reader_input.h"
+#include "sentence/ruby_readings.h"
 #include "sentence/text_readers.h"
 #include "text/utf_char.h"
 
@@ -15,15 +19,20 @@ namespace ribaso {
 
 namespace {
 
+constexpr std::size_t kNoRubyBase = static_cast<std::size_t>(-1);
+
 // The sentence one call builds.
 struct reading_sentence {
   char *buf;
   std::size_t pos;
   bool in_paren;
   bool in_bracket;
-  bool full_stop;     // a 。 inside quotation marks
-  bool quote_closed;  // a closing quote after that 。
-  bool overflow;      // the sentence outgrew its buffer; the rest is skipped
+  bool full_stop;                       // a 。 inside quotation marks
+  bool quote_closed;                    // a closing quote after that 。
+  bool overflow;                        // the sentence outgrew its buffer; the rest is skipped
+  std::size_t ruby_base = kNoRubyBase;  // where the characters under a ruby begin
+  bool in_ruby = false;                 // between 《 and 》
+  std::string ruby;                     // the kana of that ruby, in hiragana
 };
 
 void store(sentence_state &st, reading_sentence &s, const char *bytes) {
@@ -41,7 +50,52 @@ void store(sentence_state &st, reading_sentence &s, const char *bytes) {
   s.pos += n;
 }
 
+// At 》, or at the end of the sentence when 》 is missing: the characters
+// under the ruby are written again with its kana as their readings.
+void close_ruby(sentence_state &st, reading_sentence &s) {
+  if (!s.in_ruby) return;
+  s.in_ruby = false;
+  const std::size_t base = std::min(s.ruby_base, s.pos);
+  const std::size_t end = s.pos;
+  const std::string readings = ruby_as_readings(std::string(s.buf + base, end - base), s.ruby);
+  s.pos = base;
+  store(st, s, readings.c_str());
+  // Without room for the readings the characters stay as they were.
+  if (s.pos == base) s.pos = end;
+  s.ruby.clear();
+  s.ruby_base = kNoRubyBase;
+}
+
+// ｜ marks where the characters under a ruby begin; without it they are the
+// kanji just before 《.
+bool on_ruby_mark(sentence_state &st, reading_sentence &s, char *ch) {
+  if (std::strcmp(ch, "｜") == 0 || std::strcmp(ch, "|") == 0) {
+    if (!s.in_ruby) s.ruby_base = s.pos;
+    return true;
+  }
+  if (std::strcmp(ch, "《") == 0) {
+    close_ruby(st, s);
+    if (s.ruby_base == kNoRubyBase) s.ruby_base = kanji_run_start(std::string(s.buf, s.pos), s.pos);
+    s.in_ruby = true;
+    return true;
+  }
+  if (std::strcmp(ch, "》") == 0) {
+    close_ruby(st, s);
+    return true;
+  }
+  if (!s.in_ruby) return false;
+  if (is_utf_kata(ch) != 0) kata_to_hira(ch);
+  if (is_utf_hira(ch) != 0 || std::strcmp(ch, "ー") == 0) {
+    s.ruby += ch;
+    return true;
+  }
+  // A ruby holds kana only: anything else means its 》 is missing.
+  close_ruby(st, s);
+  return false;
+}
+
 char *return_sentence(sentence_state &st, reading_sentence &s, ReadingEnd end) {
+  close_ruby(st, s);
   st.kun_sentence_end = end;
   s.buf[s.pos] = '\0';
   ++st.kun_sentences_returned;
@@ -91,6 +145,7 @@ CharEnd on_reading_char(sentence_state &st, reading_sentence &s, char *ch) {
   han_yaku_normalize(ch);
   const bool in_brackets = s.in_paren || s.in_bracket;
   if (std::strcmp(ch, "々") == 0) std::strcpy(ch, "〻");
+  if (on_ruby_mark(st, s, ch)) return CharEnd::none;
   switch (is_utf_char(ch)) {
     case kClassSingleByte:
     case kClassFullAscii: {
@@ -143,7 +198,7 @@ CharEnd on_reading_char(sentence_state &st, reading_sentence &s, char *ch) {
 
 char *read_buf_kun(FILE *kun) {
   sentence_state &st = sentence_globals();
-  reading_sentence s{st.input_buf_kun, 0, false, false, false, false, false};
+  reading_sentence s{st.input_buf_kun, 0, false, false, false, false, false, kNoRubyBase, false, {}};
   s.pos = take_carried_char(st.temp_char_kun, &st.cont_kun_flag, s.buf);
   if (s.pos > 0) st.kun_sentence_line = st.kun.line_no;
   char ch[kCharBufSize];

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "sentence/sheet_model.h"
+
 namespace ribaso {
 
 struct lex_entry;      // lexicon record (lexicon/lexicon.h)
@@ -16,14 +18,13 @@ struct saidoku_entry;  // saidoku.tbl line (lexicon/lexicon.h)
 struct yomi_record;    // one table reading (lexicon/lexicon.h)
 
 inline constexpr int kMaxEntries = 100;  // slots of kan_index and kaeri_index
-inline constexpr int kKanjiSize = 5;     // one character, or "\\NG", and a NUL
+inline constexpr int kKanjiSize = 5;     // one character and a NUL
 inline constexpr int kYomiSize = 36;
 inline constexpr int kOkuriSize = 61;
 inline constexpr int kYomi2Size = 36;
 // A re-read character's okurigana moves here whole from okuri, so it is as large.
 inline constexpr int kOkuri2Size = kOkuriSize;
 inline constexpr int kKaeriSize = 13;
-inline constexpr int kLabelFormSize = 3;        // two letters and a NUL
 inline constexpr int kLabelTextSize = 25;       // storage of a label text
 inline constexpr int kLabelTextMax = 23;        // bytes a label text may hold
 inline constexpr int kInputBufHakuSize = 1024;  // one plain-text sentence and a NUL
@@ -51,12 +52,15 @@ enum PropertyBit : std::int32_t {
 inline constexpr std::int32_t kTudukiExcluded = 10001;
 
 struct label_record {
-  char form[kLabelFormSize];
+  LabelForm form;
   char text[kLabelTextSize];
 };
 
 struct kan_entry {
   char kanji[kKanjiSize];
+  // The iteration mark (々 or 〻) that the plain text writes in place of
+  // `kanji`, which repeats the kanji before it; empty for a written character.
+  char iteration_mark[kKanjiSize];
   std::uint32_t key;  // kanji_key(kanji), taken once: the walks look entries up by it
   char yomi[kYomiSize];
   char okuri[kOkuriSize];
@@ -82,7 +86,7 @@ struct kan_entry {
   char group;
   std::int32_t group_end;
   std::int32_t space_code;
-  std::int32_t moji_mode;
+  std::int32_t moji_mode;  // an Annotation (sheet_model.h): the passage's, or a mode letter's
   std::int32_t tuduki;
   std::int32_t dup;
   const yomi_record *yomi_entry;  // readings of the saidoku.tbl or kankun.tbl line that applies
@@ -180,6 +184,9 @@ ReadingEnd read_kun_sentence_end();
 // The next plain sentence ends before its kanji number `kanji` + 1 (kanji
 // outside labels) where no 。 ends it earlier; 0 lifts the limit.
 void limit_next_haku_sentence(int kanji);
+
+// The sentence in the tables, for the sheet sink.
+SheetSentence current_sentence();
 
 // The characters of entries first … end-1 (all entries when end is 0), for messages.
 const char *kanindex_to_str(int first, int end);

@@ -1,6 +1,7 @@
 // The one place where the sentence subsystem keeps its state: the two tables
 // of the sentence model, the sentence-wide values set by the markup parser,
-// the per-run input state of the two readers, and where each reader stands in
+// the per-run input state of the two readers, the passage mode and the
+// document line the plain-text reader holds, and where each reader stands in
 // its file. Only the units of this folder reach the struct; everything else
 // goes through the accessors of sentence_model.h and text_readers.h.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sheet_model.h"
 #include "text/utf_char.h"
 
 namespace ribaso {
@@ -44,6 +46,11 @@ struct sentence_state {
   int haku_sentence_line;  // line of the first kanji of the sentence returned last
   int haku_kanji_limit;    // kanji outside labels the next sentence holds at most; 0 for no limit
   input_cursor haku;
+  PassageMode passage_mode;      // the mode the next passage opens with
+  LabelForm default_label_form;  // the form of a label that names none
+  std::string document_line;     // the document line being collected
+  bool document_in_reference;    // inside "R(…)"
+  char document_held_r;  // an R or r kept back until the next character shows whether it starts a reference
 
   char input_buf_kun[kInputBufKunSize];
   char temp_char_kun[kCharBufSize];

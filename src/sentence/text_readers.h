@@ -1,6 +1,6 @@
 // The two readers of the input texts. read_buf_kan cuts the passages of the
-// plain text into sentences and hands the document text between them to the
-// document commands; read_buf_kun returns the reading sentences one by one,
+// plain text into sentences and reports the document lines between them and
+// the opening of each passage to the sheet sink; read_buf_kun returns the reading sentences one by one,
 // normalised to kanji, katakana okurigana and bracketed hiragana readings.
 // The driver names each file (write_haku_file_name, write_kun_file_name of
 // sentence_model.h) before the first read, so that messages can name it.
@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "sentence/sentence_model.h"
+#include "sentence/sheet_sink.h"
 
 namespace ribaso {
 
@@ -28,7 +29,7 @@ inline constexpr int kKunSentenceMax = kInputBufKunSize - 1;
 // The next sentence of the plain text, or NULL at the opening of a passage,
 // at the end of a passage whose last sentence was already returned, and at
 // the end of the file (get_kan_haku_flag, get_file_end_flag tell which).
-char *read_buf_kan(FILE *haku, FILE *tex);
+char *read_buf_kan(FILE *haku, SheetSink &sink);
 
 // The next reading sentence, or NULL when the reading text is exhausted.
 char *read_buf_kun(FILE *kun);

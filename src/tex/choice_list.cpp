@@ -8,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "tex/tex_message.h"
+#include "sentence/document_warning.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
 #include "tex/tex_text.h"

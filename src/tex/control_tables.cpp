@@ -13,11 +13,13 @@
 #include <cstring>
 #include <string>
 
+#include "base/run_state.h"
+#include "sentence/passage_mode.h"
 #include "tex/table_lookup.h"
 #include "tex/tex_command.h"
-#include "base/run_state.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
+#include "text/eq_number.h"
 #include "text/utf_char.h"
 
 namespace ribaso {
@@ -44,7 +46,7 @@ void set_kan_defaults() {
   init_write_haku_moji_mode(kDefaultKunStyle, -1, -1.0);
   init_write_haku_moji_mode(-1, kDefaultKanSize, -1.0);
   init_write_haku_moji_mode(-1, -1, kDefaultLfWidth);
-  tex_state().label_kind_index = 0;
+  write_default_label_form(LabelForm::number);
 }
 
 void set_mon_defaults() {
@@ -74,8 +76,8 @@ void set_line_adjust(const char *eq, const char *file, int line) {
   char formatted[64];
   const int n = std::snprintf(formatted, sizeof formatted, "[%.1lf]", value);
   if (n < 0 || n > kLineAdjustComMax) {
-    say("%sの%d行目: LINEADJUSTの値が大きすぎて%d文字に収まりません。前の値のままにします。\n", file,
-             line, kLineAdjustComMax);
+    say("%sの%d行目: LINEADJUSTの値が大きすぎて%d文字に収まりません。前の値のままにします。\n", file, line,
+        kLineAdjustComMax);
     return;
   }
   st.st_adjust_dim = value;
@@ -88,7 +90,6 @@ int apply_kan_entry(const char *entry, const char *file, int line) {
   const char *from = std::strstr(entry, init_com_list[key]);
   const char *eq = std::strchr(from, '=');
   if (!eq) return key;
-  tex_state_record &st = tex_state();
   switch (key) {
     case kKunStyle: {
       const int i = name_value(from, kundoku_mode, kKunModeCount);
@@ -123,7 +124,7 @@ int apply_kan_entry(const char *entry, const char *file, int line) {
       break;
     case kStandardLabel: {
       const int i = name_value(from, label_form_index, kLabelFormCount);
-      st.label_kind_index = i < 0 ? 0 : i;
+      write_default_label_form(static_cast<LabelForm>(i < 0 ? 0 : i));
       break;
     }
     default:
@@ -203,8 +204,7 @@ int apply_mon_entry(const char *entry, const char *file, int line) {
 // Applies one entry and answers its key index, -1 for an entry without a key.
 int finish_entry(const std::string &entry, const char *file, int line, apply_entry apply) {
   if (entry.size() > static_cast<std::size_t>(kIniEntryMax)) {
-    say("%sの%d行目: 設定が%dバイトを超えています。この設定は読み飛ばします。\n", file, line,
-             kIniEntryMax);
+    say("%sの%d行目: 設定が%dバイトを超えています。この設定は読み飛ばします。\n", file, line, kIniEntryMax);
     return -1;
   }
   return apply(entry.c_str(), file, line);

@@ -1,6 +1,6 @@
-// The eleven document commands. A command line is "text#word…": the word
-// right after "#" names the command; its value follows the first "=" after
-// "#". Only 改行幅一行 and 文字空け keep the text before "#".
+// The TeX of the eleven document commands. The reader has parsed each line
+// "text#word…=value" into its kind and pieces; only 改行幅一行 and 文字空け
+// keep the text before "#".
 //
 // A command whose value is missing is still written with a default and a
 // message naming the line, so that the environments it opens stay paired
@@ -11,13 +11,15 @@
 #include <cstring>
 #include <string>
 
+#include "sentence/document_warning.h"
 #include "tex/choice_list.h"
+#include "tex/document_line.h"
 #include "tex/table_lookup.h"
 #include "tex/tex_command.h"
-#include "tex/tex_message.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
 #include "tex/tex_text.h"
+#include "text/eq_number.h"
 
 namespace ribaso {
 
@@ -42,8 +44,9 @@ constexpr int kMaxOpenLists = 4;
 
 void open_env(FILE *out, const std::string &begin, EnvName env) {
   if (env == kEnvEnumerate && open_lists() >= kMaxOpenLists) {
-    document_warn("#小問や#選択横並びの一覧が%d段より深くなります。「/」で閉じていない一覧を閉じてから始めます。\n",
-                  kMaxOpenLists);
+    document_warn(
+        "#小問や#選択横並びの一覧が%d段より深くなります。「/」で閉じていない一覧を閉じてから始めます。\n",
+        kMaxOpenLists);
     while (open_lists() >= kMaxOpenLists) end_env(out);
   }
   put_tex(out, begin);
@@ -57,7 +60,8 @@ int title(const command_line &c) {
     tex += document_text(without_line_end(c.after)) + "}\n\n";
   } else {
     tex += document_text(cut_piece(c.after, c.eq, "表題")) + "}";
-    tex += "\\hfill{" + size_command(st.my_title[1]) + " " + document_text(without_line_end(c.eq + 1)) + "}\n\n";
+    tex +=
+        "\\hfill{" + size_command(st.my_title[1]) + " " + document_text(without_line_end(c.eq + 1)) + "}\n\n";
   }
   put_tex(c.out, tex);
   return 0;
@@ -66,7 +70,8 @@ int title(const command_line &c) {
 int daimon(const command_line &c) {
   const tex_state_record &st = tex_state();
   put_tex(c.out, "\\noindent\\hskip" + std::to_string(st.my_daimon[1]) + tex_unit() + "{" +
-                     size_command(st.my_daimon[0]) + " " + document_text(without_line_end(c.after)) + "}\n\n");
+                     size_command(st.my_daimon[0]) + " " + document_text(without_line_end(c.after)) +
+                     "}\n\n");
   return 0;
 }
 
@@ -76,11 +81,15 @@ int shomon(const command_line &c) {
     std::printf("小問形式の設定は、mondaicom.iniで設定してください。\n");
   } else {
     const int style = find_com_index(c.eq + 1, enum_shomon_index, kShomonStyleCount);
-    if (style < 0) std::printf("小問形式の設定が違います。、mondaicom.iniで設定してください。\n");
-    else st.shomon_style = style;
+    if (style < 0)
+      std::printf("小問形式の設定が違います。、mondaicom.iniで設定してください。\n");
+    else
+      st.shomon_style = style;
   }
-  open_env(c.out, std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_shomon_label[st.shomon_style] + "\n",
-           kEnvEnumerate);
+  open_env(
+      c.out,
+      std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_shomon_label[st.shomon_style] + "\n",
+      kEnvEnumerate);
   return 0;
 }
 
@@ -93,7 +102,9 @@ int choice_style(const command_line &c) {
   }
   const int style = find_com_index(c.eq + 1, enum_form_index, kChoiceStyleCount);
   if (style >= 0) return style;
-  document_warn("選択肢の記号は、アイウ,丸数字,丸アイウ,漢数字,イロハ　のどれかです。mondaicom.iniで設定された規定値を用います。\n");
+  document_warn(
+      "選択肢の記号は、アイウ,丸数字,丸アイウ,漢数字,イロハ　のどれかです。mondaicom."
+      "iniで設定された規定値を用います。\n");
   return fallback;
 }
 
@@ -107,8 +118,10 @@ int choice_row(const command_line &c) {
 // the command line itself become its first items rather than being lost.
 int choice_list(const command_line &c) {
   const int style = choice_style(c);
-  open_env(c.out, std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_item_label[style] + ",itemsep=0pt]\n",
-           kEnvEnumerate);
+  open_env(
+      c.out,
+      std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_item_label[style] + ",itemsep=0pt]\n",
+      kEnvEnumerate);
   if (!std::strchr(c.after, '&')) return 0;
   document_warn("#選択横並びの選択肢は次の行から「&」で始めて書きます。この行の選択肢も項目にします。\n");
   const std::unique_ptr<choice_set> set = init_enum(style, without_line_end(c.eq ? c.eq : c.after).c_str());
@@ -151,7 +164,8 @@ int columns(const command_line &c) {
     document_warn("段組の段数%dは1から%dまでにしてください。2段で組みます。\n", n, kMaxColumns);
     n = 2;
   }
-  open_env(c.out, std::string("\\begin{") + env_name[kEnvMulticols] + "}{" + std::to_string(n) + "}\n", kEnvMulticols);
+  open_env(c.out, std::string("\\begin{") + env_name[kEnvMulticols] + "}{" + std::to_string(n) + "}\n",
+           kEnvMulticols);
   return result;
 }
 
@@ -191,7 +205,8 @@ int char_skip(const command_line &c) {
   const char *rest = nullptr;
   int result = 0;
   if (read_eq_number(c.eq, &x, &rest) != 0) {
-    document_warn("文字空けの幅がありません。「#文字空け=2　」のように数値と空白を書いてください。1文字分空けます。\n");
+    document_warn(
+        "文字空けの幅がありません。「#文字空け=2　」のように数値と空白を書いてください。1文字分空けます。\n");
     x = 1.0;
     rest = c.eq ? c.eq + 1 : c.after;
     result = 9;
@@ -205,7 +220,8 @@ int char_skip(const command_line &c) {
   // The space ends a unit that is a control word ("\\zw"): a kanji right
   // after it would be read as part of its name.
   const std::string end_of_unit = starts_with_space(rest) ? "" : " ";
-  put_tex(c.out, text_before_hash(c) + h_skip[1] + fixed(x, 1) + tex_unit() + end_of_unit + document_text(rest));
+  put_tex(c.out,
+          text_before_hash(c) + h_skip[1] + fixed(x, 1) + tex_unit() + end_of_unit + document_text(rest));
   return result;
 }
 
@@ -216,25 +232,37 @@ int push_right(const command_line &c) {
 
 }  // namespace
 
-int run_document_command(FILE *out, const char *line, const char *hash) {
-  const int command = find_com_index(hash + 1, style_index, kStyleCommandCount);
-  if (command < 0) {
-    std::printf("命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,下詰め　だけです\n");
-    return 9;
-  }
-  const command_line c{out, line, hash, hash + 1 + std::strlen(style_index[command]), std::strchr(hash, '=')};
-  switch (command) {
-    case kCmdTitle: return title(c);
-    case kCmdDaimon: return daimon(c);
-    case kCmdShomon: return shomon(c);
-    case kCmdChoiceRow: return choice_row(c);
-    case kCmdChoiceList: return choice_list(c);
-    case kCmdChoiceBrace: return choice_brace(c);
-    case kCmdColumns: return columns(c);
-    case kCmdSpacing: return spacing(c);
-    case kCmdLineSkip: return line_skip(c);
-    case kCmdCharSkip: return char_skip(c);
-    default: return push_right(c);
+int run_document_command(FILE *out, const DocumentCommand &command) {
+  // The pieces in the form the commands read, joined as the line stood.
+  const std::string before = tex_form(command.before);
+  const std::string body = tex_form(command.body);
+  const std::string line = before + "#" + body + (command.has_value ? "=" + tex_form(command.value) : "");
+  const char *hash = line.c_str() + before.size();
+  const char *eq = command.has_value ? hash + 1 + body.size() : nullptr;
+  const command_line c{out, line.c_str(), hash, hash + 1, eq};
+  switch (command.kind) {
+    case DocumentCommandKind::title:
+      return title(c);
+    case DocumentCommandKind::main_question:
+      return daimon(c);
+    case DocumentCommandKind::sub_questions:
+      return shomon(c);
+    case DocumentCommandKind::choice_row:
+      return choice_row(c);
+    case DocumentCommandKind::choice_list:
+      return choice_list(c);
+    case DocumentCommandKind::choice_brace:
+      return choice_brace(c);
+    case DocumentCommandKind::columns:
+      return columns(c);
+    case DocumentCommandKind::spacing:
+      return spacing(c);
+    case DocumentCommandKind::line_skip:
+      return line_skip(c);
+    case DocumentCommandKind::char_skip:
+      return char_skip(c);
+    default:
+      return push_right(c);
   }
 }
 

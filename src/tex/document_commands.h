@@ -4,10 +4,12 @@
 
 #include <cstdio>
 
+#include "sentence/sheet_model.h"
+
 namespace ribaso {
 
-// Writes the TeX of the command line `line` whose first "#" is at hash;
-// 0 when the command was understood, 9 when it was not or was malformed.
-int run_document_command(FILE *out, const char *line, const char *hash);
+// Writes the TeX of a "#" command; 0 when it was written as given, 9 when
+// its value was missing or malformed.
+int run_document_command(FILE *out, const DocumentCommand &command);
 
 }  // namespace ribaso

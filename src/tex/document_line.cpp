@@ -1,128 +1,88 @@
-// Document text: the lines of the plain text outside the passages. read_text
-// collects them character by character, normalising full-width ASCII and
-// turning "R(label)" into "\ref{label}"; interpret_tex writes each complete
-// line as LaTeX: "&" starts an item, "/" closes the innermost environment and
-// "#" carries a document command (document_commands.cpp).
+// Writes a document line as LaTeX: "&" starts an item, "/" closes the
+// innermost environment and a "#" command is written by
+// document_commands.cpp.
 //
-// The line is user text: the TeX specials that no command reads are escaped
-// as they are collected, "#", "&" and "$" in what is left after the commands
-// have read them, so that the sheet prints what the file says.
-#include <cstring>
+// The line is user text. Its pieces are first put in the form TeX reads
+// them: the specials that no command reads as syntax escaped, a reference
+// "(key)" as "\ref{key}"; "#", "&" and "$" are escaped in what is left after
+// the commands have read them, so that the sheet prints what the file says.
+#include "tex/document_line.h"
+
 #include <string>
 
-#include "tex/char_form.h"
+#include "sentence/document_warning.h"
 #include "tex/document_commands.h"
 #include "tex/tex_command.h"
 #include "tex/tex_escape.h"
-#include "tex/tex_message.h"
-#include "tex/tex_state.h"
+#include "tex/tex_limits.h"
 #include "tex/tex_text.h"
 
 namespace ribaso {
 
 namespace {
 
-// What a parenthesis becomes: full-width, or the braces of a reference.
-std::string parenthesis(int c, tex_state_record &st) {
-  if (c == '(') return st.ref_flag ? "\\ref{" : "（";
-  if (!st.ref_flag) return "）";
-  st.ref_flag = 0;
-  return "}";
+std::string piece(const std::string &text, const char *what) {
+  return cut_piece(text.data(), text.data() + text.size(), what);
 }
 
-void append(tex_state_record &st, const std::string &text) {
-  st.ori_line += text;
-  if (!st.ori_line_reported && st.ori_line.size() > static_cast<std::size_t>(kOriLineMax)) {
-    document_warn("文書の行が%dバイトを超えています。切らずにそのまま書き出します。\n", kOriLineMax);
-    st.ori_line_reported = true;
+void write_text(FILE *out, const DocumentCommand &c) {
+  const std::string body = tex_form(c.body);
+  put_tex(out, document_text(c.closes ? piece(body, "「/」の前の文字列") : body));
+}
+
+void write_item(FILE *out, const DocumentCommand &c) {
+  // Text before the "&" goes first, so that a list's first item is not behind it.
+  put_tex(out, document_text(piece(tex_form(c.before), "「&」の前の文字列")));
+  std::string tex;
+  if (note_list_item()) {
+    tex += "\\item ";
+  } else {
+    document_warn(
+        "「&」の行ですが、#小問や#選択横並びの一覧が開いていません。項目にせず、そのまま書きます。\n");
   }
-}
-
-// A reference key holds only what a \ref key can; anything else is left out.
-void append_key_byte(tex_state_record &st, const char *ch) {
-  for (const char *p = ch; *p != '\0'; ++p) {
-    if (!is_ref_key_byte(static_cast<unsigned char>(*p))) {
-      document_warn("参照R(…)の名前に使えない文字「%s」があります。英数字と-_.:、かなや漢字だけが使えます。この文字は除きます。\n",
-                    escape_tex(ch, "").c_str());
-      return;
-    }
-  }
-  append(st, ch);
-}
-
-// A full-width special that no command reads stays full-width, as typed.
-bool keeps_full_width(const char *ch, int c) {
-  return std::strlen(ch) > 1 && c != 0 && std::strchr(kTexSpecialsWithoutSyntax, c) != nullptr;
+  const std::string body = tex_form(c.body);
+  tex += document_text(c.closes ? piece(body, "「&」と「/」の間の文字列") : body);
+  put_tex(out, tex);
 }
 
 }  // namespace
 
-int read_text(char *ch, int start) {
-  tex_state_record &st = tex_state();
-  if (start == 1) {
-    st.ori_line.clear();
-    st.ori_line_reported = false;
-    st.ref_flag = 0;
-    st.held_r = 0;
+std::string tex_form(const std::string &text) {
+  std::string out;
+  bool in_reference = false;
+  for (const char c : text) {
+    if (c == '(') {
+      in_reference = true;
+      out += "\\ref{";
+    } else if (c == ')') {
+      in_reference = false;
+      out += '}';
+    } else if (in_reference) {
+      out += c;
+    } else {
+      out += escape_tex(std::string_view(&c, 1), kTexSpecialsWithoutSyntax);
+    }
   }
-  if (!ch) return 0;
-  const int c = ascii_form(ch);
-  if (c == '\r') return 0;
-  // An R or r starts a reference only when "(" follows it at once.
-  bool opens_ref = false;
-  if (st.held_r) {
-    if (c == '(' && !st.ref_flag) opens_ref = true;
-    else append(st, std::string(1, st.held_r));
-    st.held_r = 0;
-  }
-  if (c == 'R' || c == 'r') {
-    st.held_r = static_cast<char>(c);
-    return 0;
-  }
-  if (st.ref_flag && c == '\n') {
-    document_warn("参照R(…)が行末までに閉じられていません。ここで閉じます。\n");
-    append(st, parenthesis(')', st));
-  }
-  const bool ascii = c != 0 && !keeps_full_width(ch, c);
-  if (opens_ref) {
-    st.ref_flag = 1;
-    append(st, parenthesis('(', st));
-  } else if (c == ')' || (c == '(' && !st.ref_flag)) {
-    append(st, parenthesis(c, st));
-  } else if (st.ref_flag) {
-    append_key_byte(st, ascii ? std::string(1, static_cast<char>(c)).c_str() : ch);
-  } else if (ascii) {
-    append(st, escape_tex(std::string(1, static_cast<char>(c)), kTexSpecialsWithoutSyntax));
-  } else {
-    append(st, ch);
-  }
-  return c == '\n' ? 1 : 0;
+  return out;
 }
 
-const char *get_ori_line() { return tex_state().ori_line.c_str(); }
-
-int interpret_tex(FILE *out, const char *line) {
-  if (!line) return 0;
-  if (const char *hash = std::strchr(line, '#')) return run_document_command(out, line, hash);
-  std::string tex;
-  const char *slash = nullptr;
-  if (const char *amp = std::strchr(line, '&')) {
-    // Text before the "&" goes first, so that a list's first item is not behind it.
-    put_tex(out, document_text(cut_piece(line, amp, "「&」の前の文字列")));
-    if (note_list_item()) {
-      tex += "\\item ";
-    } else {
-      document_warn("「&」の行ですが、#小問や#選択横並びの一覧が開いていません。項目にせず、そのまま書きます。\n");
-    }
-    slash = std::strchr(amp + 1, '/');
-    tex += document_text(slash ? cut_piece(amp + 1, slash, "「&」と「/」の間の文字列") : std::string(amp + 1));
-  } else if ((slash = std::strchr(line, '/'))) {
-    tex = document_text(cut_piece(line, slash, "「/」の前の文字列"));
-  } else {
-    tex = document_text(line);
+int write_document_line(FILE *out, const DocumentCommand &c) {
+  if (tex_form(c.line).size() > static_cast<std::size_t>(kOriLineMax)) {
+    document_warn("文書の行が%dバイトを超えています。切らずにそのまま書き出します。\n", kOriLineMax);
   }
-  put_tex(out, tex);
-  if (slash) end_env(out);
+  switch (c.kind) {
+    case DocumentCommandKind::text:
+      write_text(out, c);
+      break;
+    case DocumentCommandKind::item:
+      write_item(out, c);
+      break;
+    case DocumentCommandKind::unknown:
+      return 9;
+    default:
+      return run_document_command(out, c);
+  }
+  if (c.closes) end_env(out);
   return 0;
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "tex/tex_command.h"
-#include "tex/tex_message.h"
+#include "sentence/document_warning.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
 

@@ -8,9 +8,12 @@
 // "%", where the break makes no space.
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "sentence/sentence_model.h"
+#include "sentence/sheet_model.h"
 #include "tex/tex_command.h"
 #include "tex/tex_escape.h"
 #include "tex/tex_state.h"
@@ -27,12 +30,17 @@ int letter_position(char letter, const char *letters) {
   return at ? static_cast<int>(at - letters) : 0;
 }
 
-// Form codes are letter pairs, so only whole pairs of label_index count.
-int label_form_of(const char *form) {
-  for (int i = 0; i < kLabelFormCount; ++i) {
-    if (std::strncmp(form, label_index + 2 * i, 2) == 0) return i;
+// The return marks as the package writes them: a combined mark is one macro.
+std::string mark_call(const char *kaeri) {
+  for (std::size_t i = 0; i < std::size(kCombinedMarks); ++i) {
+    if (std::strcmp(kaeri, kCombinedMarks[i]) == 0) return combined_mark[i];
   }
-  return 0;
+  return kaeri;
+}
+
+// The ・ of the model is the package's macro.
+std::string char_call(const char *kanji) {
+  return is_utf_kan_or_yaku(kanji) == kNakatenClass ? std::string(zatu_con[1]) : std::string(kanji);
 }
 
 // Writes one character call, breaking the line first when it would grow too long.
@@ -50,15 +58,12 @@ void put_call(FILE *out, const std::string &tex) {
 
 // The characters of the sentence past the last slot, each a call without
 // readings, okurigana or marks; markup there is passed over.
-void print_kan_tail(FILE *out) {
-  for (const char *at = read_kan_tail(); *at != '\0';) {
-    const int length = char_span(at);
-    const int cls = length <= 2 ? 0 : is_utf_kan_or_yaku(at);
-    if (cls != 0) {
-      const std::string ch = cls == kNakatenClass ? std::string(zatu_con[1]) : std::string(at, static_cast<std::size_t>(length));
-      put_call(out, std::string(kan_head_list[0]) + "{" + ch + "}{}{}{}{}{}");
-    }
-    at += length;
+void print_kan_tail(FILE *out, std::string_view tail) {
+  for (std::size_t at = 0; at < tail.size();) {
+    const std::string ch(tail.substr(at, static_cast<std::size_t>(char_span(tail.data() + at))));
+    const int cls = ch.size() <= 2 ? 0 : is_utf_kan_or_yaku(ch.c_str());
+    if (cls != 0) put_call(out, std::string(kan_head_list[0]) + "{" + char_call(ch.c_str()) + "}{}{}{}{}{}");
+    at += ch.size();
   }
 }
 
@@ -101,33 +106,36 @@ void put_spacing(std::string &tex, std::int32_t code) {
 
 }  // namespace
 
-int print_ribaso(FILE *out) {
+int print_ribaso(FILE *out, const SheetSentence &sentence) {
   if (!out) return 9;
-  int i = 0;
-  while (print_kan_index(out, i) == 0) ++i;
-  print_kan_tail(out);
+  std::size_t i = 0;
+  while (print_kan_index(out, sentence, i) == 0) ++i;
+  print_kan_tail(out, sentence.tail);
   return 0;
 }
 
-int print_kan_index(FILE *out, int i) {
-  const kan_entry *kan = get_kan_index(i);
-  if (!kan) return 1;
-  const kaeri_entry *kaeri = get_kaeri_index(i);
+int print_kan_index(FILE *out, const SheetSentence &sentence, std::size_t i) {
+  if (i >= sentence.kan.size() || sentence.kan[i] == nullptr) return 1;
+  const kan_entry *kan = sentence.kan[i];
+  const kaeri_entry *kaeri = i < sentence.kaeri.size() ? sentence.kaeri[i] : nullptr;
   const int head = 2 * letter_position(kan->group, head_index) + (kan->label ? 1 : 0);
   std::string tex = kan_head_list[head];
   if (kan->group_end == 1) tex += tex_state().line_adjust_com;
   tex += '{';
-  tex += kan->kanji;
+  tex += char_call(kan->iteration_mark[0] != '\0' ? kan->iteration_mark : kan->kanji);
   tex += '}';
-  const int m = kan->moji_mode;
-  put_group(tex, kan->yomi, m == 0 || (m == 1 && !kan->reading_aligned));
-  put_group(tex, kan->okuri, m == 0 || m == 1 || m == 3);
-  put_group(tex, kan->yomi2, m == 0);
-  put_group(tex, kan->okuri2, m == 0 || m == 1 || m == 3);
-  put_group(tex, kan->kaeri, m == 0 || m == 1 || m == 2);
+  const auto m = static_cast<Annotation>(kan->moji_mode);
+  const bool all = m == Annotation::all;
+  const bool partial = m == Annotation::partial;
+  const bool kana = all || partial || m == Annotation::kana_only;
+  put_group(tex, kan->yomi, all || (partial && !kan->reading_aligned));
+  put_group(tex, kan->okuri, kana);
+  put_group(tex, kan->yomi2, all);
+  put_group(tex, kan->okuri2, kana);
+  put_group(tex, mark_call(kan->kaeri).c_str(), all || partial || m == Annotation::marks_only);
   if (kan->label) {
     tex += '{';
-    tex += label_list[label_form_of(kan->label->form)];
+    tex += label_list[static_cast<int>(kan->label->form)];
     tex += '{';
     tex += escape_tex(kan->label->text);
     tex += "}}";
@@ -137,16 +145,5 @@ int print_kan_index(FILE *out, int i) {
   put_call(out, tex);
   return 0;
 }
-
-label_record *set_label_form(label_record *p) {
-  if (!p) return p;
-  const int k = tex_state().label_kind_index;
-  p->form[0] = label_index[2 * k];
-  p->form[1] = label_index[2 * k + 1];
-  p->form[2] = '\0';
-  return p;
-}
-
-const char *get_con_seq(int n) { return n >= 0 && n < 2 ? zatu_con[n] : ""; }
 
 }  // namespace ribaso

@@ -1,5 +1,4 @@
-// Looking a text up in a name table of fixed 16-byte entries, and reading
-// the number written after an "=".
+// Looking a text up in a name table of fixed 16-byte entries.
 #pragma once
 
 #include "tex/tex_limits.h"
@@ -12,12 +11,4 @@ int find_list(const char *text, const char (*table)[kNameSize], int count, int a
 // The first entry i < count that text begins with; empty entries and an
 // empty text match nothing; -1 when none does.
 int find_com_index(const char *text, const char (*table)[kNameSize], int count);
-
-// The number after the "=" at eq (spaces after "=" allowed): 0 when one was
-// read into value, 1 when there is none or it is not a finite number that
-// fits. value is left alone on failure; end, when given, receives the first
-// byte after the number.
-int read_eq_number(const char *eq, double *value, const char **end = nullptr);
-int read_eq_int(const char *eq, int *value);
-
 }  // namespace ribaso

@@ -1,13 +1,13 @@
-// TeX generation seen from the rest of the program: the control-sequence
-// tables and the style header, sentence typesetting and passage framing, and
-// the document commands written between the passages.
+// TeX generation seen from the driver and the TeX writer: the
+// control-sequence tables and the style header, the environment stack,
+// sentence typesetting and passage framing.
 #pragma once
 
 #include <cstdio>
 
-namespace ribaso {
+#include "sentence/sheet_model.h"
 
-struct label_record;
+namespace ribaso {
 
 // Control-sequence tables and style header.
 int read_kan_com(const char *dir);
@@ -26,27 +26,15 @@ void item_before_material(FILE *out);
 // How many lists (#小問, #選択横並び) are open on the stack.
 int open_lists();
 
-// Sentence typesetting and the passage typesetting mode.
-int print_ribaso(FILE *out);
-int print_kan_index(FILE *out, int i);
-void opening_kan(FILE *out);
+// Sentence typesetting and passage framing.
+int print_ribaso(FILE *out, const SheetSentence &sentence);
+// The call of entry i of the sentence; 1 when there is none.
+int print_kan_index(FILE *out, const SheetSentence &sentence, std::size_t i);
+void opening_kan(FILE *out, const PassageMode &mode);
 void closing_kan(FILE *out);
-int init_write_haku_moji_mode(int mode, int size, double width);
-int read_haku_moji_mode(int which);
-double read_haku_moji_mode_width();
-// Reads the optional mode text after a passage's "<"; ch receives the
-// character handed back to the reader (at least 5 bytes).
-int write_haku_moji_mode(FILE *file, char *ch);
-const char *get_con_seq(int n);
-label_record *set_label_form(label_record *p);
 
-// Document commands.
-int read_text(char *ch, int start);
-const char *get_ori_line();
-int interpret_tex(FILE *out, const char *line);
-
-// Puts every setting, the environment stack and the line buffers back to
-// their start values. For tests.
+// Puts every setting and the environment stack back to their start values.
+// For tests.
 void reset_tex_state();
 
 }  // namespace ribaso

@@ -65,10 +65,4 @@ std::string escape_tex(std::string_view text, const char *specials) {
   return out;
 }
 
-bool is_ref_key_byte(unsigned char b) {
-  if (b >= 0x80) return true;
-  if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9')) return true;
-  return b == '-' || b == '_' || b == '.' || b == ':';
-}
-
 }  // namespace ribaso

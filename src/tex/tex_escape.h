@@ -12,7 +12,7 @@ namespace ribaso {
 // which the default text font of upLaTeX prints as other glyphs.
 inline constexpr const char *kTexSpecials = "\\{}%$#&^_~<>|";
 // Those of them that the document commands never read as syntax. Document
-// lines escape these as they are collected and the rest ("#", "&", "$") in
+// lines escape these first (tex_form) and the rest ("#", "&", "$") in
 // the pieces left after the commands have read their syntax.
 inline constexpr const char *kTexSpecialsWithoutSyntax = "\\{}%^_~<>|";
 inline constexpr const char *kTexSpecialsOfSyntax = "#&$";
@@ -21,9 +21,5 @@ inline constexpr const char *kTexSpecialsOfSyntax = "#&$";
 // ASCII control character other than tab and line end, which TeX refuses,
 // as the geta mark 〓.
 std::string escape_tex(std::string_view text, const char *specials = kTexSpecials);
-
-// True for a byte that a \ref key may hold: ASCII letters, digits and "-_.:",
-// and the bytes of any non-ASCII character.
-bool is_ref_key_byte(unsigned char b);
 
 }  // namespace ribaso

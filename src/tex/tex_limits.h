@@ -18,8 +18,6 @@ inline constexpr int kNestEnvMax = 10;
 inline constexpr int kNestEnvNameMax = 23;
 // "[%.1lf]" of a sensible line adjustment fits easily in this.
 inline constexpr int kLineAdjustComMax = 15;
-// A mode text is a few letters and one width such as "pLW=1.8".
-inline constexpr int kModeTextMax = 11;
 // Document lines, and the pieces cut out of them for titles and items, are
 // short in an exam sheet; longer ones are written whole but reported.
 inline constexpr int kOriLineMax = 4095;

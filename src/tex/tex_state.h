@@ -1,6 +1,6 @@
 // The settings and working state of the TeX generator, kept in one record:
-// the passage typesetting mode, what kancom.ini, mondaicom.ini and the style
-// header set, the environment stacks and the document line being collected.
+// what kancom.ini, mondaicom.ini and the style header set for the TeX, and
+// the environment stacks.
 // Everything starts at 0 or empty; reset_tex_state() (tex_command.h) returns
 // the record to that.
 #pragma once
@@ -12,17 +12,9 @@
 
 namespace ribaso {
 
-struct haku_moji_mode_record {
-  std::int32_t mode;  // annotation mode, index into kun_mode
-  std::int32_t size;  // index into moji_size_list
-  double width;       // line-spacing factor of each passage
-};
-
 struct tex_state_record {
-  haku_moji_mode_record haku_mojimode;
   double st_adjust_dim;
   char line_adjust_com[kLineAdjustComMax + 1];
-  int label_kind_index;
   int my_title[2];   // size of a title, of its subtitle
   int my_daimon[2];  // size of a main-question heading, its indent in units
   int mondai_moji_size;
@@ -35,10 +27,6 @@ struct tex_state_record {
   bool nest_has_item[kNestEnvMax];                  // an \item was written in that list
   int env_nest_num;
   std::size_t sentence_line_bytes;  // bytes the sentence writer put on the current .tex line
-  std::string ori_line;
-  bool ori_line_reported;  // the over-long message for this line is out
-  int ref_flag;
-  char held_r;  // an R or r kept back until the next character shows whether it starts a reference
 };
 
 tex_state_record &tex_state();

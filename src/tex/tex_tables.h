@@ -3,20 +3,21 @@
 // length the output uses. All of them are defined in tex_tables.cpp.
 #pragma once
 
+#include <iterator>
+
+#include "sentence/sheet_model.h"
 #include "tex/tex_limits.h"
 
 namespace ribaso {
 
-inline constexpr int kSizeCount = 8;
-inline constexpr int kKunModeCount = 5;
-inline constexpr int kLabelFormCount = 8;
+inline constexpr int kSizeCount = kTextSizeCount;
+inline constexpr int kKunModeCount = kAnnotationCount;
 inline constexpr int kShomonStyleCount = 3;
 inline constexpr int kChoiceStyleCount = 5;
 inline constexpr int kKanComKeyCount = 10;
 // NAKAGURO, the last kancom.ini key, is listed but never searched for.
 inline constexpr int kKanComKeysSearched = 9;
 inline constexpr int kMondaiKeyCount = 7;
-inline constexpr int kStyleCommandCount = 11;
 
 // Names, compared as fixed entries (find_list, find_com_index).
 extern const char moji_size_kan[kSizeCount][kNameSize];
@@ -26,22 +27,12 @@ extern const char enum_shomon_index[kShomonStyleCount][kNameSize];
 extern const char enum_form_index[kChoiceStyleCount][kNameSize];
 extern const char init_com_list[kKanComKeyCount][kNameSize];
 extern const char init_mondai_list[kMondaiKeyCount][kNameSize];
-extern const char style_index[kStyleCommandCount][kNameSize];
 
 enum KanComKey { kKunStyle, kKanSize, kLfWidth, kLineAdjust, kStandardLabel };
 enum MondaiKey { kTitleSize, kSubTitle, kDaimonSize, kDaimonPos, kMondaiSize, kShomonForm, kItemLabel };
-enum StyleCommand {
-  kCmdTitle, kCmdDaimon, kCmdShomon, kCmdChoiceRow, kCmdChoiceList, kCmdChoiceBrace,
-  kCmdColumns, kCmdSpacing, kCmdLineSkip, kCmdCharSkip, kCmdPushRight
-};
 
-// Letters of the mode text of a passage and of the sentence model.
-inline constexpr char kun_mode[] = "fpkon";
-inline constexpr char moji_size[] = "mlLhH";
-inline constexpr int kModeTextSizeBase = 3;  // m is moji_size_list entry 3
-inline constexpr char mode_char[] = "fpkontmlLhHWw=0123456789.";
+// Group letters of the sentence model, in the order of kan_head_list.
 inline constexpr char head_index[] = "xbdwq";
-inline constexpr char label_index[] = "nsmsnenEkskekkhk";
 
 // Macros and the other pieces of TeX written to the output.
 extern const char *const kan_head_list[10];
@@ -57,10 +48,8 @@ extern const char *const enum_item_label[kChoiceStyleCount];
 extern const char *const enum_shomon_label[kShomonStyleCount];
 extern const float raise_value[kSizeCount];
 
-// The combined return marks, a series' first mark together with レ, which
-// the return-mark assignment writes into kaeri as they are.
-enum CombinedMark { kCombinedIchi, kCombinedJou, kCombinedKou, kCombinedTen, kCombinedMarkCount };
-extern const char *const combined_mark[kCombinedMarkCount];
+// The macros of the combined return marks, in the order of kCombinedMarks.
+extern const char *const combined_mark[std::size(kCombinedMarks)];
 
 enum EnvName { kEnvSpacing, kEnvDescription, kEnvEnumerate, kEnvMulticols, kEnvMinipage, kEnvTabular };
 extern const char *const env_name[6];

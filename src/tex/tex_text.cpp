@@ -6,7 +6,7 @@
 #include "tex/tex_command.h"
 #include "tex/tex_escape.h"
 #include "tex/tex_limits.h"
-#include "tex/tex_message.h"
+#include "sentence/document_warning.h"
 
 namespace ribaso {
 

@@ -14,8 +14,8 @@ std::string cut_piece(const char *from, const char *to, const char *what);
 std::string without_line_end(const char *text);
 // value with the given number of decimals, as "%.*f" writes it.
 std::string fixed(double value, int decimals);
-// A piece of a collected document line, with the "#", "&" and "$" that no
-// command read as syntax escaped; the rest was escaped as the line was collected.
+// A piece of a document line in its tex_form, with the "#", "&" and "$"
+// that no command read as syntax escaped as well.
 std::string document_text(const std::string &piece);
 // Writes tex to out, a line longer than kTexLineMax broken where TeX sees no
 // break: with "%" between two non-ASCII characters, or at a space; nothing

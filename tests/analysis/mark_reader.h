@@ -77,7 +77,7 @@ class MarkReader {
         {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"},
         {"天", "地", "人"},
     };
-    static const char *const kCombined[] = {"\\IR", "\\JR", "\\KR", "\\TR"};
+    static const char *const kCombined[] = {"一レ", "上レ", "甲レ", "天レ"};
     Mark m;
     if (text == "レ") {
       m.re = true;

@@ -49,7 +49,7 @@ TEST_F(ReturnMarksTest, MarksAndCompoundsFromOrders) {
       {"不読書", {3, 2, 1}, {"レ", "レ", ""}, {0, 0, 0}},
       {"登泰山", {3, 1, 2}, {"二", "", "一"}, {0, 0, 0}},
       {"不登泰山", {4, 3, 1, 2}, {"レ", "二", "", "一"}, {0, 0, 0, 0}},
-      {"使人読書", {4, 1, 3, 2}, {"二", "", "\\IR", ""}, {0, 0, 0, 0}},
+      {"使人読書", {4, 1, 3, 2}, {"二", "", "一レ", ""}, {0, 0, 0, 0}},
       {"欲観察之", {4, 2, 3, 1}, {"三", "二", "", "一"}, {0, 1, 0, 0}},
       {"欲窮千里目", {5, 4, 1, 2, 3}, {"レ", "二", "", "", "一"}, {0, 0, 0, 0, 0}},
       {"rising orders", {1, 2, 3, 4}, {"", "", "", ""}, {0, 0, 0, 0}},
@@ -88,7 +88,7 @@ TEST_F(ReturnMarksTest, OrdersNobodyValidatedStayInsideTheTables) {
   std::vector<int> orders(n, 0);
   std::vector<std::size_t> digit(n, 0);
   const std::vector<std::string> known = {"",   "レ", "一", "二", "三", "四", "五",   "六",   "上",
-                                          "中", "下", "甲", "乙", "丙", "丁", "\\IR", "\\JR", "\\KR"};
+                                          "中", "下", "甲", "乙", "丙", "丁", "一レ", "上レ", "甲レ"};
   testing::internal::CaptureStdout();
   for (;;) {
     for (std::size_t i = 0; i < n; ++i) orders[i] = values[digit[i]];

@@ -108,6 +108,36 @@ TEST(VariantForms, OldFormsInEitherTextGiveTheMarksOfOneForm) {
                   kOldForms);
 }
 
+// Old forms that only the Kangxi dictionary's tradition prints, each in a
+// sentence of its own: the plain text in the old form, the reading in the
+// new, must give the marks of the plain text in the new form.
+TEST(VariantForms, KangxiFormsInThePlainTextGiveTheMarksOfTheNewForm) {
+  struct Case {
+    const char *old_form, *new_form, *plain, *reading;
+  };
+  const Case cases[] = {
+      {"淸", "清", "水清無大魚。", "水清ければ大魚無し。"},
+      {"鬪", "闘", "二虎相闘。", "二虎相ひ闘ふ。"},
+      {"旣", "既", "既見君子。", "既に君子を見る。"},
+      {"擧", "挙", "挙賢才。", "賢才を挙ぐ。"},
+      {"靑", "青", "青出於藍。", "青は藍より出づ。"},
+      {"產", "産", "其地産金。", "其の地金を産す。"},
+      {"姬", "姫", "姫入宮。", "姫宮に入る。"},
+      {"竝", "並", "並駆而進。", "並び駆けて進む。"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.old_form);
+    const CharMap to_old{{c.new_form, c.old_form}};
+    const CharMap to_new{{c.old_form, c.new_form}};
+    const Texts standard{std::string("<") + c.plain + ">\n", c.reading};
+    const Outcome one_form = run_on(standard);
+    ASSERT_EQ(one_form.status, 0) << one_form.output;
+    expect_marks_of(one_form,
+                    {{"plain text in the old form", {mapped(standard.plain, to_old), standard.reading}}},
+                    to_new);
+  }
+}
+
 // The committed variant table as two maps: every variant to its group's
 // standard form, and each standard form to its first variant as editions
 // print it. Left out are the standard forms that are also words of their own

@@ -10,11 +10,12 @@
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
 #include "order/kunjun_check.h"
-#include "sentence/sentence_report.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sentence_report.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
+#include "tex/tex_sheet_writer.h"
 #include "text/text_state.h"
 #include "text/utf_char.h"
 
@@ -122,21 +123,22 @@ void typeset_plain_text(FILE *haku) {
   init_kakko_u();
   env_nest_init();
   int sentences = 0;
+  TexSheetWriter sheet(tex);
   while (get_file_end_flag() == 0) {
-    char *s = read_buf_kan(haku, tex);
+    char *s = read_buf_kan(haku, sheet);
     if (s != nullptr) {
       write_read_num(++sentences);
       set_kanji(s);
       kunjun_setup();
       const bool close_after_printing = get_kan_haku_flag() == 0 && get_file_end_flag() == 1;
       out_put_kan_index(s, "", sentences);
-      print_ribaso(tex);
-      if (close_after_printing) closing_kan(tex);
+      sheet.sentence(current_sentence());
+      if (close_after_printing) sheet.passage_close();
     } else if (get_unclosed_passage_end() == 1) {
       write_unclosed_passage_end(0);
-      closing_kan(tex);
+      sheet.passage_close();
     }
-    if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) closing_kan(tex);
+    if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) sheet.passage_close();
   }
   tex_ending(tex);
   if (tex != nullptr) std::fclose(tex);

@@ -14,6 +14,7 @@
 #include "sentence/sentence_model.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
+#include "tex/tex_sheet_writer.h"
 #include "text/utf_char.h"
 
 namespace {
@@ -39,12 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     ribaso::env_nest_init();
     // The reader first stops at the "<" that opens the passage.
     char *sentence = nullptr;
-    while (sentence == nullptr && ribaso::get_file_end_flag() == 0) sentence = ribaso::read_buf_kan(haku, tex);
+    ribaso::TexSheetWriter sheet(tex);
+    while (sentence == nullptr && ribaso::get_file_end_flag() == 0)
+      sentence = ribaso::read_buf_kan(haku, sheet);
     if (sentence != nullptr) {
       ribaso::write_read_num(1);
       ribaso::set_kanji(sentence);
-      if (ribaso::process_kan(ribaso::read_buf_kun(kun)) >= 0) ribaso::print_ribaso(tex);
-      ribaso::closing_kan(tex);
+      if (ribaso::process_kan(ribaso::read_buf_kun(kun)) >= 0) sheet.sentence(ribaso::current_sentence());
+      sheet.passage_close();
     }
     ribaso::tex_ending(tex);
   }

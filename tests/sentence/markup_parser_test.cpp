@@ -14,9 +14,9 @@
 
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
+#include "sentence/passage_mode.h"
 #include "sentence/sentence_model.h"
 #include "support/test_support.h"
-#include "tex/tex_command.h"
 
 namespace ribaso::test {
 namespace {
@@ -30,7 +30,6 @@ class MarkupParser : public ::testing::Test {
     reset_sentence_state();
     reset_run_state();
     reset_lexicon();
-    reset_tex_state();
   }
 
   // Parses `text` and returns what it printed on standard output.
@@ -110,7 +109,7 @@ TEST_F(MarkupParser, NothingToParse) {
 TEST_F(MarkupParser, PunctuationAndSkippedCharacters) {
   parse("「學、而。」『之』ハ〻・時");
   EXPECT_EQ(kanji_of_all(),
-            (std::vector<std::string>{"「", "學", "、", "而", "。", "」", "『", "之", "』", "\\NG", "時"}));
+            (std::vector<std::string>{"「", "學", "、", "而", "。", "」", "『", "之", "』", "・", "時"}));
   for (int i : {0, 2, 4, 5, 6, 8, 9}) {
     SCOPED_TRACE(i);
     EXPECT_EQ(at(i).kunjun, -1);
@@ -118,7 +117,6 @@ TEST_F(MarkupParser, PunctuationAndSkippedCharacters) {
     EXPECT_EQ(at(i).property, -1);
   }
   EXPECT_EQ(at(1).kunjun, 0);
-  EXPECT_EQ(std::string(get_con_seq(1)).substr(0, 3), at(9).kanji);
 }
 
 TEST_F(MarkupParser, MarkupActsOnTheEntryCreatedLast) {
@@ -149,6 +147,43 @@ TEST_F(MarkupParser, MarkupActsOnTheEntryCreatedLast) {
     EXPECT_EQ(get_kaeri_index(c.index)->juku, c.juku);
     EXPECT_EQ(e.moji_mode, c.moji_mode < 0 ? read_haku_moji_mode(1) : c.moji_mode);
   }
+}
+
+// An iteration mark is an entry for the kanji it repeats: the analysis
+// reads that kanji, with its lexicon properties and its place among the
+// repeated kanji, and only the typesetter prints the mark.
+TEST_F(MarkupParser, AnIterationMarkStandsForTheKanjiBeforeIt) {
+  struct Case {
+    const char *text;
+    std::vector<std::string> kanji;
+    std::vector<std::string> marks;
+    std::vector<int> codes;
+  };
+  const Case cases[] = {
+      {"年々歳々", {"年", "年", "歳", "歳"}, {"", "々", "", "々"}, {5, 25, 7, 49}},
+      {"家〻有", {"家", "家", "有"}, {"", "〻", ""}, {5, 25, 0}},
+      {"人々之人", {"人", "人", "之", "人"}, {"", "々", "", ""}, {5, 25, 0, 125}},
+      {"人之人々", {"人", "之", "人", "人"}, {"", "", "", "々"}, {5, 0, 25, 125}},
+      {"學-々", {"學", "學"}, {"", "々"}, {5, 25}},  // markup between: still the kanji before
+      {"𠮟々", {"𠮟", "𠮟"}, {"", "々"}, {5, 25}},    // a four-byte kanji
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parse(c.text), "");
+    EXPECT_EQ(kanji_of_all(), c.kanji);
+    std::vector<std::string> marks;
+    for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) marks.emplace_back(e->iteration_mark);
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(codes(), c.codes);
+    EXPECT_EQ(at(1).kunjun, 0);
+  }
+}
+
+TEST_F(MarkupParser, AnIterationMarkWithoutAKanjiBeforeItIsDropped) {
+  const std::string printed = parse("々學、〻");
+  EXPECT_EQ(kanji_of_all(), (std::vector<std::string>{"學", "、"}));
+  EXPECT_TRUE(contains(printed, "「々」の前に漢字がないので、この字を除きます。")) << printed;
+  EXPECT_TRUE(contains(printed, "「〻」の前に漢字がないので、この字を除きます。")) << printed;
 }
 
 TEST_F(MarkupParser, NewEntriesTakeThePassageMode) {
@@ -185,27 +220,33 @@ TEST_F(MarkupParser, Groups) {
 }
 
 TEST_F(MarkupParser, LabelsWithAndWithoutForm) {
-  label_record default_form{};
-  set_label_form(&default_form);
+  write_default_label_form(LabelForm::katakana);
+  constexpr LabelForm kDefault = LabelForm::katakana;
   struct Case {
     const char *text;
     int index;
-    const char *form;  // nullptr: the default form
+    LabelForm form;
     const char *label;
   };
   const Case cases[] = {
-      {"(ks甲)學", 0, "ks", "甲"},      {"(ア)學", 0, nullptr, "ア"}, {"學(ns1)而", 1, "ns", "1"},
-      {"(1)學", 0, nullptr, "1"},       {"(ab)學", 0, "ab", ""},      {"(a)學", 0, nullptr, "a"},
-      {"(Ax甲)學", 0, nullptr, "Ax甲"},  // 'x' is beyond 'w': no form
-      {"(ア)(イ)學", 0, nullptr, "イ"},  // the later label wins
-      {"(ア)、學", 0, nullptr, "ア"},    // a mark takes the label too
+      {"(ks甲)學", 0, LabelForm::bracketed_number, "甲"},
+      {"(ア)學", 0, kDefault, "ア"},
+      {"學(ns1)而", 1, LabelForm::number, "1"},
+      {"(hk1)學", 0, LabelForm::circled_katakana, "1"},
+      {"(1)學", 0, kDefault, "1"},
+      {"(ab)學", 0, LabelForm::number, ""},    // two letters that name no form: numbered
+      {"(sm1)學", 0, LabelForm::number, "1"},  // only whole code pairs count
+      {"(a)學", 0, kDefault, "a"},
+      {"(Ax甲)學", 0, kDefault, "Ax甲"},  // 'x' is beyond 'w': no form
+      {"(ア)(イ)學", 0, kDefault, "イ"},  // the later label wins
+      {"(ア)、學", 0, kDefault, "ア"},    // a mark takes the label too
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(parse(c.text), "");
     const label_record *l = at(c.index).label;
     ASSERT_NE(l, nullptr);
-    EXPECT_STREQ(l->form, c.form != nullptr ? c.form : default_form.form);
+    EXPECT_EQ(l->form, c.form);
     EXPECT_STREQ(l->text, c.label);
     for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
       if (i != c.index) {
@@ -249,7 +290,7 @@ TEST_F(MarkupParser, LongLabelTextIsCutAtAWholeCharacter) {
 
   // Eight kana are 24 bytes: seven of them fit.
   out = parse("(ksアイウエオカキク)學");
-  EXPECT_STREQ(at(0).label->form, "ks");
+  EXPECT_EQ(at(0).label->form, LabelForm::bracketed_number);
   EXPECT_STREQ(at(0).label->text, "アイウエオカキ");
   EXPECT_NE(out.find(std::to_string(kLabelTextMax)), std::string::npos) << out;
 }

@@ -19,13 +19,9 @@ class PlainTextReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_sentence_state();
-    reset_tex_state();
     write_haku_file_name("haku.txt");
   }
-  void TearDown() override {
-    reset_sentence_state();
-    reset_tex_state();
-  }
+  void TearDown() override { reset_sentence_state(); }
 };
 
 struct CutCase {
@@ -51,7 +47,7 @@ TEST_F(PlainTextReaderTest, PassagesAreCutIntoSentences) {
       {"dash becomes a hyphen", "<學ー而―之>", "<|學-而-之"},
       {"mode block hands back its >", "<<k>學而。>", "<|>學而。|>|$"},
       {"half-width punctuation", "<｢學｡｣而､之｡>", "<|「學。」|而、之。|>|$"},
-      {"々 and the ideographic space vanish", "<學々　而。>", "<|學而。|>|$"},
+      {"々 stays, the ideographic space vanishes", "<學々　而。>", "<|學々而。|>|$"},
       {"middle dot and repeat mark stay", "<學・而〻。>", "<|學・而〻。|>|$"},
       {"full-width brackets and letters", "＜學（ア）而ｘ。＞", "<|學(ア)而x。|>|$"},
       {"full-width label opening a passage", "<（ア）學而。>", "<|(ア)學而。|>|$"},
@@ -66,7 +62,6 @@ TEST_F(PlainTextReaderTest, PassagesAreCutIntoSentences) {
   for (const CutCase &c : cases) {
     SCOPED_TRACE(c.name);
     reset_sentence_state();
-    reset_tex_state();
     EXPECT_EQ(read_plain_text(c.text).calls, c.calls);
   }
 }
@@ -76,42 +71,33 @@ TEST_F(PlainTextReaderTest, WindowsFilesReadLikeUnixFiles) {
   const std::string windows_text = "\xEF\xBB\xBF前書き\r\n<學而。\r\n不亦。\r\n>\r\n後書き\r\n";
   const auto unix_run = read_plain_text(unix_text);
   reset_sentence_state();
-  reset_tex_state();
   const auto windows_run = read_plain_text(windows_text);
   EXPECT_EQ(unix_run.calls, "<|學而。\n|不亦。\n|>|$");
   EXPECT_EQ(windows_run.calls, unix_run.calls);
-  EXPECT_EQ(windows_run.tex, unix_run.tex);
+  EXPECT_EQ(windows_run.sheet, unix_run.sheet);
 }
 
 TEST_F(PlainTextReaderTest, PassageFlagsAndCountAsTheDriverSeesThem) {
   FILE *haku = test::stream_from("<學。>");
-  FILE *tex = std::tmpfile();
-  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  test::SheetTrace sheet;
+  EXPECT_EQ(read_buf_kan(haku, sheet), nullptr);
   EXPECT_EQ(get_kan_haku_flag(), 1);
   EXPECT_EQ(read_read_num(), 1);
-  EXPECT_STREQ(read_buf_kan(haku, tex), "學。");
+  EXPECT_STREQ(read_buf_kan(haku, sheet), "學。");
   EXPECT_EQ(get_kan_haku_flag(), 1);
-  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  EXPECT_EQ(read_buf_kan(haku, sheet), nullptr);
   EXPECT_EQ(get_kan_haku_flag(), 0);
   EXPECT_EQ(get_file_end_flag(), 0);
-  EXPECT_EQ(read_buf_kan(haku, tex), nullptr);
+  EXPECT_EQ(read_buf_kan(haku, sheet), nullptr);
   EXPECT_EQ(get_file_end_flag(), 1);
   EXPECT_EQ(get_unclosed_passage_end(), 0);
   std::fclose(haku);
-  std::fclose(tex);
 }
 
-TEST_F(PlainTextReaderTest, DocumentLinesAreWrittenAndThePassageOpensInTheOutput) {
+TEST_F(PlainTextReaderTest, DocumentLinesAreReportedAndThePassageOpensInOrder) {
   const auto run = read_plain_text("第一行\n<學。>\n第二行\n");
-  const auto first = run.tex.find("第一行\n");
-  const auto opening = run.tex.find("\\begin{spacing}");
-  const auto second = run.tex.find("第二行\n");
-  ASSERT_NE(first, std::string::npos) << run.tex;
-  ASSERT_NE(opening, std::string::npos) << run.tex;
-  ASSERT_NE(second, std::string::npos) << run.tex;
-  EXPECT_LT(first, opening);
-  EXPECT_LT(opening, second);
-  EXPECT_FALSE(contains(run.tex, "學")) << "the sentence is the driver's to typeset";
+  // The sentence is the driver's to report, after its analysis.
+  EXPECT_EQ(run.sheet, "第一行\n<passage>\n第二行\n");
 }
 
 TEST_F(PlainTextReaderTest, NoDocumentTextIsLost) {
@@ -128,14 +114,12 @@ TEST_F(PlainTextReaderTest, NoDocumentTextIsLost) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     reset_sentence_state();
-    reset_tex_state();
     const auto run = read_plain_text(c.text);
-    EXPECT_TRUE(contains(run.tex, c.line)) << run.tex;
+    EXPECT_TRUE(contains(run.sheet, c.line)) << run.sheet;
   }
   reset_sentence_state();
-  reset_tex_state();
   const auto run = read_plain_text("前置き<學。>");
-  EXPECT_LT(run.tex.find("前置き\n"), run.tex.find("\\begin{spacing}")) << run.tex;
+  EXPECT_EQ(run.sheet, "前置き\n<passage>") << run.sheet;
 }
 
 TEST_F(PlainTextReaderTest, APlainTextWithoutPassagesIsReported) {
@@ -165,7 +149,6 @@ TEST_F(PlainTextReaderTest, APassageLeftOpenIsClosedWithAMessage) {
   for (const OpenEndCase &c : cases) {
     SCOPED_TRACE(c.name);
     reset_sentence_state();
-    reset_tex_state();
     write_haku_file_name("haku.txt");
     const auto run = read_plain_text(c.text);
     EXPECT_EQ(run.calls, c.calls);
@@ -206,7 +189,6 @@ TEST_F(PlainTextReaderTest, BrokenBytesEndTheInputWithTheLine) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     reset_sentence_state();
-    reset_tex_state();
     write_haku_file_name("haku.txt");
     const auto run = read_plain_text(c.text);
     EXPECT_EQ(run.calls, c.calls);
@@ -245,7 +227,6 @@ TEST_F(PlainTextReaderTest, ASentencePastTheModelIsCutBeforeAKanji) {
   for (const Overlong &c : cases) {
     SCOPED_TRACE(c.name);
     reset_sentence_state();
-    reset_tex_state();
     write_haku_file_name("haku.txt");
     const auto run = read_plain_text(c.text);
     EXPECT_EQ(run.calls, c.calls);
@@ -271,7 +252,6 @@ TEST_F(PlainTextReaderTest, ThePairingsLimitCutsAPassageWithoutStops) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     reset_sentence_state();
-    reset_tex_state();
     write_haku_file_name("haku.txt");
     limit_next_haku_sentence(c.limit);
     EXPECT_EQ(read_plain_text(c.text).calls, c.calls);
@@ -280,19 +260,19 @@ TEST_F(PlainTextReaderTest, ThePairingsLimitCutsAPassageWithoutStops) {
 
 TEST_F(PlainTextReaderTest, ACharacterThePassageCannotTypesetIsReported) {
   const auto run = read_plain_text("😀\n<學😀而　々。>");
-  EXPECT_EQ(run.calls, "<|學而。|>|$");
-  EXPECT_TRUE(contains(run.tex, "😀\n"));
+  EXPECT_EQ(run.calls, "<|學而々。|>|$");
+  EXPECT_TRUE(contains(run.sheet, "😀\n"));
   EXPECT_TRUE(
       contains(run.printed,
                "白文ファイルhaku.txtの2行目: 「😀」は訓点を付ける文の中では組めない文字なので、除きます。\n"));
-  EXPECT_TRUE(contains(run.printed, "「々」は"));
+  EXPECT_FALSE(contains(run.printed, "「々」"));
   EXPECT_FALSE(contains(run.printed, "「　」"));
 }
 
 TEST_F(PlainTextReaderTest, ABrokenByteIsReportedAndKeepsTheCharacterAfterIt) {
   const auto run = read_plain_text("題\xC3名\n<子曰\xC3學而。>");
   EXPECT_EQ(run.calls, "<|子曰學而。|>|$");
-  EXPECT_TRUE(contains(run.tex, "題〓名\n")) << run.tex;
+  EXPECT_TRUE(contains(run.sheet, "題〓名\n")) << run.sheet;
   EXPECT_TRUE(
       contains(run.printed,
                "白文ファイルhaku.txtの1行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n"));
@@ -301,7 +281,6 @@ TEST_F(PlainTextReaderTest, ABrokenByteIsReportedAndKeepsTheCharacterAfterIt) {
 
 TEST_F(PlainTextReaderTest, ANewFileStartsAfresh) {
   read_plain_text("<學。\xFF");
-  reset_tex_state();
   write_file_end_flag(0);
   write_kan_haku_flag(0);
   write_haku_file_name("next.txt");

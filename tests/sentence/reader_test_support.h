@@ -1,6 +1,6 @@
 // Helpers of the reader tests: a whole plain text or reading text run through
 // its reader the way the driver does, with what the reader returned, what it
-// wrote to the .tex file and what it printed.
+// reported to the sheet sink and what it printed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,15 +9,27 @@
 #include <string>
 
 #include "sentence/sentence_model.h"
+#include "sentence/sheet_sink.h"
 #include "sentence/text_readers.h"
 #include "support/test_support.h"
-#include "tex/tex_command.h"
 
 namespace ribaso::test {
 
+// The reports of the reader as text: each document line as read, and
+// "<passage>" where a passage opens.
+class SheetTrace final : public SheetSink {
+ public:
+  std::string text;
+
+  void document_command(const DocumentCommand &command) override { text += command.line; }
+  void passage_open(const PassageMode &) override { text += "<passage>"; }
+  void sentence(const SheetSentence &) override { text += "<sentence>"; }
+  void passage_close() override { text += "<close>"; }
+};
+
 struct PlainRun {
   std::string calls;    // one entry per call, joined by "|"; see read_plain_text
-  std::string tex;      // what the reader had written to the .tex file
+  std::string sheet;    // what the reader reported (SheetTrace)
   std::string printed;  // standard output
 };
 
@@ -29,22 +41,22 @@ inline PlainRun read_plain_text(const std::string &text) {
   PlainRun run;
   FILE *haku = stream_from(text);
   testing::internal::CaptureStdout();
-  run.tex = capture_stream([&](FILE *tex) {
-    for (int call = 0; call < 10000 && get_file_end_flag() == 0; ++call) {
-      const int passages_before = read_read_num();
-      const char *s = read_buf_kan(haku, tex);
-      if (!run.calls.empty()) run.calls += "|";
-      if (s != nullptr) {
-        run.calls += s;
-      } else if (get_file_end_flag() == 1) {
-        run.calls += "$";
-      } else if (get_kan_haku_flag() == 0) {
-        run.calls += ">";
-      } else {
-        run.calls += read_read_num() > passages_before ? "<" : "0";
-      }
+  SheetTrace sheet;
+  for (int call = 0; call < 10000 && get_file_end_flag() == 0; ++call) {
+    const int passages_before = read_read_num();
+    const char *s = read_buf_kan(haku, sheet);
+    if (!run.calls.empty()) run.calls += "|";
+    if (s != nullptr) {
+      run.calls += s;
+    } else if (get_file_end_flag() == 1) {
+      run.calls += "$";
+    } else if (get_kan_haku_flag() == 0) {
+      run.calls += ">";
+    } else {
+      run.calls += read_read_num() > passages_before ? "<" : "0";
     }
-  });
+  }
+  run.sheet = sheet.text;
   run.printed = testing::internal::GetCapturedStdout();
   std::fclose(haku);
   return run;
@@ -70,6 +82,5 @@ inline ReadingRun read_reading_text(const std::string &text) {
   std::fclose(kun);
   return run;
 }
-
 
 }  // namespace ribaso::test

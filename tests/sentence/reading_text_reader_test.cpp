@@ -37,6 +37,17 @@ TEST_F(ReadingTextReaderTest, ReadingsAreNormalisedAndCut) {
       {"katakana reading in parentheses", "学(マナ)びて。", "学(まな)ビテ"},
       {"reading in square brackets", "学[まな]びて。", "学[まな]ビテ"},
       {"full-width parentheses", "学（マナ）びて。", "学(まな)ビテ"},
+      {"ruby on the kanji before 《", "学《まな》びて時《とき》に。", "学(まな)ビテ時(とき)ニ"},
+      {"ruby in katakana", "学《マナ》びて。", "学(まな)ビテ"},
+      {"a long mark in a ruby", "｜白馬《ハーバ》に。", "白(はー)馬(ば)ニ"},
+      {"ruby over a run is shared out", "｜学問《がくもん》す。", "学(がく)問(もん)ス"},
+      {"｜ starts the run", "朋｜遠方《ゑんぱう》より。", "朋遠(ゑん)方(ぱう)ヨリ"},
+      {"without ｜ the run is every kanji before", "朋遠方《ゑんぱう》。", "朋(ゑん)遠(ぱ)方(う)"},
+      {"a small kana stays with the one before", "｜東京《とうきょう》。", "東(とうきょ)京(う)"},
+      {"half-width bar", "|学問《がくもん》。", "学(がく)問(もん)"},
+      {"ruby over kana is dropped", "｜まな《まな》ぶ。", "マナブ"},
+      {"a ruby without 》 ends at the next other character", "学《まな。乙。", "学(まな)|乙"},
+      {"｜ without a ruby vanishes", "｜学びて。", "学ビテ"},
       {"quotation with 。 and 、 inside", "子曰はく、「学びて時に之を習ふ、亦説ばしからずや。」と。",
        "子曰ハク学ビテ時ニ之ヲ習フ亦説バシカラズヤト"},
       {"kana after 。 in open quotes begins the next", "「甲なり。乙なり。」と。", "甲ナリ|乙ナリト"},
@@ -110,6 +121,14 @@ TEST_F(ReadingTextReaderTest, AnOverlongSentenceIsReportedAndItsRestSkipped) {
                        "訓読文ファイルkun.txtの第2文(2行目)が2047バイトを超えるので、"
                        "超えた部分を読み飛ばします。\n"))
       << run.printed;
+}
+
+TEST_F(ReadingTextReaderTest, ARubyWithoutRoomLeavesItsKanjiBare) {
+  std::string kanji;
+  for (int i = 0; i < 681; ++i) kanji += "学";
+  const auto run = read_reading_text(kanji + "｜学《まなぶ》。乙《おつ》。");
+  EXPECT_EQ(run.sentences, kanji + "学|乙(おつ)");
+  EXPECT_TRUE(contains(run.printed, "が2047バイトを超えるので")) << run.printed;
 }
 
 TEST_F(ReadingTextReaderTest, BrokenBytesEndTheInputWithTheLine) {

@@ -73,11 +73,12 @@ TEST_P(KanComTest, SetsThePassageSettings) {
   dir.write("kancom.ini", c.ini);
   const std::string printed = stdout_of([&] { read_kan_com((dir.path().string() + "/").c_str()); });
   const tex_state_record &st = tex_state();
-  EXPECT_EQ(st.haku_mojimode.mode, c.expected.mode);
-  EXPECT_EQ(st.haku_mojimode.size, c.expected.size);
-  EXPECT_DOUBLE_EQ(st.haku_mojimode.width, c.expected.width);
+  const PassageMode mode = read_passage_mode();
+  EXPECT_EQ(static_cast<int>(mode.annotation), c.expected.mode);
+  EXPECT_EQ(mode.size, c.expected.size);
+  EXPECT_DOUBLE_EQ(mode.width, c.expected.width);
   EXPECT_STREQ(st.line_adjust_com, c.expected.line_adjust);
-  EXPECT_EQ(st.label_kind_index, c.expected.label);
+  EXPECT_EQ(static_cast<int>(read_default_label_form()), c.expected.label);
   if (c.stdout_has) {
     EXPECT_NE(printed.find(c.stdout_has), std::string::npos) << printed;
   } else {
@@ -158,8 +159,8 @@ TEST_F(ControlTableFileTest, MissingFilesAreReportedAndGiveTheDefaults) {
   EXPECT_EQ(printed,
             "漢文用のコントロールシークエンスの表が読み込めません\n既定の設定で組みます。\n"
             "問題用のコントロールシークエンスの表が読み込めません\n既定の設定で組みます。\n");
-  EXPECT_EQ(tex_state().haku_mojimode.size, 2);
-  EXPECT_DOUBLE_EQ(tex_state().haku_mojimode.width, 1.5);
+  EXPECT_EQ(read_passage_mode().size, 2);
+  EXPECT_DOUBLE_EQ(read_passage_mode().width, 1.5);
   EXPECT_EQ(tex_state().my_title[0], 3);
 }
 
@@ -169,7 +170,7 @@ TEST_F(ControlTableFileTest, FolderIsNamedAndGivesTheDefaults) {
   const std::string path = dir.path().string() + "/";
   const std::string printed = stdout_of([&] { read_kan_com(path.c_str()); });
   EXPECT_NE(printed.find(path + "kancom.iniはフォルダです。"), std::string::npos) << printed;
-  EXPECT_DOUBLE_EQ(tex_state().haku_mojimode.width, 1.5);
+  EXPECT_DOUBLE_EQ(read_passage_mode().width, 1.5);
 }
 
 TEST_F(ControlTableFileTest, ResultIsTheKeyOfTheLastEntry) {
@@ -186,11 +187,11 @@ TEST_F(ControlTableFileTest, ShippedFilesGiveTheDefaults) {
   });
   EXPECT_EQ(printed, "");
   const tex_state_record &st = tex_state();
-  EXPECT_EQ(st.haku_mojimode.mode, 0);
-  EXPECT_EQ(st.haku_mojimode.size, 2);
-  EXPECT_DOUBLE_EQ(st.haku_mojimode.width, 1.5);
+  EXPECT_EQ(read_passage_mode().annotation, Annotation::all);
+  EXPECT_EQ(read_passage_mode().size, 2);
+  EXPECT_DOUBLE_EQ(read_passage_mode().width, 1.5);
   EXPECT_STREQ(st.line_adjust_com, "");
-  EXPECT_EQ(st.label_kind_index, 0);
+  EXPECT_EQ(read_default_label_form(), LabelForm::number);
   EXPECT_EQ(st.my_title[0], 3);
   EXPECT_EQ(st.my_title[1], 2);
   EXPECT_EQ(st.my_daimon[0], 2);

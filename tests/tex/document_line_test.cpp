@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sentence/text_readers.h"
+#include "tex/tex_sheet_writer.h"
 #include "tex_test_support.h"
 
 namespace ribaso::test {
@@ -266,7 +267,8 @@ TEST_F(DocumentLimitTest, MessagesNameThePlainTextLine) {
   std::string printed;
   const std::string tex = capture_stream([&](FILE *out) {
     printed = stdout_of([&] {
-      while (!get_file_end_flag()) read_buf_kan(haku, out);
+      TexSheetWriter sheet(out);
+      while (!get_file_end_flag()) read_buf_kan(haku, sheet);
     });
   });
   std::fclose(haku);

@@ -2,6 +2,7 @@
 // label, the argument groups of every mode, label macros, compound links and
 // the spacing typed after a character; and the frame around a passage.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct Char {
   const char *kaeri = "";
   char group = 'x';
   int group_end = 0;
-  const char *label_form = nullptr;  // nullptr: no label
+  std::optional<LabelForm> label_form;  // none: no label
   const char *label_text = "";
   int mode = 0;
   int space_code = 1;
@@ -44,7 +45,7 @@ void put_char(const Char &c) {
   kan->reading_aligned = c.reading_aligned;
   if (c.label_form) {
     kan->label = new_label_record();
-    std::strcpy(kan->label->form, c.label_form);
+    kan->label->form = *c.label_form;
     std::strcpy(kan->label->text, c.label_text);
   }
   kaeri->juku = c.juku;
@@ -55,7 +56,7 @@ std::string typeset(const std::vector<Char> &chars) {
   index_free();
   index_init();
   for (const Char &c : chars) put_char(c);
-  return capture_stream([](FILE *out) { EXPECT_EQ(print_ribaso(out), 0); });
+  return capture_stream([](FILE *out) { EXPECT_EQ(print_ribaso(out, current_sentence()), 0); });
 }
 
 using SentenceTypesetTest = TexTest;
@@ -67,7 +68,7 @@ TEST_F(SentenceTypesetTest, WorkedExample) {
   c.kanji = "読";
   c.group = 'b';
   c.group_end = 1;
-  c.label_form = "ns";
+  c.label_form = LabelForm::number;
   c.label_text = "1";
   c.okuri = "ム";
   c.kaeri = "レ";
@@ -81,8 +82,9 @@ TEST_F(SentenceTypesetTest, ModeLettersChooseTheGroups) {
     bool reading_aligned;
     const char *groups;
   } cases[] = {
-      {0, false, "{ガク}{ブ}{まな}{サ}{二}"}, {1, false, "{ガク}{ブ}{}{サ}{二}"}, {1, true, "{}{ブ}{}{サ}{二}"},
-      {2, false, "{}{}{}{}{二}"},           {3, false, "{}{ブ}{}{サ}{}"},      {4, false, "{}{}{}{}{}"},
+      {0, false, "{ガク}{ブ}{まな}{サ}{二}"}, {1, false, "{ガク}{ブ}{}{サ}{二}"},
+      {1, true, "{}{ブ}{}{サ}{二}"},          {2, false, "{}{}{}{}{二}"},
+      {3, false, "{}{ブ}{}{サ}{}"},           {4, false, "{}{}{}{}{}"},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.mode);
@@ -104,16 +106,16 @@ TEST_F(SentenceTypesetTest, GroupAndLabelChooseTheMacro) {
     bool label;
     const char *macro;
   } cases[] = {
-      {'x', false, "\\KAN"},   {'x', true, "\\CKAN"},    {'b', false, "\\BKAN"},  {'b', true, "\\BBKAN"},
-      {'d', false, "\\NBKAN"}, {'d', true, "\\BNBKAN"},  {'w', false, "\\NKAN"},  {'w', true, "\\BNKAN"},
-      {'q', false, "\\QKAN"},  {'q', true, "\\BQKAN"},   {'z', false, "\\KAN"},   {'\0', true, "\\CKAN"},
+      {'x', false, "\\KAN"},   {'x', true, "\\CKAN"},   {'b', false, "\\BKAN"}, {'b', true, "\\BBKAN"},
+      {'d', false, "\\NBKAN"}, {'d', true, "\\BNBKAN"}, {'w', false, "\\NKAN"}, {'w', true, "\\BNKAN"},
+      {'q', false, "\\QKAN"},  {'q', true, "\\BQKAN"},  {'z', false, "\\KAN"},  {'\0', true, "\\CKAN"},
   };
   for (const Case &k : cases) {
     SCOPED_TRACE(k.macro);
     Char c;
     c.group = k.group;
     if (k.label) {
-      c.label_form = "ns";
+      c.label_form = LabelForm::number;
       c.label_text = "1";
     }
     EXPECT_EQ(typeset({c}), std::string(k.macro) + "{學}{}{}{}{}{}" + (k.label ? "{\\nsujitoi{1}}" : ""));
@@ -132,15 +134,20 @@ TEST_F(SentenceTypesetTest, LineAdjustmentOnlyOnTheLastCharacterOfAGroup) {
 
 TEST_F(SentenceTypesetTest, LabelFormChoosesTheLabelMacro) {
   struct Case {
-    const char *form;
+    LabelForm form;
     const char *macro;
   } cases[] = {
-      {"ns", "\\nsujitoi"},     {"ms", "\\marusujitoi"},   {"ne", "\\eimojitoi"}, {"nE", "\\Eimojitoi"},
-      {"ks", "\\kakkosujitoi"}, {"ke", "\\kakkoeijitoi"},  {"kk", "\\kaiutoi"},   {"hk", "\\marukaiutoi"},
-      {"zz", "\\nsujitoi"},     {"sm", "\\nsujitoi"},      {"sn", "\\nsujitoi"},  {"", "\\nsujitoi"},
+      {LabelForm::number, "\\nsujitoi"},
+      {LabelForm::circled_number, "\\marusujitoi"},
+      {LabelForm::small_letter, "\\eimojitoi"},
+      {LabelForm::capital_letter, "\\Eimojitoi"},
+      {LabelForm::bracketed_number, "\\kakkosujitoi"},
+      {LabelForm::bracketed_letter, "\\kakkoeijitoi"},
+      {LabelForm::katakana, "\\kaiutoi"},
+      {LabelForm::circled_katakana, "\\marukaiutoi"},
   };
   for (const Case &k : cases) {
-    SCOPED_TRACE(k.form);
+    SCOPED_TRACE(k.macro);
     Char c;
     c.label_form = k.form;
     c.label_text = "ア";
@@ -178,17 +185,17 @@ TEST_F(SentenceTypesetTest, SpacingAfterACharacter) {
 TEST_F(SentenceTypesetTest, CompoundLinkComesAfterTheLabelAndBeforeTheSpacing) {
   Char c;
   c.juku = 1;
-  c.label_form = "kk";
+  c.label_form = LabelForm::katakana;
   c.label_text = "イ";
   c.space_code = 2;
   Char dot;
-  dot.kanji = get_con_seq(1);
+  dot.kanji = "・";
   EXPECT_EQ(typeset({c, dot}), "\\CKAN{學}{}{}{}{}{}{\\kaiutoi{イ}}\\CL\\kern0.1zw\\KAN{\\NG}{}{}{}{}{}");
 }
 
 TEST_F(SentenceTypesetTest, LabelTextIsPrintedAsWritten) {
   Char c;
-  c.label_form = "ns";
+  c.label_form = LabelForm::number;
   c.label_text = "1%{}#$\\";
   EXPECT_EQ(typeset({c}), "\\CKAN{學}{}{}{}{}{}{\\nsujitoi{1\\%\\{\\}\\#\\$\\textbackslash{}}}");
 }
@@ -199,37 +206,42 @@ TEST_F(SentenceTypesetTest, CharactersPastTheLastSlotAreTypesetBare) {
   write_kan_tail("而(ア)・ 時-。");
   const std::string tex = typeset({c});
   write_kan_tail("");
-  EXPECT_EQ(tex, "\\KAN{學}{}{}{}{}{レ}\\KAN{而}{}{}{}{}{}\\KAN{\\NG}{}{}{}{}{}\\KAN{時}{}{}{}{}{}\\KAN{。}{}{}{}{}{}");
+  EXPECT_EQ(
+      tex,
+      "\\KAN{學}{}{}{}{}{レ}\\KAN{而}{}{}{}{}{}\\KAN{\\NG}{}{}{}{}{}\\KAN{時}{}{}{}{}{}\\KAN{。}{}{}{}{}{}");
 }
 
 TEST_F(SentenceTypesetTest, EmptyAndMissingSentence) {
   EXPECT_EQ(typeset({}), "");
-  EXPECT_EQ(print_ribaso(nullptr), 9);
-  EXPECT_EQ(print_kan_index(nullptr, -1), 1);
-  EXPECT_EQ(print_kan_index(nullptr, 100), 1);
+  EXPECT_EQ(print_ribaso(nullptr, current_sentence()), 9);
+  EXPECT_EQ(print_kan_index(nullptr, current_sentence(), 0), 1);
+  EXPECT_EQ(print_kan_index(nullptr, current_sentence(), 100), 1);
 }
 
-TEST_F(SentenceTypesetTest, DefaultLabelFormAndFixedSequences) {
-  label_record label{};
-  tex_state().label_kind_index = 6;
-  EXPECT_EQ(set_label_form(&label), &label);
-  EXPECT_STREQ(label.form, "kk");
-  tex_state().label_kind_index = 7;
-  EXPECT_STREQ(set_label_form(&label)->form, "hk");
-  EXPECT_EQ(set_label_form(nullptr), nullptr);
-  EXPECT_STREQ(get_con_seq(0), "\\CL");
-  EXPECT_STREQ(get_con_seq(1), "\\NG");
-  EXPECT_STREQ(get_con_seq(2), "");
+// The model holds marks as characters; a combined mark is one macro of the package.
+TEST_F(SentenceTypesetTest, CombinedMarksAreMacros) {
+  const char *const expected[] = {"\\IR", "\\JR", "\\KR", "\\TR"};
+  for (std::size_t i = 0; i < std::size(kCombinedMarks); ++i) {
+    SCOPED_TRACE(kCombinedMarks[i]);
+    Char c;
+    c.kaeri = kCombinedMarks[i];
+    EXPECT_EQ(typeset({c}), std::string("\\KAN{學}{}{}{}{}{") + expected[i] + "}");
+  }
+  Char plain;
+  plain.kaeri = "一";
+  EXPECT_EQ(typeset({plain}), "\\KAN{學}{}{}{}{}{一}");
 }
 
 TEST_F(SentenceTypesetTest, PassageOpeningAndClosing) {
-  EXPECT_EQ(capture_stream([](FILE *out) { opening_kan(out); }), "\n\\scriptsize\n\n\\begin{spacing}{0.0}\n");
-  init_write_haku_moji_mode(-1, 3, -1.0);
-  init_write_haku_moji_mode(-1, -1, 1.5);
-  EXPECT_EQ(capture_stream([](FILE *out) { opening_kan(out); }), "\n\\large\n\n\\begin{spacing}{1.5}\n");
+  EXPECT_EQ(capture_stream([](FILE *out) { opening_kan(out, PassageMode{}); }),
+            "\n\\scriptsize\n\n\\begin{spacing}{0.0}\n");
+  EXPECT_EQ(capture_stream([](FILE *out) {
+              opening_kan(out, PassageMode{Annotation::all, 3, 1.5});
+            }),
+            "\n\\large\n\n\\begin{spacing}{1.5}\n");
   tex_state().mondai_moji_size = 2;
   EXPECT_EQ(capture_stream([](FILE *out) { closing_kan(out); }), "\n\\end{spacing}\n\\normalsize\n");
-  opening_kan(nullptr);
+  opening_kan(nullptr, PassageMode{});
   closing_kan(nullptr);
 }
 

@@ -10,8 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "sentence/document_text.h"
+#include "sentence/passage_mode.h"
 #include "sentence/sentence_model.h"
 #include "support/test_support.h"
+#include "tex/document_line.h"
 #include "tex/tex_command.h"
 #include "tex/tex_state.h"
 #include "text/utf_char.h"
@@ -39,8 +42,8 @@ inline std::string stdout_of(const std::function<void()> &body) {
 }
 
 // Hands text to read_text character by character, starting a new line after
-// every line end, and interprets each completed line into out; returns the
-// result of the last interpret_tex.
+// every line end, and writes each completed line into out the way the reader
+// and the TeX writer do; returns the result of the last line written.
 inline int feed_document(FILE *out, const std::string &text) {
   int start = 1;
   int result = 0;
@@ -49,7 +52,8 @@ inline int feed_document(FILE *out, const std::string &text) {
     std::string ch = text.substr(i, n);
     i += n;
     start = read_text(ch.data(), start);
-    if (start == 1) result = interpret_tex(out, get_ori_line());
+    if (start == 1)
+      result = write_document_line(out, parse_document_line(get_ori_line(), read_haku_line_no()));
   }
   return result;
 }

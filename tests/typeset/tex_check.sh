@@ -12,6 +12,8 @@
 #          examples  ribaso run on examples/exam.txt and typeset
 #          contract  every macro, environment and key the writer's tables
 #                    name is defined once the package is loaded
+#          forms     old forms, 々 and ruby through ribaso: the page shows the
+#                    plain text as written and the ruby among the readings
 #          escaping  TeX written into the plain text is printed as written,
 #                    and never run, even with shell escape on
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
@@ -140,6 +142,20 @@ case $case_name in
       grep 'UNDEFINED' "$work/contract.log" >&2; fail "names the writer uses are not defined"
     fi
     echo "checked $(echo "$names" | wc -l) control sequences, $(echo "$envs" | wc -l) environments, $(echo "$keys" | wc -l) keys" ;;
+  forms)
+    [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
+    cp -r "$repo/data" "$work/data"
+    cp "$repo/tests/fixtures/typeset/forms.txt" "$repo/tests/fixtures/typeset/forms_kun.txt" "$work/"
+    ( cd "$work" && "$ribaso" forms forms_kun "$main_header" > ribaso.out 2>&1 ) ||
+      { cat "$work/ribaso.out" >&2; fail "ribaso failed on forms.txt"; }
+    typeset forms
+    plain=$(sed 's/[<>]//g' "$work/forms.txt" | tr -d '\n')
+    text=$(pdftotext -raw "$work/forms.pdf" - | tr -d ' \n\f')
+    [[ $text == *"$plain"* ]] || { echo "$text" >&2; fail "the page does not show $plain"; }
+    { printf '%s\n' '\PassOptionsToPackage{copyall}{ribaso}'; cat "$work/forms.tex"; } > "$work/formsall.tex"
+    typeset formsall
+    text=$(pdftotext -raw "$work/formsall.pdf" - | tr -d ' \n\f')
+    [[ $text == *'がく學'* && $text == *'もんヲ問'* ]] || { echo "$text" >&2; fail "the ruby is not among the readings"; } ;;
   escaping)
     [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
     cp -r "$repo/data" "$work/data"

@@ -1,13 +1,23 @@
-// The passage typesetting mode: its setter and getters, and the mode text
-// read after the "<" that opens a passage.
+// The passage mode: its setter and getters, and the mode text read after
+// the "<" that opens a passage.
+#include "sentence/passage_mode.h"
+
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include "tex_test_support.h"
+#include "sentence/sentence_model.h"
+#include "support/test_support.h"
+#include "text/utf_char.h"
 
 namespace ribaso::test {
 namespace {
 
-using PassageModeTest = TexTest;
+class PassageModeTest : public testing::Test {
+ protected:
+  void SetUp() override { reset_sentence_state(); }
+  void TearDown() override { reset_sentence_state(); }
+};
 
 TEST_F(PassageModeTest, InitWriteChangesExactlyOneField) {
   EXPECT_EQ(init_write_haku_moji_mode(2, 5, 1.5), 1);
@@ -46,7 +56,8 @@ const Case kCases[] = {
     {"full-width", "＜ｆＨｗ＝２＞", 1, ">", 0, 7, 2.0},
     {"w wins over W", "<W=1.2w=2.5>", 1, ">", 0, 2, 2.5},
     {"W without a number", "<W=>", 1, ">", 0, 2, 1.5},
-    {"width zero keeps the width", "<W=0>", 1, ">", 0, 2, 1.5, 0, 0, "節の行間0は0より大きく10以下の数にしてください。"},
+    {"width zero keeps the width", "<W=0>", 1, ">", 0, 2, 1.5, 0, 0,
+     "節の行間0は0より大きく10以下の数にしてください。"},
     {"width too large keeps the width", "<W=99>", 1, ">", 0, 2, 1.5, 0, 0, "節の行間99は"},
     {"first letter wins", "<pkhm>", 1, ">", 1, 6, 1.5},
     {"t, digits and = change nothing", "<t12=.>", 1, ">", 0, 2, 1.5},
@@ -59,7 +70,7 @@ const Case kCases[] = {
     {"over eleven characters", "<tttttttttttnL>", 1, ">", 0, 2, 1.5, 0, 0, "11文字を超えています"},
 };
 
-class ModeTextTest : public TexTest, public testing::WithParamInterface<Case> {};
+class ModeTextTest : public PassageModeTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(ModeTextTest, ReadsTheModeText) {
   const Case &c = GetParam();
@@ -68,7 +79,7 @@ TEST_P(ModeTextTest, ReadsTheModeText) {
   FILE *f = stream_from(c.after_open);
   char ch[kCharBufSize] = "";
   int result = 0;
-  const std::string printed = stdout_of([&] { result = write_haku_moji_mode(f, ch); });
+  const std::string out = printed([&] { result = write_haku_moji_mode(f, ch); });
   std::fclose(f);
   EXPECT_EQ(result, c.result);
   if (c.result > 0) {
@@ -80,9 +91,9 @@ TEST_P(ModeTextTest, ReadsTheModeText) {
   EXPECT_EQ(read_kakko_u(), c.kakko);
   EXPECT_EQ(get_file_end_flag(), c.file_end);
   if (c.stdout_has) {
-    EXPECT_NE(printed.find(c.stdout_has), std::string::npos) << printed;
+    EXPECT_NE(out.find(c.stdout_has), std::string::npos) << out;
   } else {
-    EXPECT_EQ(printed, "");
+    EXPECT_EQ(out, "");
   }
 }
 

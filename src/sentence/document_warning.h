@@ -1,6 +1,6 @@
-// Warnings of the TeX generator about a document line of the plain text that
-// exceeds a limit or is malformed: printed on standard output and written to
-// the log.
+// Warnings about a document line or a mode text of the plain text that
+// exceeds a limit or is malformed, from the reader or a writer: printed on
+// standard output and written to the log.
 #pragma once
 
 namespace ribaso {

@@ -1,23 +1,27 @@
-// The passage typesetting mode (which annotations are printed, the text size,
-// the line spacing), the short mode text that may change it at the head of a
-// passage, and the opening and closing written around every passage.
-#include <cstdio>
+// The passage mode (which annotations are printed, the text size, the line
+// spacing) and the short mode text that may change it at the head of a
+// passage: the letters "fpkon" name the annotation, "mlLhH" the size, and
+// "W=" or "w=" the line spacing.
+#include "sentence/passage_mode.h"
+
 #include <cstring>
 #include <string>
 
+#include "sentence/document_warning.h"
 #include "sentence/sentence_model.h"
-#include "tex/char_form.h"
-#include "tex/table_lookup.h"
-#include "tex/tex_command.h"
-#include "tex/tex_message.h"
-#include "tex/tex_state.h"
-#include "tex/tex_tables.h"
+#include "sentence/sentence_state.h"
+#include "text/char_form.h"
+#include "text/eq_number.h"
 #include "text/utf_char.h"
 
 namespace ribaso {
 
 namespace {
 
+constexpr char kAnnotationLetters[] = "fpkon";
+constexpr char kSizeLetters[] = "mlLhH";
+constexpr int kSizeLetterBase = 3;  // m is text size 3
+constexpr char kModeTextLetters[] = "fpkontmlLhHWw=0123456789.";
 constexpr double kMaxPassageSpacing = 10.0;
 
 bool in_alphabet(int c, const char *alphabet) { return c != 0 && std::strchr(alphabet, c) != nullptr; }
@@ -35,16 +39,18 @@ void read_width_key(const std::string &text, const char *key) {
                   kMaxPassageSpacing);
     return;
   }
-  tex_state().haku_mojimode.width = width;
+  sentence_globals().passage_mode.width = width;
 }
 
 void apply_mode_text(const std::string &text) {
-  haku_moji_mode_record &mode = tex_state().haku_mojimode;
-  const std::size_t m = text.find_first_of(kun_mode);
-  if (m != std::string::npos) mode.mode = static_cast<std::int32_t>(std::strchr(kun_mode, text[m]) - kun_mode);
-  const std::size_t s = text.find_first_of(moji_size);
+  PassageMode &mode = sentence_globals().passage_mode;
+  const std::size_t m = text.find_first_of(kAnnotationLetters);
+  if (m != std::string::npos) {
+    mode.annotation = static_cast<Annotation>(std::strchr(kAnnotationLetters, text[m]) - kAnnotationLetters);
+  }
+  const std::size_t s = text.find_first_of(kSizeLetters);
   if (s != std::string::npos) {
-    mode.size = static_cast<std::int32_t>(std::strchr(moji_size, text[s]) - moji_size) + kModeTextSizeBase;
+    mode.size = static_cast<int>(std::strchr(kSizeLetters, text[s]) - kSizeLetters) + kSizeLetterBase;
   }
   read_width_key(text, "W=");
   read_width_key(text, "w=");
@@ -53,12 +59,12 @@ void apply_mode_text(const std::string &text) {
 }  // namespace
 
 int init_write_haku_moji_mode(int mode, int size, double width) {
-  haku_moji_mode_record &rec = tex_state().haku_mojimode;
-  if (mode >= 0 && mode < kKunModeCount) {
-    rec.mode = mode;
+  PassageMode &rec = sentence_globals().passage_mode;
+  if (mode >= 0 && mode < kAnnotationCount) {
+    rec.annotation = static_cast<Annotation>(mode);
     return 1;
   }
-  if (size >= 0 && size < kSizeCount) {
+  if (size >= 0 && size < kTextSizeCount) {
     rec.size = size;
     return 2;
   }
@@ -70,13 +76,15 @@ int init_write_haku_moji_mode(int mode, int size, double width) {
 }
 
 int read_haku_moji_mode(int which) {
-  const haku_moji_mode_record &rec = tex_state().haku_mojimode;
-  if (which == 1) return rec.mode;
+  const PassageMode &rec = sentence_globals().passage_mode;
+  if (which == 1) return static_cast<int>(rec.annotation);
   if (which == 2) return rec.size;
   return 0;
 }
 
-double read_haku_moji_mode_width() { return tex_state().haku_mojimode.width; }
+double read_haku_moji_mode_width() { return sentence_globals().passage_mode.width; }
+
+PassageMode read_passage_mode() { return sentence_globals().passage_mode; }
 
 int write_haku_moji_mode(FILE *file, char *ch) {
   if (!get_one_char(file, ch)) {
@@ -96,11 +104,12 @@ int write_haku_moji_mode(FILE *file, char *ch) {
       return -1;
     }
     c = ascii_form(ch);
-    if (!in_alphabet(c, mode_char)) break;
+    if (!in_alphabet(c, kModeTextLetters)) break;
     if (text.size() < static_cast<std::size_t>(kModeTextMax)) {
       text.push_back(static_cast<char>(c));
     } else if (!too_long) {
-      document_warn("モード指定が%d文字を超えています。%d文字目より後は読み飛ばします。\n", kModeTextMax, kModeTextMax);
+      document_warn("モード指定が%d文字を超えています。%d文字目より後は読み飛ばします。\n", kModeTextMax,
+                    kModeTextMax);
       too_long = true;
     }
   }
@@ -113,20 +122,8 @@ int write_haku_moji_mode(FILE *file, char *ch) {
   return static_cast<int>(std::strlen(ch));
 }
 
-void opening_kan(FILE *out) {
-  if (!out) return;
-  item_before_material(out);
-  const haku_moji_mode_record &rec = tex_state().haku_mojimode;
-  std::fprintf(out, "\n%s\n", moji_size_list[rec.size]);
-  std::fprintf(out, "\n\\begin{%s}{%.1lf}\n", env_name[kEnvSpacing], rec.width);
-  tex_state().sentence_line_bytes = 0;
-}
+LabelForm read_default_label_form() { return sentence_globals().default_label_form; }
 
-void closing_kan(FILE *out) {
-  if (!out) return;
-  std::fprintf(out, "\n\\end{%s}\n", env_name[kEnvSpacing]);
-  std::fprintf(out, "%s\n", moji_size_list[tex_state().mondai_moji_size]);
-  tex_state().sentence_line_bytes = 0;
-}
+void write_default_label_form(LabelForm form) { sentence_globals().default_label_form = form; }
 
 }  // namespace ribaso

@@ -1,5 +1,5 @@
 // Reduces half-width and full-width ASCII characters to one ASCII byte.
-#include "tex/char_form.h"
+#include "text/char_form.h"
 
 #include <cstring>
 

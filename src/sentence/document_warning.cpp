@@ -1,5 +1,5 @@
 // Warnings about the plain text's document lines, named by file and line.
-#include "tex/tex_message.h"
+#include "sentence/document_warning.h"
 
 #include <cstdarg>
 #include <string>
