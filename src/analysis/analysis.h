@@ -18,6 +18,9 @@ struct SentenceAnalysis;
 int process_kan(SentenceAnalysis &sa, std::optional<std::string_view> kun);
 // No reading is std::nullopt; a null pointer would become a string_view of it.
 int process_kan(SentenceAnalysis &sa, std::nullptr_t) = delete;
+// True when the last process_kan on `sa` stopped at its runaway limit rather
+// than at a mismatch of the two texts.
+bool analysis_ran_away(const SentenceAnalysis &sa);
 
 // Leaves the sentence model without readings or marks, to be typeset as it
 // was written.

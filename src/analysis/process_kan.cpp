@@ -120,6 +120,8 @@ void leave_unanalysed(SentenceAnalysis &sa) {
   finish_sentence(sa, false);
 }
 
+bool analysis_ran_away(const SentenceAnalysis &sa) { return sa.state.basic_error > kRunawayLimit; }
+
 int process_kan(SentenceAnalysis &sa, std::optional<std::string_view> kun) {
   if (!kun) {
     caution(kanindex_to_str(0, 0), "\nという白文に対応する訓読文がありません。訓点をつけずに出力します\n");

@@ -44,7 +44,7 @@ const std::vector<SentenceProblemRecord> &sentence_problems() { return g_problem
 
 bool sheet_has_unanalysed_sentences() {
   for (const SentenceProblemRecord &r : g_problems.records) {
-    if (r.problem >= SentenceProblem::partly_bare) return true;
+    if (r.problem >= SentenceProblem::unread) return true;
   }
   return false;
 }

@@ -21,6 +21,8 @@ const char *problem_text(SentenceProblem p) {
       return "一部の字を訓点を付けずに組みました";
     case SentenceProblem::repaired:
       return "書き下し文との対応を補正しました";
+    case SentenceProblem::unread:
+      return "読みのない漢字があります";
     case SentenceProblem::warned:
       break;
   }
@@ -41,14 +43,6 @@ void print_problem_summary() {
           problem_text(r.problem));
     }
   }
-}
-
-void report_readings_left(ReadingQueue &readings) {
-  QueuedReading first{};
-  const int left = readings.count_left(&first);
-  if (left == 0) return;
-  say("書き下し文の%d文目（%d行目）から後の%d文には、対応する白文がありません。\n", first.number, first.line,
-      left);
 }
 
 }  // namespace ribaso

@@ -171,6 +171,10 @@ void write_unclosed_passage_end(int n);
 int read_non_sai_okiji();
 void write_non_sai_okiji(int n);
 
+// A reading sentence ends at a full stop (。．.！？!?), at a line end, or at
+// the end of the file.
+enum class ReadingEnd { stop, line, file };
+
 // Where the readers stand, for messages that name the file and the line
 // (1-based; the line of the character read last).
 void write_haku_file_name(const char *name);
@@ -183,6 +187,11 @@ const char *read_kun_file_name();
 int read_kun_line_no();
 // The line on which the reading sentence returned last begins.
 int read_kun_sentence_line();
+// How the reading sentence returned last ended.
+ReadingEnd read_kun_sentence_end();
+// The next plain sentence ends before its kanji number `kanji` + 1 (kanji
+// outside labels) where no 。 ends it earlier; 0 lifts the limit.
+void limit_next_haku_sentence(int kanji);
 
 // The sentence in the tables, for the sheet sink.
 SheetSentence current_sentence();

@@ -88,6 +88,8 @@ void write_kun_file_name(const char *name) {
 const char *read_kun_file_name() { return g_sentence.kun.file_name.c_str(); }
 int read_kun_line_no() { return g_sentence.kun.line_no; }
 int read_kun_sentence_line() { return g_sentence.kun_sentence_line; }
+ReadingEnd read_kun_sentence_end() { return g_sentence.kun_sentence_end; }
+void limit_next_haku_sentence(int kanji) { g_sentence.haku_kanji_limit = kanji; }
 
 void reset_sentence_state() {
   index_free();

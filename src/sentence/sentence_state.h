@@ -45,6 +45,7 @@ struct sentence_state {
   int cont_flag;
   int kakko_u;
   int haku_sentence_line;  // line of the first kanji of the sentence returned last
+  int haku_kanji_limit;    // kanji outside labels the next sentence holds at most; 0 for no limit
   input_cursor haku;
   PassageMode passage_mode;      // the mode the next passage opens with
   LabelForm default_label_form;  // the form of a label that names none
@@ -58,6 +59,7 @@ struct sentence_state {
   int kakko_kun_u;
   int kun_sentences_returned;
   int kun_sentence_line;  // line on which the reading sentence returned last begins
+  ReadingEnd kun_sentence_end;
   input_cursor kun;
 
   // The analysis report's block of a walk that failed on the first course,
