@@ -21,6 +21,10 @@
 #                    the same as with the readings set as text (print_check.pl)
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
+#          keep      a heading, or a question, at the foot of a page goes to
+#                    the next page with its passage, or its choices
+#          room      long passages at factors 1.5 and 2.0 take the pages
+#                    they took before second readings had room of their own
 #          other     the package leaves LaTeX's \NG as it is, and under
 #                    another engine (pdfLaTeX beside LuaLaTeX, pLaTeX beside
 #                    upLaTeX) stops with one error that names the two
@@ -209,6 +213,44 @@ case $case_name in
     typeset refs && typeset refs
     text=$(pdftotext -raw "$work/refs.pdf" - | tr -d ' \n\f')
     [[ $text == *'問一甲問二乙問三丙'* && $text == *'参照問一と問二'* ]] || fail "the page reads $text" ;;
+  keep)
+    # Trials with 0 to 9 columns of text before a heading and its passage,
+    # and before two questions and their choices, each on pages of its own,
+    # so that in some trial the heading, or the last question, falls on the
+    # last column of a page.
+    small_header "$work/keep.hd" 60mm ''
+    sed -i 's/{150mm}/{40mm}/' "$work/keep.hd"
+    for k in $(seq 0 9); do
+      filler=$(for i in $(seq 1 "$k"); do printf '\\noindent 前文の行%d\n\n' "$i"; done)
+      printf '%s\n' '\clearpage' "$filler" '' '\noindent\hskip1zw{\large 第三問　次を読め。}' '' '' '\large' '' \
+        '\begin{spacing}{1.5}' \
+        '\KAN{学}{まな}{ビテ}{}{}{}\KAN{而}{}{}{}{}{}\KAN{時}{とき}{ニ}{}{}{}\KAN{習}{なら}{フ}{}{}{レ}\KAN{之}{これ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
+        '\end{spacing}' '\normalsize' '' '\clearpage' "$filler" '' \
+        '\begin{enumerate}[label=問\kansuji*]' '\item 一つ目の問い。' '\item 意味を選べ。' '\end{enumerate}' '' \
+        '\begin{description}' '\item[\rm 答え]\myitemaiu 友人\hskip2zw\myitemaiu 師匠' '' '' \
+        '\setcounter{myitem}{0}\end{description}'
+    done | assemble keep "$work/keep.hd"
+    typeset keep
+    pages=$(pdfinfo "$work/keep.pdf" | awk '/^Pages:/ { print $2 }')
+    for p in $(seq 1 "$pages"); do
+      text=$(pdftotext -raw -f "$p" -l "$p" "$work/keep.pdf" - | tr -d ' \n\f')
+      if [[ $text == *第三問* && $text != *学而* ]] || [[ $text == *意味を選べ* && $text != *答え* ]]; then
+        fail "page $p ends before what it asks about: $text"
+      fi
+    done ;;
+  room)
+    # Pages of a B4 sheet of 1,000 characters at factor 1.5 and of 900 at
+    # 2.0, as they were before second readings had room of their own.
+    for case in '1.5 1000 2' '2.0 900 2'; do
+      set -- $case
+      awk -v factor="$1" -v chars="$2" 'BEGIN {
+        printf "\\large\n\n\\begin{spacing}{%s}\n", factor
+        for (i = 1; i <= chars; i++) printf (i % 10 ? "\\KAN{学}{まな}{ビテ}{}{}{}" : "\\KAN{。}{}{}{}{}{}")
+        printf "\n\\end{spacing}\n" }' | assemble "room-$1" "$(style "$main_header")"
+      typeset "room-$1"
+      pages=$(pdfinfo "$work/room-$1.pdf" | awk '/^Pages:/ { print $2 }')
+      [ "$pages" = "$3" ] || fail "$2 characters at factor $1 take $pages pages, not $3"
+    done ;;
   other)
     # The meaning of \NG with and without the package.
     for with in no yes; do
