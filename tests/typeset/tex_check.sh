@@ -9,7 +9,8 @@
 #                    added by hand)
 #          stress    the long page of tex/test/stress.sh
 #          headers   a short page under each header of the engine
-#          examples  ribaso run on examples/exam.txt and typeset
+#          examples  ribaso run on examples/exam.txt and typeset; no code of
+#                    a ToUnicode map of its PDF maps to no text
 #          contract  every macro, environment and key the writer's tables
 #                    name is defined once the package is loaded
 #          escaping  TeX written into the plain text is printed as written,
@@ -17,8 +18,9 @@
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
 #                    layout_check.pl
 #          copy      the text of a typeset passage as poppler, pdfminer and
-#                    MuPDF copy it, measured by copy_check.pl, and its print
-#                    the same as with the readings set as text (print_check.pl)
+#                    MuPDF copy it, measured by copy_check.pl, its print
+#                    the same as with the readings set as text (print_check.pl),
+#                    and on LuaLaTeX no code that maps to no text
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
 #          keep      a heading, or a question, at the foot of a page goes to
@@ -116,7 +118,8 @@ case $case_name in
     cp "$repo/examples/exam.txt" "$repo/examples/exam_kun.txt" "$work/"
     ( cd "$work" && "$ribaso" exam exam_kun "$main_header" > ribaso.out 2>&1 ) ||
       { cat "$work/ribaso.out" >&2; fail "ribaso failed on the examples"; }
-    typeset exam ;;
+    typeset exam
+    "$repo/tests/typeset/tounicode_check.py" "$work/exam.pdf" || fail "a code of exam.pdf maps to no text" ;;
   contract)
     # Control sequences in the string literals of the writer's units, the
     # environments of its table, and the enumerate keys it writes.
@@ -189,6 +192,7 @@ case $case_name in
     perl "$repo/tests/typeset/copy_check.pl" "$engine" "$work/copy.pdf" "$plain" "$annotations" ||
       fail "copied text is not what the readers can give"
     [ "$engine" = lualatex ] || { echo "ok: $case_name with $engine"; exit 0; }
+    "$repo/tests/typeset/tounicode_check.py" "$work/copy.pdf" || fail "a code of copy.pdf maps to no text"
     # A TrueType font has no outlines to draw: its annotation glyphs come
     # from twins without text, one for each size (上 of 上レ is smaller).
     { printf '%s\n' '\documentclass[12pt]{ltjtarticle}' '\usepackage{luatexja-fontspec}' \
@@ -204,6 +208,7 @@ case $case_name in
     typeset truetypeall
     perl "$repo/tests/typeset/copy_check.pl" lualatex-truetype "$work/truetype.pdf" '不以其道得之。' \
       '下もつテ二そのみちヲ一う上レこれヲ' || fail "copied text of a TrueType passage is not what the readers can give"
+    "$repo/tests/typeset/tounicode_check.py" "$work/truetype.pdf" || fail "a code of truetype.pdf maps to no text"
     perl "$repo/tests/typeset/print_check.pl" "$work/truetypeall.pdf" "$work/truetype.pdf" ||
       fail "the TrueType passage does not print as its readings and marks set as text" ;;
   refs)
