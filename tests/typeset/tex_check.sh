@@ -27,6 +27,9 @@
 #                    the next page with its passage, or its choices
 #          room      long passages at factors 1.5 and 2.0 take the pages
 #                    they took before second readings had room of their own
+#          sidelines on upLaTeX, the PDF of a sheet with side lines of the
+#                    three kinds on a third of its characters, against the
+#                    same sheet without them: at most 1.8 times the bytes
 #          other     the package leaves LaTeX's \NG as it is, and under
 #                    another engine (pdfLaTeX beside LuaLaTeX, pLaTeX beside
 #                    upLaTeX) stops with one error that names the two
@@ -256,6 +259,31 @@ case $case_name in
       pages=$(pdfinfo "$work/room-$1.pdf" | awk '/^Pages:/ { print $2 }')
       [ "$pages" = "$3" ] || fail "$2 characters at factor $1 take $pages pages, not $3"
     done ;;
+  sidelines)
+    # 4,000 characters, in sentences of ten: four with a side line in one,
+    # three with a wavy line in the next, three with a double line in the third.
+    awk 'BEGIN {
+      split("学 而 時 習 之 不 亦 説 乎 有 朋 自 遠 方 来 人 知 慍 君 子", k, " ")
+      split("まな|||なら|これ||ま|よろこ||あ|とも||ゑん|はう|きた|ひと|し|うら|くん|し", y, "|")
+      split("ビテ||ニ|フ|ヲ|ズ|タ|バシカラ|ヤ|リ||リ|||ル||ラ|ミ||", o, "|")
+      for (n = 0; n < 4000; n++) {
+        if (n % 100 == 0) printf "%s\n\\large\n\n\\begin{spacing}{1.5}\n", n ? "\n\\end{spacing}\n\\normalsize\n" : ""
+        s = int(n / 10) % 3; c = n % 10; i = n % 20 + 1
+        mac = "KAN"
+        if (s == 1 && c >= 2 && c <= 5) mac = "BKAN"
+        if (s == 2 && c >= 6 && c <= 8) mac = "NKAN"
+        if (s == 0 && c >= 1 && c <= 3) mac = "NBKAN"
+        printf "\\%s{%s}{%s}{%s}{}{}{}%s", mac, k[i], y[i], o[i], c == 9 ? "\\KAN{。}{}{}{}{}{}" : ""
+      }
+      printf "\n\\end{spacing}\n\\normalsize\n" }' > "$work/lines.body"
+    assemble lines "$(style "$main_header")" < "$work/lines.body"
+    sed 's/\\[A-Z]*KAN{/\\KAN{/g' "$work/lines.body" | assemble nolines "$(style "$main_header")"
+    typeset lines
+    typeset nolines
+    size() { stat -c %s "$work/$1.pdf"; }
+    ratio=$(( 100 * $(size lines) / $(size nolines) ))
+    echo "side lines: $(size lines) bytes against $(size nolines), $ratio %"
+    [ "$ratio" -le 180 ] || fail "the side lines take $ratio % of the sheet without them" ;;
   other)
     # The meaning of \NG with and without the package.
     for with in no yes; do
