@@ -13,7 +13,7 @@ bool ReadingQueue::fill(std::size_t count) {
       kun_ = nullptr;
       break;
     }
-    ahead_.push_back({k, next_number_++, read_kun_sentence_line()});
+    ahead_.push_back({k, read_kun_typed(), next_number_++, read_kun_sentence_line()});
   }
   return ahead_.size() >= count;
 }
@@ -24,11 +24,23 @@ const QueuedReading *ReadingQueue::peek(std::size_t ahead) {
 }
 
 void ReadingQueue::drop(std::size_t count) {
-  while (count-- > 0 && !ahead_.empty()) ahead_.pop_front();
+  while (count-- > 0 && !ahead_.empty()) {
+    typed_taken_ += ahead_.front().typed;
+    ahead_.pop_front();
+  }
 }
 
 void ReadingQueue::keep_rest(std::string rest) {
-  if (!ahead_.empty()) ahead_.front().text = std::move(rest);
+  if (ahead_.empty()) return;
+  ahead_.front().text = std::move(rest);
+  typed_taken_ += ahead_.front().typed;
+  ahead_.front().typed.clear();
+}
+
+std::string ReadingQueue::take_typed() {
+  std::string typed = std::move(typed_taken_);
+  typed_taken_.clear();
+  return typed;
 }
 
 void ReadingQueue::pass_over_next() {

@@ -16,6 +16,7 @@ inline constexpr std::size_t kReadingLookahead = 4;
 
 struct QueuedReading {
   std::string text;     // normalised by the reader
+  std::string typed;    // as it stands in the reading text, until a pairing has used it
   int number;           // counted from 1 in the reading text
   int line;             // line of the reading text where it begins
   int passed_over = 0;  // plain sentences typeset bare while this reading waited at the front
@@ -34,6 +35,9 @@ class ReadingQueue {
   int newest_number() const { return next_number_ - 1; }
   // A plain sentence went bare while the next reading waited for a later one.
   void pass_over_next();
+  // The typed text of the readings that have left the front of the queue,
+  // or been split there, since the last call.
+  std::string take_typed();
   // The readings not taken yet: their count, reading the text to its end,
   // with the number and line of the first in `first`.
   int count_left(QueuedReading *first);
@@ -43,6 +47,7 @@ class ReadingQueue {
   FILE *kun_;  // NULL once the reading text has ended
   int next_number_ = 1;
   std::deque<QueuedReading> ahead_;
+  std::string typed_taken_;
 };
 
 }  // namespace ribaso

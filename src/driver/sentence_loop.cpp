@@ -60,6 +60,7 @@ SentenceResult handle_sentence(const RunFiles &files, PairingState &pairing, cha
     echo_sentence(s, reading, bun_line_read());
   }
   print_ribaso(files.tex);
+  note_passage_reading(pairing.readings.take_typed().c_str());
   if (close_after_printing) closing_kan(files.tex);
   return SentenceResult::go_on;
 }

@@ -5,9 +5,10 @@
 // iteration marks are kept as 〻: whether one repeats the kanji before it or
 // belongs to its reading (各〻) only the plain sentence tells.
 #include <cstring>
+#include <string>
 
-#include "sentence/reader_input.h"
 #include "base/run_state.h"
+#include "sentence/reader_input.h"
 #include "sentence/text_readers.h"
 #include "text/utf_char.h"
 
@@ -132,12 +133,24 @@ char *read_buf_kun(FILE *kun) {
   reading_sentence s{st.input_buf_kun, 0, false, false, false, false, false};
   s.pos = take_carried_char(st.temp_char_kun, &st.cont_kun_flag, s.buf);
   if (s.pos > 0) st.kun_sentence_line = st.kun.line_no;
+  st.kun_typed = std::move(st.kun_typed_carried);
+  st.kun_typed_carried.clear();
   char ch[kCharBufSize];
   for (;;) {
     if (read_input_char(st.kun, kun, ch, kKunKind) == nullptr) {
       return s.pos == 0 ? nullptr : return_sentence(st, s);
     }
-    if (on_reading_char(st, s, ch)) return return_sentence(st, s);
+    const std::size_t typed_before = st.kun_typed.size();
+    // Line ends are where the text was wrapped, not part of the reading.
+    if (ch[0] != '\n') st.kun_typed += ch;
+    if (on_reading_char(st, s, ch)) {
+      // A character carried over begins the next sentence as typed too.
+      if (st.cont_kun_flag > 0) {
+        st.kun_typed_carried = st.kun_typed.substr(typed_before);
+        st.kun_typed.resize(typed_before);
+      }
+      return return_sentence(st, s);
+    }
   }
 }
 

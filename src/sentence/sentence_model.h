@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace ribaso {
 
@@ -171,6 +172,8 @@ const char *read_kun_file_name();
 int read_kun_line_no();
 // The line on which the reading sentence returned last begins.
 int read_kun_sentence_line();
+// That sentence as typed, with its punctuation and without line ends.
+const std::string &read_kun_typed();
 
 // The characters of entries first … end-1 (all entries when end is 0), for messages.
 const char *kanindex_to_str(int first, int end);

@@ -89,6 +89,7 @@ void write_kun_file_name(const char *name) {
 const char *read_kun_file_name() { return g_sentence.kun.file_name.c_str(); }
 int read_kun_line_no() { return g_sentence.kun.line_no; }
 int read_kun_sentence_line() { return g_sentence.kun_sentence_line; }
+const std::string &read_kun_typed() { return g_sentence.kun_typed; }
 
 void reset_sentence_state() {
   index_free();

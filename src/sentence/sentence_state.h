@@ -50,6 +50,8 @@ struct sentence_state {
   int kakko_kun_u;
   int kun_sentences_returned;
   int kun_sentence_line;  // line on which the reading sentence returned last begins
+  std::string kun_typed;  // that sentence as it stands in the file, without line ends
+  std::string kun_typed_carried;  // the character read past it, as it stands
   input_cursor kun;
 };
 

@@ -125,6 +125,7 @@ void opening_kan(FILE *out) {
 void closing_kan(FILE *out) {
   if (!out) return;
   std::fprintf(out, "\n\\end{%s}\n", env_name[kEnvSpacing]);
+  write_passage_reading(out);
   std::fprintf(out, "%s\n", moji_size_list[tex_state().mondai_moji_size]);
   tex_state().sentence_line_bytes = 0;
 }

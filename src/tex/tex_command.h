@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace ribaso {
 
@@ -31,6 +32,12 @@ int print_ribaso(FILE *out);
 int print_kan_index(FILE *out, int i);
 void opening_kan(FILE *out);
 void closing_kan(FILE *out);
+// The reading text of the open passage's sentences, as typed, given to the
+// PDF after its close (\ribasoreading, after \end{spacing}); utf16_hex is
+// the form it is written in.
+void note_passage_reading(const char *reading);
+void write_passage_reading(FILE *out);
+std::string utf16_hex(const char *utf8);
 int init_write_haku_moji_mode(int mode, int size, double width);
 int read_haku_moji_mode(int which);
 double read_haku_moji_mode_width();

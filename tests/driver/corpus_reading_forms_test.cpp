@@ -1,6 +1,7 @@
 // The corpus rows with their readings typed as teachers also type them: the
 // okurigana in katakana, and a doubled kanji written with 々. The .tex must be
-// the same as for the readings as given.
+// the same as for the readings as given, but for the readings as typed that
+// it hands on to the PDF.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,7 @@ std::string run_rows(const std::vector<CorpusRow> &rows, std::string (*reading_o
   dir.write("haku.txt", plain);
   dir.write("kun.txt", reading);
   *status = run_ribaso(dir.path(), "haku kun minimal").status;
-  return read_file(dir / "haku.tex");
+  return without_typed_readings(read_file(dir / "haku.tex"));
 }
 
 std::string as_given(const CorpusRow &row) { return row.reading; }

@@ -10,7 +10,8 @@
 #          stress    the long page of tex/test/stress.sh
 #          headers   a short page under each header of the engine
 #          examples  ribaso run on examples/exam.txt and typeset; no code of
-#                    a ToUnicode map of its PDF maps to no text
+#                    a ToUnicode map of its PDF maps to no text; on LuaLaTeX
+#                    its structure tree gives each passage's reading as typed
 #          contract  every macro, environment and key the writer's tables
 #                    name is defined once the package is loaded
 #          escaping  TeX written into the plain text is printed as written,
@@ -20,7 +21,8 @@
 #          copy      the text of a typeset passage as poppler, pdfminer and
 #                    MuPDF copy it, measured by copy_check.pl, its print
 #                    the same as with the readings set as text (print_check.pl),
-#                    and on LuaLaTeX no code that maps to no text
+#                    and on LuaLaTeX no code that maps to no text and the
+#                    passage's reading in the structure tree (structure_check.py)
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
 #          keep      a heading, or a question, at the foot of a page goes to
@@ -122,7 +124,12 @@ case $case_name in
     ( cd "$work" && "$ribaso" exam exam_kun "$main_header" > ribaso.out 2>&1 ) ||
       { cat "$work/ribaso.out" >&2; fail "ribaso failed on the examples"; }
     typeset exam
-    "$repo/tests/typeset/tounicode_check.py" "$work/exam.pdf" || fail "a code of exam.pdf maps to no text" ;;
+    "$repo/tests/typeset/tounicode_check.py" "$work/exam.pdf" || fail "a code of exam.pdf maps to no text"
+    [ "$engine" = lualatex ] || { echo "ok: $case_name with $engine"; exit 0; }
+    # Each passage is read as its lines of the reading text, as typed.
+    expected=$(awk 'NR % 2 { first = $0; next } { print first $0 }' "$repo/examples/exam_kun.txt")
+    alts=$("$repo/tests/typeset/structure_check.py" "$work/exam.pdf") || fail "exam.pdf is not tagged"
+    [ "$alts" = "$expected" ] || fail "the structure tree reads the passages as: $alts" ;;
   contract)
     # Control sequences in the string literals of the writer's units, the
     # environments of its table, and the enumerate keys it writes.
@@ -177,12 +184,14 @@ case $case_name in
     perl "$repo/tests/typeset/layout_check.pl" "$work/layout.pdf" || fail "layout rules broken" ;;
   copy)
     plain='子曰、学而時習之、不亦説乎。我欲観察之。使人読書。'
+    reading='子曰はく、学びて時に之を習ふ、亦説ばしからずや。我之を観察せんと欲す。人をして書を読ましむ。'
     small_header "$work/copy.hd" 40mm ''
     small_header "$work/copyall.hd" 40mm copyall
     printf '%s\n' '\large' '\begin{spacing}{1.5}' \
       '\KAN{子}{し}{}{}{}{}\KAN{曰}{いは}{ク}{}{}{}\KAN{、}{}{}{}{}{}\BBKAN{学}{まな}{ビテ}{}{}{}{\nsujitoi{1}}\BKAN{而}{}{}{}{}{}\BKAN{時}{とき}{ニ}{}{}{}\BKAN{習}{なら}{フ}{}{}{レ}\BKAN[1.5]{之}{これ}{ヲ}{}{}{}\KAN{、}{}{}{}{}{}\BNKAN{不}{}{}{}{}{二}{\kaiutoi{ア}}\NKAN{亦}{ま}{タ}{}{}{}\NKAN{説}{よろこ}{バシカラ}{}{}{一}\NKAN{乎}{}{}{}{}{}\KAN{。}{}{}{}{}{}\kern0.1zw' \
       '\KAN{我}{われ}{}{}{}{}\CKAN{欲}{ほつ}{ス}{}{}{三}{\marusujitoi{2}}\KAN{観}{くわん}{}{}{}{二}\CL\KAN{察}{さつ}{セント}{}{}{}\KAN{之}{これ}{ヲ}{}{}{一}\KAN{。}{}{}{}{}{}\BNBKAN{使}{し}{ム}{}{}{二}{\marukaiutoi{イ}}\NBKAN{人}{ひと}{ヲシテ}{}{}{}\NBKAN{読}{よ}{マ}{}{}{\IR}\NBKAN{書}{しよ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
-      '\end{spacing}' > "$work/copy.body"
+      '\end{spacing}' "\\ribasoreading{$(printf '%s' "$reading" | iconv -f UTF-8 -t UTF-16BE | od -An -tx1 | tr -d ' \n' | tr a-f A-F)}" \
+      > "$work/copy.body"
     assemble copy "$work/copy.hd" < "$work/copy.body"
     typeset copy
     # The readings and marks print as they do when they are set as text.
@@ -196,6 +205,9 @@ case $case_name in
       fail "copied text is not what the readers can give"
     [ "$engine" = lualatex ] || { echo "ok: $case_name with $engine"; exit 0; }
     "$repo/tests/typeset/tounicode_check.py" "$work/copy.pdf" || fail "a code of copy.pdf maps to no text"
+    # The structure tree gives the passage as its reading.
+    alts=$("$repo/tests/typeset/structure_check.py" "$work/copy.pdf") || fail "copy.pdf is not tagged"
+    [ "$alts" = "$reading" ] || fail "the structure tree reads the passage as: $alts"
     # A TrueType font has no outlines to draw: its annotation glyphs come
     # from twins without text, one for each size (上 of 上レ is smaller).
     { printf '%s\n' '\documentclass[12pt]{ltjtarticle}' '\usepackage{luatexja-fontspec}' \
