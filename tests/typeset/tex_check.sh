@@ -31,7 +31,7 @@
 #                    they took before second readings had room of their own
 #          sidelines on upLaTeX, the PDF of a sheet with side lines of the
 #                    three kinds on a third of its characters, against the
-#                    same sheet without them: at most 1.8 times the bytes
+#                    same sheet without them: at most 1.5 times the bytes
 #          other     the package leaves LaTeX's \NG as it is, and under
 #                    another engine (pdfLaTeX beside LuaLaTeX, pLaTeX beside
 #                    upLaTeX) stops with one error that names the two
@@ -295,7 +295,7 @@ case $case_name in
     size() { stat -c %s "$work/$1.pdf"; }
     ratio=$(( 100 * $(size lines) / $(size nolines) ))
     echo "side lines: $(size lines) bytes against $(size nolines), $ratio %"
-    [ "$ratio" -le 180 ] || fail "the side lines take $ratio % of the sheet without them" ;;
+    [ "$ratio" -le 150 ] || fail "the side lines take $ratio % of the sheet without them" ;;
   other)
     # The meaning of \NG with and without the package.
     for with in no yes; do
