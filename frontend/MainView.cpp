@@ -150,10 +150,13 @@ void MainView::runRibaso(bool thenTex) {
   if (!m_preview->pdfPath().isEmpty())
     m_preview->markOutdated(QStringLiteral("作成中です。表示は前回のシートです。"));
   // ribaso finds its data below our working directory or in its installation.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // The log draws ribaso's red escapes as red text, though ribaso writes to a pipe.
+  environment.insert(QStringLiteral("CLICOLOR_FORCE"), QStringLiteral("1"));
   handleButtonClicked({ribasoCommand(),
                        {m_filename, m_filename2, selectNames[m_selectedIndex]},
                        QString(),
-                       QProcessEnvironment::systemEnvironment(),
+                       environment,
                        ribasoHint},
                       [this, thenTex](const CommandError *error) { ribasoEnded(error, thenTex); });
 }
@@ -163,10 +166,10 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
   showProblems();
   const int status = error ? error->status() : 0;
   RunOutcome outcome = error ? outcomeOf(*error) : RunOutcome::done;
-  if (outcome == RunOutcome::done || outcome == RunOutcome::failed)
-    outcome = ribasoOutcome(status, !m_report.problems.isEmpty());
+  if (outcome == RunOutcome::done || outcome == RunOutcome::failed) outcome = ribasoOutcome(status, m_report);
   setStatus(&m_ribasoStatus, QStringLiteral("ribaso: ") + outcomeText(outcome, status));
-  const bool sheetWritten = outcome == RunOutcome::done || outcome == RunOutcome::doneWithProblems;
+  const bool sheetWritten = outcome == RunOutcome::done || outcome == RunOutcome::doneWithNotes ||
+                            outcome == RunOutcome::doneWithProblems;
   if (!sheetWritten) {
     if (!m_preview->pdfPath().isEmpty())
       m_preview->markOutdated(notCurrent(QStringLiteral("ribaso"), outcome));

@@ -16,6 +16,7 @@
 #include "analysis/reading_lookup.h"
 #include "analysis/sentence_notes.h"
 #include "analysis/test_verdicts.h"
+#include "base/console_colour.h"
 #include "base/run_state.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -83,9 +84,16 @@ void print_sentence_marking(int pos) {
       log.add("<<");
       log.add(e->kanji);
       log.add(">>");
-      console.add("\33[31m");
-      console.add(e->kanji);
-      console.add(" \33[0m");
+      if (console_colour()) {
+        console.add(console_red());
+        console.add(e->kanji);
+        console.add(" ");
+        console.add(console_plain());
+      } else {
+        console.add("<<");
+        console.add(e->kanji);
+        console.add(">>");
+      }
     } else {
       log.add(e->kanji);
       console.add(e->kanji);
@@ -112,7 +120,8 @@ bool report_failure(int pos, int *failures) {
   ++*failures;
   if (!first_note(SentenceNote::walk_failure)) return false;
   const char *kanji = get_kan_index(pos)->kanji;
-  std::printf("\33[31m第%d文で、次の漢字に問題が生じています:%s\33[0m\n", sentence_number(), kanji);
+  std::printf("%s第%d文で、次の漢字に問題が生じています:%s%s\n", console_red(), sentence_number(), kanji,
+              console_plain());
   log_printf("第%d文で次の漢字に問題が生じています:%s\n", sentence_number(), kanji);
   print_sentence_marking(pos);
   return false;

@@ -94,6 +94,11 @@ class EndToEndTest : public QObject {
     view.startMake();
     QVERIFY(finished.wait(sheetWait));
     QVERIFY2(view.statusText().contains(QStringLiteral("TeX: 完了しました")), qPrintable(view.output()));
+    // The example's only note (而 is unread) is no problem of the sheet.
+    QVERIFY2(view.statusText().startsWith(
+                 QStringLiteral("ribaso: 完了しました。注意のあった文があります（終了コード: 0）")),
+             qPrintable(view.statusText()));
+    QCOMPARE(view.report().sheetProblems, 0);
     PdfPreview *preview = view.preview();
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->pdfPath(), example(QStringLiteral("sheet.pdf")));
