@@ -80,8 +80,7 @@ TEST_P(Interrupt, RemovesTheTemporaryFilesAndKeepsTheOldOutput) {
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
 
-  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << "\n"
-                                   << read_file(dir / "out.log");
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << "\n" << read_file(dir / "out.log");
   EXPECT_EQ(WTERMSIG(status), sig);
   EXPECT_TRUE(contains(read_file(dir / "out.log"),
                        "中断されました。書きかけの出力ファイルは消しました。元のファイルはそのままです。\n"));
@@ -91,9 +90,7 @@ TEST_P(Interrupt, RemovesTheTemporaryFilesAndKeepsTheOldOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupt, testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const testing::TestParamInfo<int> &p) {
-                           return std::string(sigabbrev_np(p.param));
-                         });
+                         [](const testing::TestParamInfo<int> &p) { return std::string(sigabbrev_np(p.param)); });
 
 }  // namespace
 }  // namespace ribaso::test
