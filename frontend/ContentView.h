@@ -1,12 +1,17 @@
 // A document window: one plain-text file in a monospaced editor that fills the
 // window, with File ▸ New, Open…, Save, Save As… and Close. Closing with
 // unsaved changes asks first, so no edit is lost. Every save is announced,
-// so that the main window can run the text again.
+// so that the main window can run the text again. A file that is not UTF-8
+// opens under a note that says so and is never saved over; a byte-order
+// mark and the file's line ends are written back as they were.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 
+#include "BarDocument.h"
+
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 
@@ -44,6 +49,8 @@ class ContentView : public QMainWindow {
   // a line the text does not have, 0 among them, leaves the cursor where it is.
   void goToLine(int line);
   QString filePath() const { return m_path; }
+  // The note above the text, empty when there is none.
+  QString note() const;
   QPlainTextEdit *editor() const { return m_editor; }
 
   bool save();
@@ -54,9 +61,12 @@ class ContentView : public QMainWindow {
   void closeEvent(QCloseEvent *event) override;
 
  private:
-  void load(const QString &path, const QString &text);
+  void load(const QString &path, const BarDocument &document);
   void updateTitle();
 
+  QLabel *m_note;
   QPlainTextEdit *m_editor;
   QString m_path;
+  // How the file at m_path is written: its mark, line ends, and whether it was UTF-8.
+  BarDocument m_form;
 };

@@ -110,6 +110,13 @@ PdfPreview::PdfPreview(QWidget *parent)
   hide();
 }
 
+PdfPreview::~PdfPreview() {
+  m_view->pageNavigator()->disconnect(this);
+  m_view->disconnect(this);
+  m_view->setDocument(nullptr);
+  m_document->disconnect();
+}
+
 bool PdfPreview::showPdf(const QString &path) {
   // The next sheet of the same text is read at the place the last one was.
   const int vertical = m_view->verticalScrollBar()->value();

@@ -20,6 +20,9 @@ class PdfPreview : public QWidget {
 
  public:
   explicit PdfPreview(QWidget *parent = nullptr);
+  // The view lets go of the document first: the document, a child made
+  // before the view, would otherwise call back into a half-destroyed pane.
+  ~PdfPreview() override;
 
   // False, with the pane hidden, when `path` is no readable PDF.
   bool showPdf(const QString &path);

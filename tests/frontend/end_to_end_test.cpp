@@ -160,6 +160,27 @@ class EndToEndTest : public QObject {
     QVERIFY(!tex.contains(QStringLiteral("\\documentclass")));
   }
 
+  // The window goes while ribaso is still at work on a long text: the child
+  // is stopped as Ctrl-C would stop it, and leaves no temporary file.
+  void closingTheWindowDuringARunEndsItCleanly() {
+    const QString dir = m_work.filePath(QStringLiteral("quit"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString plain = QDir(dir).filePath(QStringLiteral("long.txt"));
+    const QString reading = QDir(dir).filePath(QStringLiteral("long_kun.txt"));
+    QVERIFY(writeText(plain, QStringLiteral("<") + QStringLiteral("学而時習之。").repeated(400000) +
+                                 QStringLiteral(">\n")));
+    QVERIFY(writeText(reading, QStringLiteral("学ビテ時ニ之ヲ習フ。\n").repeated(400000)));
+    QSettings settings(m_work.filePath(QStringLiteral("quit.ini")), QSettings::IniFormat);
+    auto *view = new MainView(&settings);
+    prepare(*view, plain, reading);
+    view->startRibaso();
+    QTRY_VERIFY_WITH_TIMEOUT(view->output().contains(QStringLiteral("ribaso.log")), ribasoWait);
+    QVERIFY(view->isProcessing());
+    delete view;
+    const QStringList left = QDir(dir).entryList({QStringLiteral("long.tex*")}, QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+  }
+
   void aMismatchListsItsSentenceAndOpensBothTexts() {
     QSettings settings(m_work.filePath(QStringLiteral("mismatch.ini")), QSettings::IniFormat);
     MainView view(&settings);
