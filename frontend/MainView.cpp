@@ -231,7 +231,7 @@ void MainView::handleButtonClicked(const Job &job, const JobDone &done) {
   connect(task, &Command::received, this, [this, run](const QString &text) {
     if (run != m_runId) return;
     m_output += text;
-    showOutput();
+    m_log->appendOutput(text);
   });
   auto ended = [this, run, task, done, hint = job.installHint](const CommandError *error) {
     task->deleteLater();
@@ -254,9 +254,12 @@ void MainView::handleButtonClicked(const Job &job, const JobDone &done) {
 }
 
 void MainView::finishRun(const QString &output, bool failed) {
-  m_output = output;
   // A failure says so at the top; the end of its output is mostly the help text.
-  showOutput(failed);
+  // A success shows what the log holds already.
+  if (failed || output != m_output) {
+    m_output = output;
+    showOutput(failed);
+  }
   printLine(output);
   m_task = nullptr;
   setProcessing(false);
@@ -295,7 +298,10 @@ void MainView::quitApplication() {
 
 void MainView::showProblems() {
   m_problemList->clear();
-  for (const Problem &problem : m_report.problems) m_problemList->addItem(problem.message);
+  QStringList lines;
+  lines.reserve(m_report.problems.size());
+  for (const Problem &problem : m_report.problems) lines.append(problem.message);
+  m_problemList->addItems(lines);
   m_problemList->setVisible(!m_report.problems.isEmpty());
 }
 

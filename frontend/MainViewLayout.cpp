@@ -178,6 +178,8 @@ void MainView::addResultArea(QWidget *form, QVBoxLayout *column) {
   column->addWidget(m_statusLabel);
   m_problemList = new QListWidget(form);
   m_problemList->setObjectName(QStringLiteral("problemList"));
+  // One line each: a run over a whole book can name a hundred thousand.
+  m_problemList->setUniformItemSizes(true);
   m_problemList->setToolTip(QStringLiteral("ダブルクリックで、その文を白文と書き下し文で開きます"));
   m_problemList->hide();
   column->addWidget(m_problemList, 3);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -319,6 +320,34 @@ class MainViewTest : public QObject {
                        {QStringLiteral("が\n"), false}}));
     QCOMPARE(logSegments(QStringLiteral("\x1b[1mbold\x1b[31m")), (Segments{{QStringLiteral("bold"), false}}));
     QCOMPARE(logSegments(QString()), Segments{});
+    // Output comes in pieces that may cut an escape; the colour carries over.
+    LogColouring pieces;
+    QCOMPARE(pieces.feed(QStringLiteral("第1文の\x1b[3")), (Segments{{QStringLiteral("第1文の"), false}}));
+    QCOMPARE(pieces.feed(QStringLiteral("1m學")), (Segments{{QStringLiteral("學"), true}}));
+    QCOMPARE(pieces.feed(QStringLiteral("之\x1b")), (Segments{{QStringLiteral("之"), true}}));
+    QCOMPARE(pieces.feed(QStringLiteral("[0mが")), (Segments{{QStringLiteral("が"), false}}));
+  }
+
+  // A long run prints for minutes: each piece is added to the log at the
+  // cost of that piece, never by drawing the whole log again.
+  void theLogGrowsByWhatArrives() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    const QString pieces = writeScript(
+        m_dir, QStringLiteral("pieces"),
+        QStringLiteral(
+            "for i in 1 2 3 4; do printf '第%s文の\\033[31m之\\033[0mです\\n' $i; sleep 0.2; done"));
+    setPaths(view, pieces, pieces);
+    auto *log = child<QPlainTextEdit>(view, QStringLiteral("log"));
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startRibaso();
+    int removed = 0;
+    connect(log->document(), &QTextDocument::contentsChange, this,
+            [&removed](int, int gone, int) { removed += gone; });
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(removed, 0);
+    QCOMPARE(log->toPlainText(),
+             QStringLiteral("第1文の之です\n第2文の之です\n第3文の之です\n第4文の之です\n"));
   }
 
   // Last, since the texts stay translated for the rest of the program.
