@@ -99,23 +99,33 @@ MainView::MainView(QSettings *settings, QWidget *parent)
 }
 
 void MainView::setPlainTextPath(const QString &path) {
-  const QString base = plainTextBase(path);
-  if (base != m_filename && !m_preview->pdfPath().isEmpty())
-    m_preview->markOutdated(QStringLiteral("別の白文が選ばれました。表示は前の白文のシートです。"));
+  const QString base = plainTextBase(QFileInfo(path).absoluteFilePath());
+  if (base != m_filename) {
+    if (!m_preview->pdfPath().isEmpty())
+      m_preview->markOutdated(QStringLiteral("別の白文が選ばれました。表示は前の白文のシートです。"));
+    m_texWithoutPreamble = false;
+    updateTexButton();
+  }
   m_filename = base;
   m_plainTextLabel->setText(m_filename);
   m_settings->setValue(keyPlainText, m_filename);
 }
 
 void MainView::setReadingTextPath(const QString &path) {
-  m_filename2 = path;
+  m_filename2 = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
   m_readingTextLabel->setText(m_filename2);
   m_settings->setValue(keyReadingText, m_filename2);
 }
 
+void MainView::setTextPair(const QString &path) {
+  const TextPair pair = textPairOf(path);
+  setPlainTextPath(pair.plain);
+  if (!pair.reading.isEmpty()) setReadingTextPath(pair.reading);
+}
+
 void MainView::choosePlainText() {
   const QString path = QFileDialog::getOpenFileName(this, QString(), fullpathtoURL(m_filename), textFilter);
-  if (!path.isEmpty()) setPlainTextPath(path);
+  if (!path.isEmpty()) setTextPair(path);
 }
 
 void MainView::chooseReadingText() {
@@ -158,10 +168,11 @@ void MainView::runRibaso(bool thenTex) {
                        QString(),
                        environment,
                        ribasoHint},
-                      [this, thenTex](const CommandError *error) { ribasoEnded(error, thenTex); });
+                      [this, thenTex, withoutPreamble = selectNames[m_selectedIndex].isEmpty()](
+                          const CommandError *error) { ribasoEnded(error, thenTex, withoutPreamble); });
 }
 
-void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
+void MainView::ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble) {
   m_report = readRunReport(error ? error->output() : m_output);
   showProblems();
   const int status = error ? error->status() : 0;
@@ -177,9 +188,18 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
   }
   // A sheet with problems is still a sheet: the list says what to mend.
   m_staleTexFor.clear();
+  m_texWithoutPreamble = withoutPreamble;
+  updateTexButton();
+  if (!thenTex || withoutPreamble) {
+    if (!m_preview->pdfPath().isEmpty())
+      m_preview->markOutdated(
+          withoutPreamble ? QStringLiteral("レイアウト「なし」の.texは組版しません。表示は前回のシートです。")
+                          : QStringLiteral("ribasoの実行が終わりました。表示は前回のシートです。"
+                                           "TeXを実行すると今のテキストのシートになります。"));
+  }
   if (!thenTex) return;
   // Without a style header the .tex has no preamble: it is meant to be \input.
-  if (selectNames[m_selectedIndex].isEmpty()) {
+  if (withoutPreamble) {
     setStatus(&m_texStatus,
               QStringLiteral("TeX: 実行しません。レイアウト「なし」の.texには書式設定がないので、"
                              "ご自分の文書から\\inputしてください。"));
@@ -189,6 +209,12 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
 }
 
 void MainView::startTex() {
+  if (m_texWithoutPreamble) {
+    setStatus(&m_texStatus,
+              QStringLiteral("TeX: 実行しません。レイアウト「なし」で作った.texには書式設定がありません。"
+                             "レイアウトを選んでribasoをもう一度実行してください。"));
+    return;
+  }
   if (!m_staleTexFor.isEmpty() && m_staleTexFor == m_filename) {
     setStatus(&m_texStatus,
               QStringLiteral(
@@ -325,9 +351,16 @@ void MainView::setProcessing(bool processing) {
   m_texButton->setText(processing ? busyLabel : texLabel);
   m_makeButton->setEnabled(!processing);
   m_ribasoButton->setEnabled(!processing);
-  m_texButton->setEnabled(!processing);
+  updateTexButton();
   m_cancelButton->setEnabled(processing);
   m_cancelButton2->setEnabled(processing);
+}
+
+void MainView::updateTexButton() {
+  m_texButton->setEnabled(!m_isProcessing && !m_texWithoutPreamble);
+  m_texButton->setToolTip(
+      m_texWithoutPreamble ? QStringLiteral("レイアウト「なし」の.texは、ご自分の文書から\\inputしてください")
+                           : QString());
 }
 
 void MainView::showOutput(bool fromTop) { m_log->showOutput(m_output, fromTop); }

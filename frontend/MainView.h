@@ -45,9 +45,12 @@ class MainView : public QMainWindow {
   QString statusText() const;
   const RunReport &report() const { return m_report; }
 
-  // What the file dialogs do once the user has chosen.
+  // What the file dialogs do once the user has chosen. A relative path is
+  // taken from our working directory, as the command line means it.
   void setPlainTextPath(const QString &path);
   void setReadingTextPath(const QString &path);
+  // A plain text with the reading beside it (NAME_kun.txt), or the reverse.
+  void setTextPair(const QString &path);
 
   void startRibaso();
   void startTex();
@@ -85,11 +88,12 @@ class MainView : public QMainWindow {
   void handleButtonClicked(const Job &job, const JobDone &done);
   void finishRun(const QString &output, bool failed);
   void runRibaso(bool thenTex);
-  void ribasoEnded(const CommandError *error, bool thenTex);
+  void ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble);
   void texEnded(const CommandError *error, const QString &pdf);
   void showProblems();
   void setStatus(QString *part, const QString &text);
   void setProcessing(bool processing);
+  void updateTexButton();
   void showOutput(bool fromTop = false);
   void showPrograms();
   void documentSaved(const QString &path);
@@ -111,6 +115,8 @@ class MainView : public QMainWindow {
   QString m_texStatus;
   // The plain text whose .tex the last ribaso run left unfinished or old.
   QString m_staleTexFor;
+  // The .tex of the current plain text was written without a preamble (なし).
+  bool m_texWithoutPreamble = false;
   bool m_rerunPending = false;
 
   QLineEdit *m_ribasoPathField;

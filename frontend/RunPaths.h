@@ -14,6 +14,15 @@ QString fullpathtoURL(const QString &fullpath);
 // The file a plain-text base names: with ".txt" when that exists, as ribaso reads it.
 QString plainTextFile(const QString &base);
 
+// The two texts of a sheet, as the examples name them: NAME.txt and NAME_kun.txt.
+struct TextPair {
+  QString plain;
+  QString reading;  // empty when there is none beside the plain text
+};
+// The pair `path` belongs to: a reading text gives its plain text, a plain
+// text its reading, where those files exist. Paths come back absolute.
+TextPair textPairOf(const QString &path);
+
 // The ribaso installed beside this program, else the one on PATH.
 QString defaultRibasoPath(const QString &applicationDir);
 QString defaultTexPath();
@@ -23,7 +32,8 @@ QString defaultTexPath();
 QString resolveRibasoPath(const QString &typed, const QString &applicationDir);
 QString resolveTexPath(const QString &typed);
 
-// The installed copy of the TeX package, in front of the directories TeX searches anyway.
+// The installed copy of the TeX package, in front of the directories TeX
+// searches anyway; and TeX's lines unbroken, so the log reads as printed.
 QProcessEnvironment texEnvironment(
     const QString &applicationDir,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());

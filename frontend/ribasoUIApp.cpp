@@ -1,7 +1,8 @@
 // ribasoUI: the window that runs ribaso and lualatex, and the plain-text
 // document windows. Qt's own texts follow the locale; a plain text named on
 // the command line (as the desktop entry passes it) becomes the one to run
-// and opens in a document window, a second file becomes the reading text.
+// and opens in a document window; a second file becomes the reading text,
+// and without one the reading beside it (NAME_kun.txt) is taken.
 #include <QApplication>
 #include <QIcon>
 #include <QSettings>
@@ -9,6 +10,7 @@
 #include "ContentView.h"
 #include "MainView.h"
 #include "QtTranslations.h"
+#include "RunPaths.h"
 
 namespace {
 
@@ -31,11 +33,12 @@ int main(int argc, char *argv[]) {
   MainView window(&settings);
   window.resize(initialWidth, initialHeight);
   const QStringList files = QCoreApplication::arguments().mid(1);
-  if (!files.isEmpty()) {
+  if (files.size() == 1) window.setTextPair(files[0]);
+  if (files.size() > 1) {
     window.setPlainTextPath(files[0]);
-    ContentView::showDocument(files[0]);
+    window.setReadingTextPath(files[1]);
   }
-  if (files.size() > 1) window.setReadingTextPath(files[1]);
+  if (!files.isEmpty()) ContentView::showDocument(plainTextFile(window.filename()));
   window.show();
   return app.exec();
 }

@@ -127,6 +127,14 @@ class MainViewTest : public QObject {
     QVERIFY(finished.wait(10000));
     QVERIFY(view.output().endsWith(QStringLiteral("kun.txt||")));
     QVERIFY(view.output().contains(QStringLiteral("|3|")));
+    // A .tex without a preamble is for \input: TeX stays off it until ribaso
+    // has written one with a layout.
+    QVERIFY(!child<QPushButton>(view, QStringLiteral("texButton"))->isEnabled());
+    view.startTex();
+    QVERIFY(view.statusText().contains(QStringLiteral("TeX: 実行しません")));
+    child<QRadioButton>(view, QStringLiteral("layout1"))->click();
+    view.startRibaso();
+    QVERIFY(finished.wait(10000));
 
     view.startTex();
     QVERIFY(finished.wait(10000));
@@ -294,6 +302,35 @@ class MainViewTest : public QObject {
              package + QStringLiteral("//:/mine//:"));
     QCOMPARE(texEnvironment(bin, QProcessEnvironment()).value(QStringLiteral("TEXINPUTS")),
              package + QStringLiteral("//:"));
+    // TeX's messages whole, not broken at 79 columns (a page's fonts make 27 such lines).
+    QVERIFY(texEnvironment(bin, QProcessEnvironment()).value(QStringLiteral("max_print_line")).toInt() >
+            1000);
+  }
+
+  // A path typed relative to where ribasoUI started stays right for TeX,
+  // which runs in the text's folder; one text brings the other of its pair.
+  void textsAreFoundFromWhereTheWindowStarted() {
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("kanbun")));
+    for (const char *name : {"kanbun/exam.txt", "kanbun/exam_kun.txt", "kanbun/alone.txt"})
+      QVERIFY(writeText(work.filePath(QString::fromLatin1(name)), QString()));
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    view.setTextPair(QStringLiteral("kanbun/exam.txt"));
+    const QString exam = work.filePath(QStringLiteral("kanbun/exam"));
+    QCOMPARE(view.filename(), exam);
+    QCOMPARE(view.filename2(), exam + QStringLiteral("_kun.txt"));
+    view.setReadingTextPath(QString());
+    view.setTextPair(QStringLiteral("kanbun/exam_kun.txt"));
+    QCOMPARE(view.filename(), exam);
+    QCOMPARE(view.filename2(), exam + QStringLiteral("_kun.txt"));
+    view.setTextPair(QStringLiteral("kanbun/alone.txt"));
+    QCOMPARE(view.filename(), work.filePath(QStringLiteral("kanbun/alone")));
+    QCOMPARE(view.filename2(), exam + QStringLiteral("_kun.txt"));
+    QCOMPARE(fullpathtoURL(view.filename()), work.filePath(QStringLiteral("kanbun")));
+    QVERIFY(QDir::setCurrent(started));
   }
 
   void previewRefusesWhatIsNoPdf() {

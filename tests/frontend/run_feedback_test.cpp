@@ -253,6 +253,16 @@ class RunFeedbackTest : public QObject {
     QVERIFY(finished.wait(10000));
     QVERIFY(preview->isOutdated());
     QVERIFY(preview->outdatedReason().contains(QStringLiteral("TeXの実行が失敗しました")));
+
+    // ribaso alone, or with the layout なし, ends with a note that says so, not "作成中".
+    for (int layout : {1, 0}) {
+      view.findChild<QRadioButton *>(QStringLiteral("layout%1").arg(layout))->click();
+      view.startRibaso();
+      QVERIFY(finished.wait(10000));
+      QVERIFY(preview->isOutdated());
+      QVERIFY2(!preview->outdatedReason().contains(QStringLiteral("作成中")),
+               qPrintable(preview->outdatedReason()));
+    }
   }
 
   void noLayoutStopsBeforeTex() {
