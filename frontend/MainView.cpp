@@ -12,7 +12,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTextStream>
 
 #include "Command.h"
@@ -38,6 +40,11 @@ using mainViewTexts::texLabel;
 namespace {
 
 const QString textFilter = QStringLiteral("テキストファイル (*.txt)");
+const QString keyGeometry = QStringLiteral("windowGeometry");
+const QString keySplitter = QStringLiteral("windowSplitter");
+// The first window: as large as the sheet wants, on most of the free screen.
+constexpr QSize firstSize(1400, 900);
+constexpr qreal firstShare = 0.9;
 const QString notFound = QStringLiteral("見つかりません");
 
 const QString ribasoHint = QStringLiteral(
@@ -316,6 +323,19 @@ void MainView::documentSaved(const QString &path) {
     return;
   }
   startMake();
+}
+
+void MainView::restoreWindowState() {
+  if (!restoreGeometry(m_settings->value(keyGeometry).toByteArray())) {
+    const QSize room = screen()->availableGeometry().size() * firstShare;
+    resize(room.boundedTo(firstSize));
+  }
+  m_splitter->restoreState(m_settings->value(keySplitter).toByteArray());
+}
+
+void MainView::saveWindowState() {
+  m_settings->setValue(keyGeometry, saveGeometry());
+  m_settings->setValue(keySplitter, m_splitter->saveState());
 }
 
 void MainView::quitApplication() {

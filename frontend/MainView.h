@@ -23,6 +23,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSettings;
+class QSplitter;
 class QVBoxLayout;
 
 class MainView : public QMainWindow {
@@ -61,6 +62,10 @@ class MainView : public QMainWindow {
   void openProblem(int row);
   // Quits once every document window has agreed to close.
   void quitApplication();
+  // The size and the split between form and sheet of the last session, or
+  // at first a size that the screen's free area holds; kept by saveWindowState.
+  void restoreWindowState();
+  void saveWindowState();
 
  signals:
   // The current run, or the last step of 作成, has ended and the log shows its result.
@@ -134,4 +139,5 @@ class MainView : public QMainWindow {
   QListWidget *m_problemList;
   LogView *m_log;
   PdfPreview *m_preview;
+  QSplitter *m_splitter;
 };

@@ -2,6 +2,7 @@
 // and program fields, the two texts, the layouts, the buttons, the status
 // line with the problem list and the log, and the preview beside them.
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,11 +48,12 @@ QLineEdit *pathField(const QString &placeholder, const QString &name, const QStr
 void MainView::buildLayout() {
   m_preview = new PdfPreview(this);
   m_preview->setObjectName(QStringLiteral("pdfPreview"));
-  auto *splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(buildForm());
-  splitter->addWidget(m_preview);
-  splitter->setStretchFactor(1, 1);
-  setCentralWidget(splitter);
+  m_splitter = new QSplitter(Qt::Horizontal, this);
+  m_splitter->setObjectName(QStringLiteral("splitter"));
+  m_splitter->addWidget(buildForm());
+  m_splitter->addWidget(m_preview);
+  m_splitter->setStretchFactor(1, 1);
+  setCentralWidget(m_splitter);
 }
 
 QWidget *MainView::buildForm() {
@@ -93,13 +95,14 @@ void MainView::addProgramRows(QWidget *form, QVBoxLayout *column) {
     m_settings->setValue(keyTexPath, text);
     showPrograms();
   });
-  auto *paths = new QHBoxLayout();
-  paths->addStretch();
-  paths->addWidget(new QLabel(QStringLiteral("ribaso: "), form));
-  paths->addWidget(m_ribasoPathField);
-  paths->addWidget(new QLabel(QStringLiteral("lualatex: "), form));
-  paths->addWidget(m_texPathField);
-  paths->addStretch();
+  // One program a line, so that the form fits beside the sheet on a small screen.
+  auto *paths = new QGridLayout();
+  paths->setColumnStretch(0, 1);
+  paths->setColumnStretch(3, 1);
+  paths->addWidget(new QLabel(QStringLiteral("ribaso: "), form), 0, 1, Qt::AlignRight);
+  paths->addWidget(m_ribasoPathField, 0, 2);
+  paths->addWidget(new QLabel(QStringLiteral("lualatex: "), form), 1, 1, Qt::AlignRight);
+  paths->addWidget(m_texPathField, 1, 2);
   column->addLayout(paths);
   m_programsLabel = new QLabel(form);
   m_programsLabel->setObjectName(QStringLiteral("programsLabel"));
@@ -114,11 +117,14 @@ void MainView::addTextRows(QWidget *form, QVBoxLayout *column) {
                                 QPushButton *button) {
     *label = new QLabel(value, form);
     (*label)->setObjectName(name);
+    // A long path wraps instead of widening the window.
+    (*label)->setWordWrap(true);
+    (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *row = new QHBoxLayout();
-    row->addStretch();
-    row->addWidget(*label);
+    row->addWidget(*label, 1);
     row->addWidget(button);
-    row->addStretch();
+    row->addStretch(0);
     column->addLayout(row);
   };
   QPushButton *plainTextButton =

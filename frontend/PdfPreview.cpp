@@ -71,15 +71,16 @@ PdfPreview::PdfPreview(QWidget *parent)
   auto *width = toolButton(QStringLiteral("幅に合わせる"), QStringLiteral("fitWidthButton"), QString(), this);
   auto *page = toolButton(QStringLiteral("ページ全体"), QStringLiteral("fitPageButton"), QString(), this);
 
+  // Two short rows, so that the pane fits beside the form on a small screen.
+  m_name->setWordWrap(true);
   auto *top = new QHBoxLayout();
   top->addWidget(m_name, 1);
-  top->addWidget(open);
+  for (QWidget *widget : std::initializer_list<QWidget *>{width, page, open}) top->addWidget(widget);
   auto *tools = new QHBoxLayout();
   for (QWidget *widget : std::initializer_list<QWidget *>{previous, m_page, m_pageCount, next})
     tools->addWidget(widget);
   tools->addStretch(1);
-  for (QWidget *widget : std::initializer_list<QWidget *>{out, m_zoomLabel, in, width, page})
-    tools->addWidget(widget);
+  for (QWidget *widget : std::initializer_list<QWidget *>{out, m_zoomLabel, in}) tools->addWidget(widget);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(top);

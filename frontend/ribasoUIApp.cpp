@@ -12,13 +12,6 @@
 #include "QtTranslations.h"
 #include "RunPaths.h"
 
-namespace {
-
-constexpr int initialWidth = 1400;
-constexpr int initialHeight = 900;
-
-}  // namespace
-
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("ribaso"));
@@ -31,7 +24,8 @@ int main(int argc, char *argv[]) {
 
   QSettings settings;
   MainView window(&settings);
-  window.resize(initialWidth, initialHeight);
+  window.restoreWindowState();
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &MainView::saveWindowState);
   const QStringList files = QCoreApplication::arguments().mid(1);
   if (files.size() == 1) window.setTextPair(files[0]);
   if (files.size() > 1) {

@@ -2,6 +2,7 @@
 // the arguments and directory each run gets, the ".txt" rule, the settings
 // kept between sessions, late results of a cancelled run, programs that
 // cannot start, the red text of the log, and Qt's texts in Japanese.
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
@@ -10,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -331,6 +334,79 @@ class MainViewTest : public QObject {
     QCOMPARE(view.filename2(), exam + QStringLiteral("_kun.txt"));
     QCOMPARE(fullpathtoURL(view.filename()), work.filePath(QStringLiteral("kanbun")));
     QVERIFY(QDir::setCurrent(started));
+  }
+
+  // A small screen (1024x768, also at a scale factor of 2): the window keeps
+  // that size, and no control is cut or covers another.
+  void windowFitsASmallScreen() {
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    view.setPlainTextPath(
+        m_dir.filePath(QStringLiteral("令和6年度の古典探究/第一回の定期考査/漢文の白文.txt")));
+    view.setReadingTextPath(
+        m_dir.filePath(QStringLiteral("令和6年度の古典探究/第一回の定期考査/漢文の書き下し文.txt")));
+    const QString sheet = m_dir.filePath(QStringLiteral("fits.pdf"));
+    QVERIFY(writeSheet(sheet, 2, 0));
+    QVERIFY(view.preview()->showPdf(sheet));
+    view.resize(1024, 768);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(50);
+    QCOMPARE(view.size(), QSize(1024, 768));
+    QList<QWidget *> controls;
+    for (QWidget *widget : view.findChildren<QWidget *>()) {
+      const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QLabel *>(widget) ||
+                           qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractSpinBox *>(widget);
+      // A spin box's own line edit is a part of it, not a control of its own.
+      const bool part = qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) != nullptr;
+      if (control && !part && widget->isVisible() && widget->window() == &view) controls.append(widget);
+    }
+    QVERIFY(controls.size() > 20);
+    const QRect window = view.rect();
+    for (QWidget *a : controls) {
+      const QRect box(a->mapTo(&view, QPoint(0, 0)), a->size());
+      QVERIFY2(window.contains(box),
+               qPrintable(a->objectName() + QLatin1Char(' ') + a->metaObject()->className()));
+      // Buttons and fields show their whole text; a wrapping label may be narrower.
+      if (!qobject_cast<QLabel *>(a) || !qobject_cast<QLabel *>(a)->wordWrap())
+        QVERIFY2(a->width() >= a->minimumSizeHint().width(), qPrintable(a->objectName()));
+      for (QWidget *b : controls) {
+        if (a == b || a->isAncestorOf(b) || b->isAncestorOf(a)) continue;
+        const QRect other(b->mapTo(&view, QPoint(0, 0)), b->size());
+        QVERIFY2(!box.intersects(other),
+                 qPrintable(QStringLiteral("%1 (%2) covers %3 (%4)")
+                                .arg(a->objectName(), QString::fromLatin1(a->metaObject()->className()),
+                                     b->objectName(), QString::fromLatin1(b->metaObject()->className()))));
+      }
+    }
+  }
+
+  void windowSizeComesFromTheScreenThenFromTheLastSession() {
+    QSize size;
+    QList<int> split;
+    {
+      QSettings settings(m_settingsPath, QSettings::IniFormat);
+      MainView view(&settings);
+      view.restoreWindowState();
+      const QSize room = view.screen()->availableGeometry().size();
+      QVERIFY2(view.width() <= room.width() && view.height() <= room.height(),
+               qPrintable(QString::number(room.width())));
+      view.resize(1000, 700);
+      view.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&view));
+      auto *splitter = child<QSplitter>(view, QStringLiteral("splitter"));
+      splitter->setSizes({600, 400});
+      size = view.size();
+      split = splitter->sizes();
+      view.saveWindowState();
+    }
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    view.restoreWindowState();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.size(), size);
+    QCOMPARE(child<QSplitter>(view, QStringLiteral("splitter"))->sizes(), split);
   }
 
   void previewRefusesWhatIsNoPdf() {
