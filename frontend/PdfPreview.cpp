@@ -95,8 +95,8 @@ PdfPreview::PdfPreview(QWidget *parent)
   connect(m_page, &QSpinBox::valueChanged, this, [this](int value) {
     if (value - 1 != currentPage()) goToPage(value - 1);
   });
-  connect(out, &QPushButton::clicked, this, &PdfPreview::zoomOut);
-  connect(in, &QPushButton::clicked, this, &PdfPreview::zoomIn);
+  connect(out, &QPushButton::clicked, this, [this] { zoomOut(); });
+  connect(in, &QPushButton::clicked, this, [this] { zoomIn(); });
   connect(width, &QPushButton::clicked, this, &PdfPreview::fitWidth);
   connect(page, &QPushButton::clicked, this, &PdfPreview::fitPage);
   connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &PdfPreview::updateControls);
@@ -105,9 +105,9 @@ PdfPreview::PdfPreview(QWidget *parent)
   for (const QKeySequence &keys :
        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
     connect(new QShortcut(keys, this, nullptr, nullptr, Qt::WindowShortcut), &QShortcut::activated, this,
-            &PdfPreview::zoomIn);
+            [this] { zoomIn(); });
   connect(new QShortcut(QKeySequence::ZoomOut, this, nullptr, nullptr, Qt::WindowShortcut),
-          &QShortcut::activated, this, &PdfPreview::zoomOut);
+          &QShortcut::activated, this, [this] { zoomOut(); });
   hide();
 }
 
@@ -143,6 +143,8 @@ bool PdfPreview::showPdf(const QString &path) {
   m_banner->hide();
   m_name->setText(QFileInfo(path).fileName());
   show();
+  // A new sheet is first seen across its whole width.
+  if (!sameFile) m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
   if (sameFile) {
     m_view->verticalScrollBar()->setValue(vertical);
     m_view->horizontalScrollBar()->setValue(horizontal);
@@ -181,13 +183,25 @@ qreal PdfPreview::zoomFactor() const {
   return std::min(byWidth, room.height() / page.height());
 }
 
-void PdfPreview::setZoom(qreal factor) {
+void PdfPreview::setZoom(qreal factor, std::optional<QPoint> anchor) {
+  QScrollBar *across = m_view->horizontalScrollBar();
+  QScrollBar *down = m_view->verticalScrollBar();
+  const QSize room = m_view->viewport()->size();
+  const QPoint at = anchor.value_or(QPoint(room.width(), 0));
+  // Where the anchor lies on the whole sheet, as a share of its width and height.
+  const auto share = [](int scrolled, int offset, int maximum, int page) {
+    return (scrolled + offset) / qreal(std::max(maximum + page, 1));
+  };
+  const qreal x = share(across->value(), at.x(), across->maximum(), room.width());
+  const qreal y = share(down->value(), at.y(), down->maximum(), room.height());
   m_view->setZoomMode(QPdfView::ZoomMode::Custom);
   m_view->setZoomFactor(std::clamp(factor, minimumZoom, maximumZoom));
+  across->setValue(qRound(x * (across->maximum() + room.width()) - at.x()));
+  down->setValue(qRound(y * (down->maximum() + room.height()) - at.y()));
 }
 
-void PdfPreview::zoomIn() { setZoom(zoomFactor() * zoomStep); }
-void PdfPreview::zoomOut() { setZoom(zoomFactor() / zoomStep); }
+void PdfPreview::zoomIn(std::optional<QPoint> anchor) { setZoom(zoomFactor() * zoomStep, anchor); }
+void PdfPreview::zoomOut(std::optional<QPoint> anchor) { setZoom(zoomFactor() / zoomStep, anchor); }
 void PdfPreview::fitWidth() { m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth); }
 void PdfPreview::fitPage() { m_view->setZoomMode(QPdfView::ZoomMode::FitInView); }
 
@@ -198,11 +212,14 @@ bool PdfPreview::eventFilter(QObject *watched, QEvent *event) {
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (wheel->modifiers() & Qt::ControlModifier) {
       const int steps = wheel->angleDelta().y();
-      if (steps > 0) zoomIn();
-      if (steps < 0) zoomOut();
+      const QPoint under = wheel->position().toPoint();
+      if (steps > 0) zoomIn(under);
+      if (steps < 0) zoomOut(under);
       return true;
     }
   }
+  // A fitted scale changes with the pane: the label says the scale drawn.
+  if (watched == m_view->viewport() && event->type() == QEvent::Resize) updateControls();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPdfDocument;
@@ -38,8 +39,8 @@ class PdfPreview : public QWidget {
 
   // The scale the sheet is drawn at, 1 for its printed size on this screen.
   qreal zoomFactor() const;
-  void zoomIn();
-  void zoomOut();
+  void zoomIn(std::optional<QPoint> anchor = std::nullopt);
+  void zoomOut(std::optional<QPoint> anchor = std::nullopt);
   void fitWidth();
   void fitPage();
   // What the pane now draws.
@@ -49,7 +50,9 @@ class PdfPreview : public QWidget {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void setZoom(qreal factor);
+  // Zooms so that `anchor` (a point of the viewport) stays on the same place
+  // of the sheet; by default the top-right corner, where vertical text begins.
+  void setZoom(qreal factor, std::optional<QPoint> anchor = std::nullopt);
   void updateControls();
 
   QPdfDocument *m_document;

@@ -3,6 +3,7 @@
 // draws at, pages can be stepped through, and a refreshed sheet keeps the
 // place it was read at.
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -20,7 +21,8 @@ class PreviewTest : public QObject {
 
   QString sheet(int pages) {
     const QString path = m_dir.filePath(QStringLiteral("sheet%1.pdf").arg(pages));
-    return writeSheet(path, pages, 0) ? path : QString();
+    // Ink in the middle of the page, which stays in sight however it is zoomed.
+    return writeSheet(path, pages, 1) ? path : QString();
   }
 
   // Shows `pages` pages in a pane of a fixed size.
@@ -69,6 +71,39 @@ class PreviewTest : public QObject {
     preview.fitWidth();
     QVERIFY(preview.zoomFactor() > page);
     QTRY_COMPARE(inkBox(preview.rendered()).width(), fittedInk.width());
+  }
+
+  // Vertical text starts at the right of the page: zooming in keeps the
+  // top-right corner in sight, and the wheel the point under the mouse.
+  void zoomKeepsTheStartOfAVerticalPageInView() {
+    const QString path = m_dir.filePath(QStringLiteral("vertical.pdf"));
+    QVERIFY(writeSheet(path, 1, 2));  // ink in the right quarter of the page only
+    PdfPreview preview;
+    preview.resize(700, 800);
+    QVERIFY(preview.showPdf(path));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const auto drawn = [&preview] { return preview.rendered(); };
+    const QRect fitted = inkBox(settledImage(drawn));
+    QVERIFY(!fitted.isEmpty());
+    auto *label = preview.findChild<QLabel *>(QStringLiteral("zoomLabel"));
+    QCOMPARE(label->text(), QStringLiteral("%1%").arg(qRound(preview.zoomFactor() * 100)));
+    for (int step = 0; step < 4; ++step) preview.zoomIn();
+    const QRect zoomed = inkBox(settledImage(drawn));
+    QVERIFY2(zoomed.width() > fitted.width() * 1.5,
+             qPrintable(QStringLiteral("%1 %2").arg(zoomed.width()).arg(fitted.width())));
+    QCOMPARE(label->text(), QStringLiteral("%1%").arg(qRound(preview.zoomFactor() * 100)));
+
+    // Out again and in by the wheel over the ink: the ink stays under the mouse.
+    preview.fitWidth();
+    const QRect again = inkBox(settledImage(drawn));
+    QWidget *viewport = preview.findChild<QAbstractScrollArea *>(QStringLiteral("pdfView"))->viewport();
+    const QPoint over = again.center();
+    for (int step = 0; step < 3; ++step) {
+      QWheelEvent event(over, viewport->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::ControlModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(viewport, &event);
+    }
+    QVERIFY(inkBox(settledImage(drawn)).contains(over));
   }
 
   void pagesCanBeSteppedThrough() {
