@@ -2,13 +2,19 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
@@ -25,6 +31,8 @@ constexpr qreal minimumZoom = 0.1;
 constexpr qreal maximumZoom = 8.0;
 constexpr qreal zoomStep = 1.25;
 constexpr int previewMinimumWidth = 360;
+// A page image at 1200 dpi would take half a gigabyte; 600 dpi is finer than toner.
+constexpr int maximumPrintDpi = 600;
 
 QPushButton *toolButton(const QString &text, const QString &name, const QString &tip, QWidget *parent) {
   auto *button = new QPushButton(text, parent);
@@ -60,6 +68,9 @@ PdfPreview::PdfPreview(QWidget *parent)
   m_zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
 
   auto *open = toolButton(QStringLiteral("ビューアで開く"), QStringLiteral("openPdfButton"), QString(), this);
+  auto *print = toolButton(QStringLiteral("印刷…"), QStringLiteral("printButton"), QString(), this);
+  auto *save = toolButton(QStringLiteral("PDFを保存…"), QStringLiteral("savePdfButton"),
+                          QStringLiteral("シートのPDFを好きな名前と場所に保存します"), this);
   auto *previous = toolButton(QStringLiteral("◀"), QStringLiteral("previousPageButton"),
                               QStringLiteral("前のページ"), this);
   auto *next =
@@ -71,25 +82,31 @@ PdfPreview::PdfPreview(QWidget *parent)
   auto *width = toolButton(QStringLiteral("幅に合わせる"), QStringLiteral("fitWidthButton"), QString(), this);
   auto *page = toolButton(QStringLiteral("ページ全体"), QStringLiteral("fitPageButton"), QString(), this);
 
-  // Two short rows, so that the pane fits beside the form on a small screen.
+  // Short rows, so that the pane fits beside the form on a small screen.
   m_name->setWordWrap(true);
   auto *top = new QHBoxLayout();
   top->addWidget(m_name, 1);
-  for (QWidget *widget : std::initializer_list<QWidget *>{width, page, open}) top->addWidget(widget);
+  for (QWidget *widget : std::initializer_list<QWidget *>{print, save, open}) top->addWidget(widget);
   auto *tools = new QHBoxLayout();
   for (QWidget *widget : std::initializer_list<QWidget *>{previous, m_page, m_pageCount, next})
     tools->addWidget(widget);
   tools->addStretch(1);
   for (QWidget *widget : std::initializer_list<QWidget *>{out, m_zoomLabel, in}) tools->addWidget(widget);
+  auto *fits = new QHBoxLayout();
+  fits->addStretch(1);
+  fits->addWidget(width);
+  fits->addWidget(page);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(top);
   layout->addWidget(m_banner);
   layout->addLayout(tools);
+  layout->addLayout(fits);
   layout->addWidget(m_view, 1);
 
-  connect(open, &QPushButton::clicked, this,
-          [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_path)); });
+  connect(open, &QPushButton::clicked, this, &PdfPreview::openInViewer);
+  connect(print, &QPushButton::clicked, this, &PdfPreview::print);
+  connect(save, &QPushButton::clicked, this, &PdfPreview::saveCopy);
   connect(previous, &QPushButton::clicked, this, [this] { goToPage(currentPage() - 1); });
   connect(next, &QPushButton::clicked, this, [this] { goToPage(currentPage() + 1); });
   connect(m_page, &QSpinBox::valueChanged, this, [this](int value) {
@@ -204,6 +221,66 @@ void PdfPreview::zoomIn(std::optional<QPoint> anchor) { setZoom(zoomFactor() * z
 void PdfPreview::zoomOut(std::optional<QPoint> anchor) { setZoom(zoomFactor() / zoomStep, anchor); }
 void PdfPreview::fitWidth() { m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth); }
 void PdfPreview::fitPage() { m_view->setZoomMode(QPdfView::ZoomMode::FitInView); }
+
+void PdfPreview::print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QFileInfo(m_path).completeBaseName());
+  printer.setFromTo(1, pageCount());
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!printTo(&printer))
+    QMessageBox::warning(this, QStringLiteral("ribasoUI"), QStringLiteral("印刷できませんでした。"));
+}
+
+bool PdfPreview::printTo(QPrinter *printer) {
+  if (pageCount() == 0) return false;
+  const int first = printer->fromPage() > 0 ? printer->fromPage() - 1 : 0;
+  const int last = printer->toPage() > 0 ? std::min(printer->toPage(), pageCount()) - 1 : pageCount() - 1;
+  // Each page goes out in the orientation it was typeset in (B4 sheets are landscape).
+  const QSizeF firstPage = m_document->pagePointSize(first);
+  printer->setPageOrientation(firstPage.width() > firstPage.height() ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
+  QPainter painter;
+  if (!painter.begin(printer)) return false;
+  const int dpi = std::min(printer->resolution(), maximumPrintDpi);
+  for (int page = first; page <= last; ++page) {
+    if (page > first && !printer->newPage()) return false;
+    const QSizeF points = m_document->pagePointSize(page);
+    const QImage image = m_document->render(page, (points * dpi / 72.0).toSize());
+    if (image.isNull()) return false;
+    // The whole page on the paper, in its proportions.
+    const QRectF paper = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QSizeF fitted = QSizeF(image.size()).scaled(paper.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(0, 0), fitted), image);
+  }
+  return painter.end();
+}
+
+void PdfPreview::saveCopy() {
+  const QString path = QFileDialog::getSaveFileName(this, QString(), m_path, QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (!saveCopyTo(path))
+    QMessageBox::warning(this, QStringLiteral("ribasoUI"), QStringLiteral("%1に保存できません。").arg(path));
+}
+
+bool PdfPreview::saveCopyTo(const QString &path) {
+  // The copy the pane reads is the sheet shown, even while TeX rewrites the original.
+  if (m_copy == nullptr) return false;
+  QFile from(m_copy->fileName());
+  QSaveFile to(path);
+  return from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly) && to.write(from.readAll()) >= 0 &&
+         to.commit();
+}
+
+void PdfPreview::openInViewer() {
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(m_path))) return;
+  QMessageBox::information(
+      this, QStringLiteral("ribasoUI"),
+      QStringLiteral("PDFを開くビューアが見つかりません（Debian: sudo apt install evince など）。"
+                     "シートは%1にあります。「印刷…」や「PDFを保存…」も使えます。")
+          .arg(m_path));
+}
 
 QImage PdfPreview::rendered() const { return m_view->viewport()->grab().toImage(); }
 

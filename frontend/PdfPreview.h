@@ -12,6 +12,7 @@
 class QLabel;
 class QPdfDocument;
 class QPdfView;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTemporaryFile;
@@ -45,6 +46,16 @@ class PdfPreview : public QWidget {
   void fitPage();
   // What the pane now draws.
   QImage rendered() const;
+
+  // 印刷…: the print dialog, then every page drawn at the printer's resolution.
+  void print();
+  // Prints the sheet's pages on `printer`, as set up; false when it cannot.
+  bool printTo(QPrinter *printer);
+  // PDFを保存…: a copy of the sheet under a name and folder the user chooses.
+  void saveCopy();
+  bool saveCopyTo(const QString &path);
+  // ビューアで開く, which says so when the desktop has no program for a PDF.
+  void openInViewer();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPdfDocument>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -112,6 +114,16 @@ class EndToEndTest : public QObject {
       QTest::qWait(500);
       QVERIFY(view.grab().save(screenshot));
     }
+
+    // Printed on a PDF printer, the sheet keeps its pages.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_work.filePath(QStringLiteral("printed.pdf")));
+    QVERIFY(preview->printTo(&printer));
+    QPdfDocument printed;
+    QCOMPARE(printed.load(printer.outputFileName()), QPdfDocument::Error::None);
+    QCOMPARE(printed.pageCount(), preview->pageCount());
+    QVERIFY(!inkBox(printed.render(0, QSize(400, 300))).isEmpty());
 
     // Zooming out draws the same sheet smaller; fitted to the width it fills the pane again.
     const QRect fitted = inkBox(first);

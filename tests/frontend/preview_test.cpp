@@ -4,6 +4,8 @@
 // place it was read at.
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QPdfDocument>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -104,6 +106,55 @@ class PreviewTest : public QObject {
       QApplication::sendEvent(viewport, &event);
     }
     QVERIFY(inkBox(settledImage(drawn)).contains(over));
+  }
+
+  // 印刷… on a PDF printer: every page of the sheet, with its ink where it was.
+  void printingGivesTheSheetsPages() {
+    PdfPreview preview;
+    show(preview, 3);
+    const QString printed = m_dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    QVERIFY(preview.printTo(&printer));
+    QPdfDocument result;
+    QCOMPARE(result.load(printed), QPdfDocument::Error::None);
+    QCOMPARE(result.pageCount(), 3);
+    QPdfDocument original;
+    QCOMPARE(original.load(preview.pdfPath()), QPdfDocument::Error::None);
+    for (int page = 0; page < 3; ++page) {
+      const QSize size(298, 421);
+      const QRect expected = inkBox(original.render(page, size));
+      const QRect got = inkBox(result.render(page, size));
+      QVERIFY(!got.isEmpty());
+      // Printers keep a margin, so the page comes out a little smaller.
+      QVERIFY2(qAbs(got.center().x() - expected.center().x()) < 30 &&
+                   qAbs(got.center().y() - expected.center().y()) < 30,
+               qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+  }
+
+  void theSheetCanBeSavedAndTheMissingViewerIsNamed() {
+    PdfPreview preview;
+    show(preview, 2);
+    const QString copy = m_dir.filePath(QStringLiteral("保存したシート.pdf"));
+    QVERIFY(preview.saveCopyTo(copy));
+    QFile saved(copy);
+    QFile original(preview.pdfPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), original.readAll());
+    // The offscreen platform has no viewer for anything.
+    QString said;
+    QTimer::singleShot(0, [&said] {
+      for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+          said = box->text();
+          box->accept();
+        }
+      }
+    });
+    preview.openInViewer();
+    QVERIFY2(said.contains(QStringLiteral("ビューアが見つかりません")), qPrintable(said));
   }
 
   void pagesCanBeSteppedThrough() {
