@@ -9,10 +9,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "BarDocument.h"
+#include "NumberedEditor.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ DocumentEvents *DocumentEvents::instance() {
 }
 
 ContentView::ContentView(QWidget *parent)
-    : QMainWindow(parent), m_note(new QLabel(this)), m_editor(new QPlainTextEdit(this)) {
+    : QMainWindow(parent), m_note(new QLabel(this)), m_editor(new NumberedEditor(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
@@ -124,6 +126,23 @@ void ContentView::goToLine(int line) {
 }
 
 QString ContentView::note() const { return m_note->isHidden() ? QString() : m_note->text(); }
+
+void ContentView::showSentenceAt(int line) {
+  goToLine(line);
+  m_editor->highlightSentenceAt(line);
+}
+
+void ContentView::placeSideBySide(ContentView *left, ContentView *right) {
+  const QRect room = left->screen()->availableGeometry();
+  const int half = room.width() / 2;
+  // A window's position includes its frame, its size does not.
+  const auto place = [](ContentView *view, const QRect &frame) {
+    view->resize(frame.size() - (view->frameGeometry().size() - view->size()));
+    view->move(frame.topLeft());
+  };
+  place(left, QRect(room.left(), room.top(), half, room.height()));
+  place(right, QRect(room.left() + half, room.top(), room.width() - half, room.height()));
+}
 
 void ContentView::load(const QString &path, const BarDocument &document) {
   m_editor->setPlainText(document.text);

@@ -10,10 +10,10 @@
 #include <QString>
 
 #include "BarDocument.h"
+#include "NumberedEditor.h"
 
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 
 // The one place where document windows announce what they did.
 class DocumentEvents : public QObject {
@@ -48,10 +48,14 @@ class ContentView : public QMainWindow {
   // Puts the cursor at the start of the 1-based `line` and brings it into view;
   // a line the text does not have, 0 among them, leaves the cursor where it is.
   void goToLine(int line);
+  // The same, with the sentence that begins there highlighted.
+  void showSentenceAt(int line);
+  // Puts `left` and `right` beside each other on the screen's free area.
+  static void placeSideBySide(ContentView *left, ContentView *right);
   QString filePath() const { return m_path; }
   // The note above the text, empty when there is none.
   QString note() const;
-  QPlainTextEdit *editor() const { return m_editor; }
+  NumberedEditor *editor() const { return m_editor; }
 
   bool save();
   bool saveAs();
@@ -65,7 +69,7 @@ class ContentView : public QMainWindow {
   void updateTitle();
 
   QLabel *m_note;
-  QPlainTextEdit *m_editor;
+  NumberedEditor *m_editor;
   QString m_path;
   // How the file at m_path is written: its mark, line ends, and whether it was UTF-8.
   BarDocument m_form;

@@ -308,12 +308,15 @@ void MainView::cancelbottun() {
 void MainView::openProblem(int row) {
   if (row < 0 || row >= m_report.problems.size()) return;
   const SentenceLines lines = m_report.lines.value(m_report.problems[row].sentence);
-  const auto show = [](const QString &path, int line) {
-    if (path.isEmpty()) return;  // a run with one text named
-    if (ContentView *view = ContentView::showDocument(path)) view->goToLine(line);
+  const auto show = [](const QString &path, int line) -> ContentView * {
+    if (path.isEmpty()) return nullptr;  // a run with one text named
+    ContentView *view = ContentView::showDocument(path);
+    if (view) view->showSentenceAt(line);
+    return view;
   };
-  show(plainTextFile(m_filename), lines.plain);
-  show(m_filename2, lines.reading);
+  ContentView *plain = show(plainTextFile(m_filename), lines.plain);
+  ContentView *reading = show(m_filename2, lines.reading);
+  if (plain && reading && plain != reading) ContentView::placeSideBySide(plain, reading);
 }
 
 void MainView::documentSaved(const QString &path) {

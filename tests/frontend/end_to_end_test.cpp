@@ -224,6 +224,10 @@ class EndToEndTest : public QObject {
       if (document->filePath() == reading) kun = document;
     }
     QVERIFY(plain && kun);
+    // Both texts show the sentence marked: the plain one holds the kanji the reading lacks.
+    QVERIFY2(plain->editor()->highlightedText().contains(QStringLiteral("観")),
+             qPrintable(plain->editor()->highlightedText()));
+    QVERIFY(kun->editor()->highlightedText().contains(QStringLiteral("見ん")));
     // Where the run's summary gives the lines, both texts stand at them.
     if (view.report().lines.contains(3)) {
       const SentenceLines lines = view.report().lines.value(3);

@@ -179,6 +179,14 @@ class RunFeedbackTest : public QObject {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
     QCOMPARE(cursorLine(documentFor(m_plain)), 3);
     QCOMPARE(cursorLine(documentFor(m_reading)), 2);
+    // Side by side, numbered, with the sentence marked in each.
+    ContentView *plain = documentFor(m_plain);
+    ContentView *reading = documentFor(m_reading);
+    QCOMPARE(plain->editor()->highlightedText(), QStringLiteral("白文3"));
+    QCOMPARE(reading->editor()->highlightedText(), QStringLiteral("書き下し文2"));
+    QVERIFY(!plain->frameGeometry().intersects(reading->frameGeometry()));
+    QVERIFY(plain->editor()->viewport()->x() >= plain->editor()->lineNumberWidth());
+    QVERIFY(plain->editor()->findChild<QWidget *>(QStringLiteral("lineNumbers"))->width() > 0);
     // The same windows come to the next sentence; one without a reading stays where it was.
     view.openProblem(1);
     QCOMPARE(documentWindows().size(), 2);
