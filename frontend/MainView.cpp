@@ -5,17 +5,22 @@
 #include "MainView.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTextStream>
+#include <QUrl>
+#include <algorithm>
 
 #include "Command.h"
 #include "ContentView.h"
@@ -41,6 +46,8 @@ namespace {
 
 const QString textFilter = QStringLiteral("テキストファイル (*.txt)");
 const QString keyGeometry = QStringLiteral("windowGeometry");
+const QString keyRecent = QStringLiteral("recentTexts");
+constexpr int recentCount = 8;
 const QString keySplitter = QStringLiteral("windowSplitter");
 // The first window: as large as the sheet wants, on most of the free screen.
 constexpr QSize firstSize(1400, 900);
@@ -96,6 +103,10 @@ MainView::MainView(QSettings *settings, QWidget *parent)
 
   QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   ContentView::addDocumentActions(file, this);
+  QMenu *recent = file->addMenu(QStringLiteral("最近使った白文(&R)"));
+  recent->setObjectName(QStringLiteral("recentMenu"));
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
+  setAcceptDrops(true);
   file->addSeparator();
   file->addAction(QStringLiteral("終了(&Q)"), QKeySequence::Quit, this, &MainView::quitApplication);
   connect(DocumentEvents::instance(), &DocumentEvents::saved, this, &MainView::documentSaved);
@@ -128,6 +139,52 @@ void MainView::setTextPair(const QString &path) {
   const TextPair pair = textPairOf(path);
   setPlainTextPath(pair.plain);
   if (!pair.reading.isEmpty()) setReadingTextPath(pair.reading);
+  rememberText(pair.plain);
+}
+
+void MainView::openDroppedFiles(const QStringList &paths) {
+  if (paths.size() == 1) {
+    setTextPair(paths[0]);
+    return;
+  }
+  if (paths.size() != 2) return;
+  const bool firstIsReading = paths[0].endsWith(QStringLiteral("_kun.txt"));
+  setPlainTextPath(paths[firstIsReading ? 1 : 0]);
+  setReadingTextPath(paths[firstIsReading ? 0 : 1]);
+  rememberText(paths[firstIsReading ? 1 : 0]);
+}
+
+void MainView::dragEnterEvent(QDragEnterEvent *event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  const bool files = !urls.isEmpty() && urls.size() <= 2 &&
+                     std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
+  if (files) event->acceptProposedAction();
+}
+
+void MainView::dropEvent(QDropEvent *event) {
+  QStringList paths;
+  for (const QUrl &url : event->mimeData()->urls()) paths.append(url.toLocalFile());
+  openDroppedFiles(paths);
+  event->acceptProposedAction();
+}
+
+QStringList MainView::recentTexts() const { return m_settings->value(keyRecent).toStringList(); }
+
+void MainView::rememberText(const QString &plainText) {
+  QStringList recent = recentTexts();
+  const QString path = QFileInfo(plainText).absoluteFilePath();
+  recent.removeAll(path);
+  recent.prepend(path);
+  m_settings->setValue(keyRecent, recent.mid(0, recentCount));
+}
+
+void MainView::fillRecentMenu(QMenu *menu) {
+  menu->clear();
+  for (const QString &path : recentTexts()) {
+    QAction *action = menu->addAction(path, this, [this, path] { setTextPair(path); });
+    action->setEnabled(QFileInfo::exists(path));
+  }
+  if (menu->isEmpty()) menu->addAction(QStringLiteral("（まだありません）"))->setEnabled(false);
 }
 
 void MainView::choosePlainText() {

@@ -19,6 +19,7 @@ class LogView;
 class PdfPreview;
 class QButtonGroup;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -52,6 +53,11 @@ class MainView : public QMainWindow {
   void setReadingTextPath(const QString &path);
   // A plain text with the reading beside it (NAME_kun.txt), or the reverse.
   void setTextPair(const QString &path);
+  // Files dropped on the window: one text brings its pair; of two, the one
+  // named NAME_kun.txt (else the second) is the reading.
+  void openDroppedFiles(const QStringList &paths);
+  // The plain texts of the last sessions, newest first.
+  QStringList recentTexts() const;
 
   void startRibaso();
   void startTex();
@@ -66,6 +72,10 @@ class MainView : public QMainWindow {
   // at first a size that the screen's free area holds; kept by saveWindowState.
   void restoreWindowState();
   void saveWindowState();
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
  signals:
   // The current run, or the last step of 作成, has ended and the log shows its result.
@@ -103,6 +113,8 @@ class MainView : public QMainWindow {
   void showPrograms();
   void documentSaved(const QString &path);
   void choosePlainText();
+  void rememberText(const QString &plainText);
+  void fillRecentMenu(QMenu *menu);
   void chooseReadingText();
   QString ribasoCommand() const;
   QString texCommand() const;

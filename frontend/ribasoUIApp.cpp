@@ -4,6 +4,7 @@
 // and opens in a document window; a second file becomes the reading text,
 // and without one the reading beside it (NAME_kun.txt) is taken.
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QSettings>
 
@@ -11,6 +12,23 @@
 #include "MainView.h"
 #include "QtTranslations.h"
 #include "RunPaths.h"
+
+namespace {
+
+// The window's own text in a Gothic face, as Japanese desktops set their
+// controls; the sheet keeps its Mincho. The first of these that is installed.
+void useGothicFace() {
+  const QStringList installed = QFontDatabase::families();
+  for (const char *family : {"Noto Sans CJK JP", "IPAexGothic", "IPAGothic", "VL Gothic", "TakaoPGothic"}) {
+    if (!installed.contains(QString::fromLatin1(family))) continue;
+    QFont font = QApplication::font();
+    font.setFamily(QString::fromLatin1(family));
+    QApplication::setFont(font);
+    return;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
@@ -21,6 +39,7 @@ int main(int argc, char *argv[]) {
       QIcon::fromTheme(QStringLiteral("ribasoUI"), QIcon(QStringLiteral(":/ribasoUI.svg"))));
 
   installQtTranslations();
+  useGothicFace();
 
   QSettings settings;
   MainView window(&settings);

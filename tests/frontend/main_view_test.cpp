@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -407,6 +409,39 @@ class MainViewTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QCOMPARE(view.size(), size);
     QCOMPARE(child<QSplitter>(view, QStringLiteral("splitter"))->sizes(), split);
+  }
+
+  // Two texts dropped from the file manager, in either order, and the menu
+  // of recent texts that brings them back.
+  void droppedTextsOpenAndAreRemembered() {
+    QTemporaryDir work;
+    const QString plain = work.filePath(QStringLiteral("第一回.txt"));
+    const QString reading = work.filePath(QStringLiteral("第一回_kun.txt"));
+    const QString other = work.filePath(QStringLiteral("other.txt"));
+    for (const QString &path : {plain, reading, other}) QVERIFY(writeText(path, QString()));
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(reading), QUrl::fromLocalFile(plain)});
+    const QPoint at = view.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &drop);
+    QCOMPARE(view.filename(), work.filePath(QStringLiteral("第一回")));
+    QCOMPARE(view.filename2(), reading);
+
+    view.openDroppedFiles({other});
+    QCOMPARE(view.recentTexts(), (QStringList{other, plain}));
+    auto *recent = child<QMenu>(view, QStringLiteral("recentMenu"));
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().size(), 2);
+    recent->actions().at(1)->trigger();
+    QCOMPARE(view.filename(), work.filePath(QStringLiteral("第一回")));
+    QCOMPARE(view.filename2(), reading);
   }
 
   void previewRefusesWhatIsNoPdf() {
