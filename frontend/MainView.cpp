@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include "MainViewTexts.h"
 #include "PdfPreview.h"
 #include "RunPaths.h"
+#include "SheetTemplate.h"
 
 const QStringList MainView::layoutNames = {QStringLiteral("なし"), QStringLiteral("B４横"),
                                            QStringLiteral("B５横"), QStringLiteral("A４縦")};
@@ -103,6 +105,11 @@ MainView::MainView(QSettings *settings, QWidget *parent)
 
   QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   ContentView::addDocumentActions(file, this);
+  file->addAction(QStringLiteral("新しいシート（ひな形）(&T)…"), this, [this] {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("新しいシートの白文"),
+                                                      fullpathtoURL(m_filename), textFilter);
+    if (!path.isEmpty()) createSheet(path);
+  });
   QMenu *recent = file->addMenu(QStringLiteral("最近使った白文(&R)"));
   recent->setObjectName(QStringLiteral("recentMenu"));
   connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
@@ -166,6 +173,20 @@ void MainView::dropEvent(QDropEvent *event) {
   for (const QUrl &url : event->mimeData()->urls()) paths.append(url.toLocalFile());
   openDroppedFiles(paths);
   event->acceptProposedAction();
+}
+
+bool MainView::createSheet(const QString &path) {
+  QString error;
+  const SheetTemplate pair = writeSheetTemplate(path, &error);
+  if (!error.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("ribasoUI"), error);
+    return false;
+  }
+  setTextPair(pair.plain);
+  ContentView *plain = ContentView::showDocument(pair.plain);
+  ContentView *reading = ContentView::showDocument(pair.reading);
+  if (plain && reading) ContentView::placeSideBySide(plain, reading);
+  return true;
 }
 
 QStringList MainView::recentTexts() const { return m_settings->value(keyRecent).toStringList(); }

@@ -56,6 +56,9 @@ class MainView : public QMainWindow {
   // Files dropped on the window: one text brings its pair; of two, the one
   // named NAME_kun.txt (else the second) is the reading.
   void openDroppedFiles(const QStringList &paths);
+  // A new pair of texts from the template at `path`, made current and
+  // opened side by side; false (after saying why) when it cannot be written.
+  bool createSheet(const QString &path);
   // The plain texts of the last sessions, newest first.
   QStringList recentTexts() const;
 

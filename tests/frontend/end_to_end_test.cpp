@@ -193,6 +193,31 @@ class EndToEndTest : public QObject {
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
   }
 
+  // ファイル ▸ 新しいシート: the template is a pair of texts that gives a sheet at once.
+  void aTemplateMakesAPairThatRuns() {
+    QSettings settings(m_work.filePath(QStringLiteral("template.ini")), QSettings::IniFormat);
+    MainView view(&settings);
+    view.resize(1024, 768);
+    view.show();
+    const QString dir = m_work.filePath(QStringLiteral("template"));
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(view.createSheet(QDir(dir).filePath(QStringLiteral("第三回"))));
+    const QString base = QDir(dir).filePath(QStringLiteral("第三回"));
+    QCOMPARE(view.filename(), base);
+    QCOMPARE(view.filename2(), base + QStringLiteral("_kun.txt"));
+    prepare(view, base + QStringLiteral(".txt"), base + QStringLiteral("_kun.txt"));
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startMake();
+    QVERIFY(finished.wait(sheetWait));
+    QVERIFY2(view.statusText().startsWith(QStringLiteral("ribaso: 完了しました（終了コード: 0）")),
+             qPrintable(view.statusText() + view.output()));
+    QVERIFY2(view.statusText().contains(QStringLiteral("TeX: 完了しました")), qPrintable(view.output()));
+    QVERIFY(view.preview()->pageCount() >= 1);
+    // A second sheet of the same name would overwrite the teacher's texts: refused.
+    answerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(!view.createSheet(base));
+  }
+
   void aMismatchListsItsSentenceAndOpensBothTexts() {
     QSettings settings(m_work.filePath(QStringLiteral("mismatch.ini")), QSettings::IniFormat);
     MainView view(&settings);
