@@ -4,6 +4,7 @@
 // texts.
 #include "MainView.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -311,12 +312,10 @@ void MainView::startTex() {
   if (!m_preview->pdfPath().isEmpty())
     m_preview->markOutdated(QStringLiteral("組版中です。表示は前回のシートです。"));
   const QString pdf = m_filename + QStringLiteral(".pdf");
-  handleButtonClicked({texCommand(),
-                       {m_filename},
-                       fullpathtoURL(m_filename),
-                       texEnvironment(QCoreApplication::applicationDirPath()),
-                       texHint},
-                      [this, pdf](const CommandError *error) { texEnded(error, pdf); });
+  handleButtonClicked(
+      {texCommand(), texArguments(m_filename, m_copyAll->isChecked()), fullpathtoURL(m_filename),
+       texEnvironment(QCoreApplication::applicationDirPath()), texHint},
+      [this, pdf](const CommandError *error) { texEnded(error, pdf); });
 }
 
 void MainView::texEnded(const CommandError *error, const QString &pdf) {

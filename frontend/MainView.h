@@ -18,6 +18,7 @@ class CommandError;
 class LogView;
 class PdfPreview;
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -145,6 +146,7 @@ class MainView : public QMainWindow {
   QLabel *m_plainTextLabel;
   QLabel *m_readingTextLabel;
   QButtonGroup *m_layoutGroup;
+  QCheckBox *m_copyAll;
   QPushButton *m_makeButton;
   QPushButton *m_ribasoButton;
   QPushButton *m_cancelButton;

@@ -2,6 +2,7 @@
 // and program fields, the two texts, the layouts, the buttons, the status
 // line with the problem list and the log, and the preview beside them.
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "MainViewTexts.h"
 #include "PdfPreview.h"
 
+using mainViewTexts::keyCopyAll;
 using mainViewTexts::keyRibasoPath;
 using mainViewTexts::keyTexPath;
 using mainViewTexts::makeLabel;
@@ -152,6 +154,18 @@ void MainView::addLayoutRow(QWidget *form, QVBoxLayout *column) {
   layouts->addStretch();
   column->addLayout(layouts);
   connect(m_layoutGroup, &QButtonGroup::idClicked, this, [this](int id) { m_selectedIndex = id; });
+
+  m_copyAll = new QCheckBox(QStringLiteral("PDFからコピーした文に読みと訓点も含める"), form);
+  m_copyAll->setObjectName(QStringLiteral("copyAllBox"));
+  m_copyAll->setToolTip(
+      QStringLiteral("オフでは、コピーすると白文だけになります（TeXパッケージのcopyallオプション）"));
+  m_copyAll->setChecked(m_settings->value(keyCopyAll, false).toBool());
+  connect(m_copyAll, &QCheckBox::toggled, this, [this](bool on) { m_settings->setValue(keyCopyAll, on); });
+  auto *options = new QHBoxLayout();
+  options->addStretch();
+  options->addWidget(m_copyAll);
+  options->addStretch();
+  column->addLayout(options);
 }
 
 void MainView::addButtonRow(QWidget *form, QVBoxLayout *column) {

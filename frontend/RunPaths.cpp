@@ -37,6 +37,12 @@ TextPair textPairOf(const QString &path) {
   return {absolute, QFileInfo::exists(reading) ? reading : QString()};
 }
 
+QStringList texArguments(const QString &base, bool copyAll) {
+  if (!copyAll) return {base};
+  return {QStringLiteral("-jobname=") + QFileInfo(base).fileName(),
+          QStringLiteral("\\PassOptionsToPackage{copyall}{ribaso}\\input{%1}").arg(base)};
+}
+
 QString defaultRibasoPath(const QString &applicationDir) {
   const QString beside = QDir(applicationDir).filePath(QStringLiteral("ribaso"));
   if (QFileInfo(beside).isExecutable()) return beside;

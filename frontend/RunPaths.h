@@ -5,6 +5,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // Only a trailing ".txt" goes: a ".txt" inside a directory name is part of the path.
 QString plainTextBase(const QString &path);
@@ -22,6 +23,11 @@ struct TextPair {
 // The pair `path` belongs to: a reading text gives its plain text, a plain
 // text its reading, where those files exist. Paths come back absolute.
 TextPair textPairOf(const QString &path);
+
+// What the TeX run is given for the sheet `base`: the name alone, or with
+// `copyAll` the package's copyall option (text copied from the PDF then
+// holds the readings and marks) and the same job name.
+QStringList texArguments(const QString &base, bool copyAll);
 
 // The ribaso installed beside this program, else the one on PATH.
 QString defaultRibasoPath(const QString &applicationDir);

@@ -4,6 +4,7 @@
 // cannot start, the red text of the log, and Qt's texts in Japanese.
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,14 @@ class MainViewTest : public QObject {
     QVERIFY(finished.wait(10000));
     QCOMPARE(view.output(),
              texts.filePath(QStringLiteral("a.txt")) + QStringLiteral("|1|") + base + QStringLiteral("|"));
+    // With copyall the package is told so, and the job keeps the sheet's name.
+    child<QCheckBox>(view, QStringLiteral("copyAllBox"))->setChecked(true);
+    view.startTex();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(view.output(), texts.filePath(QStringLiteral("a.txt")) + QStringLiteral("|2|-jobname=text|") +
+                                QStringLiteral("\\PassOptionsToPackage{copyall}{ribaso}\\input{") + base +
+                                QStringLiteral("}|"));
+    child<QCheckBox>(view, QStringLiteral("copyAllBox"))->setChecked(false);
     verifyIdle(view);
     // No PDF came of it, so the preview stays hidden.
     QVERIFY(!view.preview()->isVisibleTo(&view));
