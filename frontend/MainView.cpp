@@ -5,6 +5,7 @@
 #include "MainView.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -246,7 +247,8 @@ void MainView::runRibaso(bool thenTex) {
   if (!m_preview->pdfPath().isEmpty())
     m_preview->markOutdated(QStringLiteral("作成中です。表示は前回のシートです。"));
   // ribaso finds its data below our working directory or in its installation.
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment environment = m_overlay.environmentFor(
+      ribasoCommand(), m_annotation->currentText(), QProcessEnvironment::systemEnvironment(), &m_overlayNote);
   // The log draws ribaso's red escapes as red text, though ribaso writes to a pipe.
   environment.insert(QStringLiteral("CLICOLOR_FORCE"), QStringLiteral("1"));
   handleButtonClicked({ribasoCommand(),
@@ -264,7 +266,8 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex, bool without
   const int status = error ? error->status() : 0;
   RunOutcome outcome = error ? outcomeOf(*error) : RunOutcome::done;
   if (outcome == RunOutcome::done || outcome == RunOutcome::failed) outcome = ribasoOutcome(status, m_report);
-  setStatus(&m_ribasoStatus, QStringLiteral("ribaso: ") + outcomeText(outcome, status));
+  setStatus(&m_ribasoStatus, QStringLiteral("ribaso: ") + outcomeText(outcome, status) +
+                                 (m_overlayNote.isEmpty() ? QString() : QLatin1Char(' ') + m_overlayNote));
   const bool sheetWritten = outcome == RunOutcome::done || outcome == RunOutcome::doneWithNotes ||
                             outcome == RunOutcome::doneWithProblems;
   if (!sheetWritten) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "DataOverlay.h"
 #include "RunReport.h"
 
 class Command;
@@ -19,6 +20,7 @@ class LogView;
 class PdfPreview;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QMenu;
 class QLineEdit;
@@ -147,6 +149,10 @@ class MainView : public QMainWindow {
   QLabel *m_readingTextLabel;
   QButtonGroup *m_layoutGroup;
   QCheckBox *m_copyAll;
+  QComboBox *m_annotation;
+  // ribaso's data folder with the chosen annotation mode, while a run needs it.
+  DataOverlay m_overlay;
+  QString m_overlayNote;
   QPushButton *m_makeButton;
   QPushButton *m_ribasoButton;
   QPushButton *m_cancelButton;

@@ -3,6 +3,7 @@
 // line with the problem list and the log, and the preview beside them.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,8 +162,17 @@ void MainView::addLayoutRow(QWidget *form, QVBoxLayout *column) {
       QStringLiteral("オフでは、コピーすると白文だけになります（TeXパッケージのcopyallオプション）"));
   m_copyAll->setChecked(m_settings->value(keyCopyAll, false).toBool());
   connect(m_copyAll, &QCheckBox::toggled, this, [this](bool on) { m_settings->setValue(keyCopyAll, on); });
+  // Most textbooks print 一部読み: kanji written in kana in the reading
+  // (不, 之) get no kana of their own. The shipped setting is すべて.
+  m_annotation = new QComboBox(form);
+  m_annotation->setObjectName(QStringLiteral("annotationBox"));
+  m_annotation->addItems({QStringLiteral("すべて"), QStringLiteral("一部読み")});
+  m_annotation->setToolTip(
+      QStringLiteral("一部読み: 書き下し文で仮名になる漢字（不・之など）には読みを付けません"));
   auto *options = new QHBoxLayout();
   options->addStretch();
+  options->addWidget(new QLabel(QStringLiteral("訓点:"), form));
+  options->addWidget(m_annotation);
   options->addWidget(m_copyAll);
   options->addStretch();
   column->addLayout(options);

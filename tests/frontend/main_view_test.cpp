@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -451,6 +452,37 @@ class MainViewTest : public QObject {
     recent->actions().at(1)->trigger();
     QCOMPARE(view.filename(), work.filePath(QStringLiteral("第一回")));
     QCOMPARE(view.filename2(), reading);
+  }
+
+  // 一部読み runs ribaso on its own data but for that one setting; すべて, the
+  // data's own setting, on the data folder itself.
+  void annotationModeIsTheRunsChoice() {
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("list")));
+    QVERIFY(writeText(data.filePath(QStringLiteral("list/kankun.tbl")), QStringLiteral("% table\n")));
+    QVERIFY(writeText(data.filePath(QStringLiteral("kancom.ini")),
+                      QStringLiteral("% settings\nKUNSTYLE=すべて\nKANSIZE=普通\n")));
+    qputenv("RIBASO_DATA", data.path().toUtf8());
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    MainView view(&settings);
+    const QString show =
+        writeScript(m_dir, QStringLiteral("show-data"),
+                    QStringLiteral("printf '%s|' \"$RIBASO_DATA\"; cat \"$RIBASO_DATA/kancom.ini\" "
+                                   "\"$RIBASO_DATA/list/kankun.tbl\""));
+    setPaths(view, show, show);
+    QSignalSpy finished(&view, &MainView::runFinished);
+    auto *mode = child<QComboBox>(view, QStringLiteral("annotationBox"));
+    QCOMPARE(mode->currentText(), QStringLiteral("すべて"));
+    view.startRibaso();
+    QVERIFY(finished.wait(10000));
+    QVERIFY2(view.output().startsWith(data.path() + QStringLiteral("|")), qPrintable(view.output()));
+    mode->setCurrentText(QStringLiteral("一部読み"));
+    view.startRibaso();
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!view.output().startsWith(data.path()));
+    QVERIFY2(view.output().endsWith(QStringLiteral("% settings\nKUNSTYLE=一部読み\nKANSIZE=普通\n% table\n")),
+             qPrintable(view.output()));
+    qunsetenv("RIBASO_DATA");
   }
 
   void previewRefusesWhatIsNoPdf() {
