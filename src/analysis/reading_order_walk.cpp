@@ -17,6 +17,7 @@
 #include "analysis/sentence_analysis.h"
 #include "analysis/sentence_notes.h"
 #include "analysis/test_verdicts.h"
+#include "base/console_colour.h"
 #include "base/run_state.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -79,9 +80,16 @@ void print_sentence_marking(SentenceAnalysis &sa, int pos) {
       log.add("<<");
       log.add(e->kanji);
       log.add(">>");
-      console.add("\33[31m");
-      console.add(e->kanji);
-      console.add(" \33[0m");
+      if (console_colour()) {
+        console.add(console_red());
+        console.add(e->kanji);
+        console.add(" ");
+        console.add(console_plain());
+      } else {
+        console.add("<<");
+        console.add(e->kanji);
+        console.add(">>");
+      }
     } else {
       log.add(e->kanji);
       console.add(e->kanji);
@@ -108,7 +116,8 @@ bool report_failure(SentenceAnalysis &sa, int pos, int *failures) {
   ++*failures;
   if (!first_note(sa, SentenceNote::walk_failure)) return false;
   const char *kanji = sa.sentence.kan_at(pos)->kanji;
-  std::printf("\33[31m第%d文で、次の漢字に問題が生じています:%s\33[0m\n", sentence_number(), kanji);
+  std::printf("%s第%d文で、次の漢字に問題が生じています:%s%s\n", console_red(), sentence_number(), kanji,
+              console_plain());
   log_printf("第%d文で次の漢字に問題が生じています:%s\n", sentence_number(), kanji);
   print_sentence_marking(sa, pos);
   return false;

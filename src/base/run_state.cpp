@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/sentence_messages.h"
 #include "base/sentence_problems.h"
 
 namespace ribaso {
@@ -202,8 +203,22 @@ void say(const char *format, ...) {
 
 void caution(const char *text, const char *message) {
   const int n = sentence_number();
-  say("第%d文の%s%s\n", n, text, message);
+  switch (take_caution_turn(n, text, message)) {
+    case MessageTurn::said_already:
+      return;
+    case MessageTurn::first:
+      say("第%d文の%s%s\n", n, text, message);
+      break;
+    case MessageTurn::echoed:
+      // "第N文という白文の…": the sentence stands a few lines above.
+      say("第%d文%s\n", n, message + 1);
+      break;
+  }
   note_sentence_problem(n, SentenceProblem::warned);
+}
+
+void say_once_in_sentence(const char *message) {
+  if (first_time_in_sentence(sentence_number(), message)) say("%s", message);
 }
 
 void reset_run_state() {
@@ -212,6 +227,7 @@ void reset_run_state() {
   if (g_run.out_file != nullptr) std::fclose(g_run.out_file);
   g_run = RunState{};
   reset_sentence_problems();
+  reset_sentence_messages();
 }
 
 }  // namespace ribaso

@@ -61,8 +61,11 @@ void write_bun_line(int n);
 void write_kuten_error(int n);
 int read_kuten_error();
 
-// One warning line about the sentence being analysed, on the console and in the log.
+// One warning line about the sentence being analysed, on the console and in
+// the log; a kind of warning (its message) is said once per sentence.
 void caution(const char *text, const char *message);
+// A notice that the analysis may meet at every attempt, said once per sentence.
+void say_once_in_sentence(const char *message);
 // Writes a message to the console and, the same words, to the log.
 void say(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -15,6 +15,7 @@
 
 #include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
+#include "base/sentence_messages.h"
 #include "lexicon/lexicon.h"
 #include "order/kunjun_check.h"
 #include "sentence/markup_parser.h"
@@ -50,7 +51,9 @@ class AnalysisTest : public ::testing::Test {
     ::testing::internal::GetCapturedStdout();
   }
 
+  // Each call is a sentence of its own, with nothing said about it yet.
   void sentence(const std::string &plain) {
+    reset_sentence_messages();
     plain_.assign(plain.begin(), plain.end());
     plain_.push_back('\0');
     ASSERT_NE(set_kanji(plain_.data()), nullptr);

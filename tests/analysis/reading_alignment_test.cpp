@@ -192,7 +192,8 @@ TEST_F(Align, UnresolvedNeighboursEndTheForwardPassAndAreWarnedOnce) {
     SCOPED_TRACE(c.name);
     lexicon({{"kankun.tbl", c.kankun}, {"saidoku.tbl", c.saidoku}, {"hiteihukusi.tbl", "不\n"}});
     run(c.plain, c.kun);
-    EXPECT_EQ(warnings(c.warned), c.count);
+    // Every unread character counts; the same line is said once.
+    EXPECT_EQ(warnings(c.warned), 1);
     EXPECT_EQ(read_non_sai_okiji(), c.count);
   }
   EXPECT_STREQ(entry(0).yomi2, "ず");

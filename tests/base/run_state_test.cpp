@@ -94,6 +94,30 @@ TEST_F(RunStateTest, WithoutDataDirectoryNothingIsLogged) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "第1文の之は置字です\n");
 }
 
+// The analysis repeats itself on every attempt at a hard sentence; the user
+// reads each warning once per sentence, and the sentence quoted once.
+TEST_F(RunStateTest, EachWarningIsSaidOncePerSentence) {
+  testing::internal::CaptureStdout();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    caution("而", "は置字だと思います");
+    caution("於", "は置字だと思います");
+    caution("學而時習之。", "\nという白文の語順の確定に大きな問題があるようです\n");
+    caution("學而時習之。", "\nという白文の訓点が解析できませんでした。\n");
+    say_once_in_sentence("予定の素数の領域を超えています。\n");
+  }
+  write_bun_line(1);
+  caution("而", "は置字だと思います");
+  say_once_in_sentence("予定の素数の領域を超えています。\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "第1文の而は置字だと思います\n"
+            "第1文の於は置字だと思います\n"
+            "第1文の學而時習之。\nという白文の語順の確定に大きな問題があるようです\n\n"
+            "第1文という白文の訓点が解析できませんでした。\n\n"
+            "予定の素数の領域を超えています。\n"
+            "第2文の而は置字だと思います\n"
+            "予定の素数の領域を超えています。\n");
+}
+
 TEST_F(RunStateTest, ResetPutsSwitchesBack) {
   write_g_test(1);
   write_verbose(2);

@@ -22,20 +22,6 @@ constexpr std::size_t kPassages = 20;
 constexpr std::size_t kRowsPerPassage = 10;
 constexpr std::size_t kRows = kPassages * kRowsPerPassage;
 
-std::size_t count_of(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-// One sentence in each text, without quotations that change where it ends.
-bool single_sentence(const CorpusRow &row) {
-  const auto plain_ends = row.plain.ends_with("。") && count_of(row.plain, "。") == 1;
-  const auto reading_ends = count_of(row.reading, "。") == (row.reading.ends_with("。") ? 1U : 0U);
-  return plain_ends && reading_ends && !contains(row.plain + row.reading, "「") &&
-         !contains(row.plain + row.reading, "『");
-}
-
 std::string with_stop(const std::string &reading) {
   return reading.ends_with("。") ? reading : reading + "。";
 }

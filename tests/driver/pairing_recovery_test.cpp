@@ -90,7 +90,7 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
         "さ"
         "せ、"
         "後半「朋有リ遠方ヨリ来タル亦楽シカラズヤ」は次の白文と対応させます。",
-        "第1文（白文2行目、書き下し文1行目）：書き下し文との対応を補正しました\n"}},
+        "注意のあった文が"}},
       {"an extra 。",
        edited(0, "学びて時に之を習ふ。亦説ばしからずや。"),
        0,
@@ -104,7 +104,7 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
        {"第1文の白文（2行目）は、書き下し文の1文目（1行目）の前半「学ビテ時ニ之ヲ習フ亦説バシカラズヤ」と対応"
         "さ"
         "せ、後半「朋有リ遠方ヨリ来タル亦楽シカラズヤ」は次の白文と対応させます。",
-        "第1文（白文2行目、書き下し文1行目）：書き下し文との対応を補正しました\n"}},
+        "注意のあった文が"}},
       {"a reading missing",
        edited(1, ""),
        2,

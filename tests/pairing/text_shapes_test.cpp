@@ -25,19 +25,6 @@ constexpr std::size_t kPassages = 20;
 constexpr std::size_t kRowsPerPassage = 10;
 constexpr std::size_t kRows = kPassages * kRowsPerPassage;
 
-std::size_t count_of(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-bool single_sentence(const CorpusRow &row) {
-  const bool plain_ends = row.plain.ends_with("。") && count_of(row.plain, "。") == 1;
-  const bool reading_ends = count_of(row.reading, "。") == (row.reading.ends_with("。") ? 1U : 0U);
-  return plain_ends && reading_ends && !contains(row.plain + row.reading, "「") &&
-         !contains(row.plain + row.reading, "『");
-}
-
 std::string replaced(std::string text, const std::string &from, const std::string &to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
