@@ -1,4 +1,4 @@
-// Parses the command line with getopt ("htkv:", GNU permutation, so options
+// Parses the command line with getopt ("htkav:", GNU permutation, so options
 // may stand among the file names), sets the switches of the run state, keeps
 // the first three file names and reports the rest as ignored. Also prints
 // the notices for a command line that names fewer than three files.
@@ -49,7 +49,7 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
   write_verbose(0);
   optind = 0;  // glibc starts a fresh scan, also when a test parses twice
   int c = 0;
-  while ((c = getopt(argc, argv, "htkv:")) != -1) {
+  while ((c = getopt(argc, argv, "htkav:")) != -1) {
     switch (c) {
       case 'h':
         usage();
@@ -59,6 +59,9 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
         break;
       case 'k':
         cl->kunten = true;
+        break;
+      case 'a':
+        cl->answer_sheet = true;
         break;
       case 'v':
         if (read_verbose_argument(optarg) != kGoOn) return 1;

@@ -17,7 +17,7 @@
 #include "sentence/sentence_report.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
-#include "tex/tex_sheet_writer.h"
+#include "tex/tex_sheet_pair.h"
 
 namespace ribaso {
 
@@ -74,7 +74,7 @@ void close_section(SheetSink &sheet, LoopCounts *counts) {
 }
 
 // The document is complete: the outputs replace their targets.
-int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts) {
+int finish_run(RunFiles &files, TexSheetPair &sheet, ReadingQueue &readings, const LoopCounts &counts) {
   report_readings_left(readings);
   say("%d節を処理しました\n", counts.sections);
   log_printf("%d", bun_line_read());
@@ -86,11 +86,13 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
   files.haku = files.kun = nullptr;
   set_out_file(nullptr);
   tex_ending(files.tex);
+  sheet.answer_ending();
   files.tex = nullptr;
   const bool kunten_written = commit_output(&files.kunten_output);
   const bool org_written = commit_output(&files.org_output);
+  const bool answer_written = commit_output(&files.answer_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!kunten_written || !org_written || !tex_written) return 9;
+  if (!kunten_written || !org_written || !answer_written || !tex_written) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -101,15 +103,21 @@ void abandon_outputs(RunFiles *files) {
   files->tex = nullptr;
   discard_output(&files->kunten_output);
   discard_output(&files->org_output);
+  discard_output(&files->answer_output);
   discard_output(&files->tex_output);
 }
 
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
   PairingState pairing(files.kun);
-  // The sheet is written as TeX; another writer would be chosen here.
-  TexSheetWriter writer(files.tex);
-  SheetSink &sheet = writer;
+  // The sheet is written as TeX, with -a its answer sheet beside it; another
+  // writer would be chosen here.
+  TexSheetPair sheet(files.tex, files.answer_output.stream);
+  if (files.answer_output.stream != nullptr && !files.style.empty() &&
+      sheet.answer_header(files.style.c_str()) != 0) {
+    abandon_outputs(&files);
+    return 9;
+  }
   while (get_file_end_flag() == 0) {
     char *s = read_buf_kan(files.haku, sheet);
     if (s != nullptr) {
@@ -126,7 +134,7 @@ int run_sentences(RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(sheet, &counts);
   }
-  return finish_run(files, pairing.readings, counts);
+  return finish_run(files, sheet, pairing.readings, counts);
 }
 
 }  // namespace ribaso

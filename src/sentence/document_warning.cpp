@@ -2,6 +2,7 @@
 #include "sentence/document_warning.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "base/format_text.h"
@@ -10,7 +11,18 @@
 
 namespace ribaso {
 
+namespace {
+bool g_quiet = false;
+}  // namespace
+
+void set_document_messages_quiet(bool quiet) { g_quiet = quiet; }
+
+void document_notice(const char *text) {
+  if (!g_quiet) std::fputs(text, stdout);
+}
+
 void document_warn(const char *format, ...) {
+  if (g_quiet) return;
   va_list args;
   va_start(args, format);
   const std::string text = format_text(format, args);
