@@ -183,12 +183,14 @@ bool read_label(markup_state &st) {
     printf("メモリが足りません。\n");
     return false;
   }
-  if (length >= 2 && in_range(text[0], 'A', 'z') && in_range(text[1], 'A', 'w')) {
+  // "[" lies among the letters of a form code: a label in brackets is
+  // recognised first.
+  if (bracketed_form(text, length, &label->form)) {
+    text += 1;
+    length -= 2;
+  } else if (length >= 2 && in_range(text[0], 'A', 'z') && in_range(text[1], 'A', 'w')) {
     label->form = label_form_of(text);
     text += 2;
-    length -= 2;
-  } else if (bracketed_form(text, length, &label->form)) {
-    text += 1;
     length -= 2;
   } else {
     label->form = read_default_label_form();
