@@ -42,9 +42,23 @@ void note_sentence_problem(int sentence, SentenceProblem problem) {
 
 const std::vector<SentenceProblemRecord> &sentence_problems() { return g_problems.records; }
 
+bool is_sheet_problem(SentenceProblem problem) {
+  switch (problem) {
+    case SentenceProblem::bare:
+    case SentenceProblem::gave_up:
+    case SentenceProblem::partly_bare:
+    case SentenceProblem::unread:
+      return true;
+    case SentenceProblem::warned:
+    case SentenceProblem::repaired:
+      break;
+  }
+  return false;
+}
+
 bool sheet_has_unanalysed_sentences() {
   for (const SentenceProblemRecord &r : g_problems.records) {
-    if (r.problem == SentenceProblem::bare || r.problem == SentenceProblem::gave_up) return true;
+    if (is_sheet_problem(r.problem)) return true;
   }
   return false;
 }

@@ -8,7 +8,13 @@
 namespace ribaso {
 
 // Ordered from least to most serious; a sentence keeps the most serious.
-enum class SentenceProblem { warned, repaired, gave_up, bare };
+// `unread`: analysed, but a run of its kanji got no reading.
+// `partly_bare`: characters beyond what a sentence can hold are typeset without marks.
+enum class SentenceProblem { warned, repaired, unread, partly_bare, gave_up, bare };
+
+// A sentence whose marks are missing or doubtful is a problem of the sheet;
+// the rest are notes: the sentence came out with its marks.
+bool is_sheet_problem(SentenceProblem problem);
 
 // No line in the reading text: the sentence had no reading sentence.
 inline constexpr int kNoReadingLine = 0;
@@ -25,7 +31,7 @@ void note_sentence_problem(int sentence, SentenceProblem problem);
 // Where the sentence begins in the two files; sets them on its record, if any.
 void note_sentence_lines(int sentence, int plain_line, int reading_line);
 const std::vector<SentenceProblemRecord> &sentence_problems();
-// True when some sentence was typeset bare or its analysis was given up.
+// True when some sentence is a problem of the sheet.
 bool sheet_has_unanalysed_sentences();
 void reset_sentence_problems();
 

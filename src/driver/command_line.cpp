@@ -4,6 +4,7 @@
 // the notices for a command line that names fewer than three files.
 #include "driver/command_line.h"
 
+#include <getopt.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,7 +50,9 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
   write_verbose(0);
   optind = 0;  // glibc starts a fresh scan, also when a test parses twice
   int c = 0;
-  while ((c = getopt(argc, argv, "htkav:")) != -1) {
+  // --help is the -h users type first; no other long option exists.
+  static const option long_options[] = {{"help", no_argument, nullptr, 'h'}, {nullptr, 0, nullptr, 0}};
+  while ((c = getopt_long(argc, argv, "htkav:", long_options, nullptr)) != -1) {
     switch (c) {
       case 'h':
         usage();
@@ -67,7 +70,12 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
         if (read_verbose_argument(optarg) != kGoOn) return 1;
         break;
       default:
-        std::printf("error! '%c' '%c'\n", c, optopt);
+        // An unknown long option has no option character: name it whole.
+        if (optopt == 0) {
+          std::printf("error! '%c' '%s'\n", c, argv[optind - 1]);
+        } else {
+          std::printf("error! '%c' '%c'\n", c, optopt);
+        }
         return 1;
     }
   }

@@ -4,14 +4,15 @@
 // the totals and the sentences with problems, writes the document ending and
 // closes the files. A sentence that cannot be analysed is typeset bare, so
 // every character of the plain text reaches the output.
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "base/run_state.h"
 #include "base/sentence_problems.h"
 #include "driver/problem_summary.h"
-#include "driver/reading_queue.h"
 #include "driver/run.h"
-#include "driver/sentence_pairing.h"
+#include "pairing/sentence_pairing.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
@@ -35,8 +36,10 @@ void note_problems(const PairedSentence &p) {
   note_sentence_lines(n, read_haku_sentence_line(), p.reading_line);
   if (p.bare) {
     note_sentence_problem(n, SentenceProblem::bare);
-  } else if (p.analysis > 0) {
+  } else if (p.analysis == AnalysisResult::gave_up) {
     note_sentence_problem(n, SentenceProblem::gave_up);
+  } else if (p.unread_run) {
+    note_sentence_problem(n, SentenceProblem::unread);
   } else if (p.pairing != Pairing::as_read) {
     note_sentence_problem(n, SentenceProblem::repaired);
   }
@@ -74,8 +77,8 @@ void close_section(SheetSink &sheet, LoopCounts *counts) {
 }
 
 // The document is complete: the outputs replace their targets.
-int finish_run(RunFiles &files, TexSheetPair &sheet, ReadingQueue &readings, const LoopCounts &counts) {
-  report_readings_left(readings);
+int finish_run(RunFiles &files, TexSheetPair &sheet, PairingState &pairing, const LoopCounts &counts) {
+  report_readings_left(pairing);
   say("%d節を処理しました\n", counts.sections);
   log_printf("%d", bun_line_read());
   log_write("文を処理しました\n");
@@ -92,7 +95,9 @@ int finish_run(RunFiles &files, TexSheetPair &sheet, ReadingQueue &readings, con
   const bool org_written = commit_output(&files.org_output);
   const bool answer_written = commit_output(&files.answer_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!kunten_written || !org_written || !answer_written || !tex_written) return 9;
+  // A log cut short would hide what the run said about the sheet.
+  const bool log_whole = close_log();
+  if (!kunten_written || !org_written || !answer_written || !tex_written || !log_whole) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -109,7 +114,17 @@ void abandon_outputs(RunFiles *files) {
 
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
-  PairingState pairing(files.kun);
+  // The aligner reads the plain text ahead of the reader, from a file of its
+  // own; a pipe could not be read twice.
+  struct stat plain_file {};
+  const bool regular = fstat(fileno(files.haku), &plain_file) == 0 && S_ISREG(plain_file.st_mode);
+  FILE *plain_again = regular ? std::fopen(read_haku_file_name(), "r") : nullptr;
+  if (plain_again == nullptr) {
+    say("白文ファイル%sを読み直せません。\n", read_haku_file_name());
+    abandon_outputs(&files);
+    return 9;
+  }
+  PairingState pairing(plain_again, files.kun);
   // The sheet is written as TeX, with -a its answer sheet beside it; another
   // writer would be chosen here.
   TexSheetPair sheet(files.tex, files.answer_output.stream);
@@ -119,6 +134,7 @@ int run_sentences(RunFiles &files) {
     return 9;
   }
   while (get_file_end_flag() == 0) {
+    prepare_next_sentence(pairing);
     char *s = read_buf_kan(files.haku, sheet);
     if (s != nullptr) {
       if (handle_sentence(files, sheet, pairing, s, &counts) == SentenceResult::no_reading_text) {
@@ -134,7 +150,7 @@ int run_sentences(RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(sheet, &counts);
   }
-  return finish_run(files, sheet, pairing.readings, counts);
+  return finish_run(files, sheet, pairing, counts);
 }
 
 }  // namespace ribaso

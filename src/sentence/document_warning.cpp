@@ -8,21 +8,18 @@
 #include "base/format_text.h"
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sentence_state.h"
 
 namespace ribaso {
 
-namespace {
-bool g_quiet = false;
-}  // namespace
-
-void set_document_messages_quiet(bool quiet) { g_quiet = quiet; }
+void set_document_messages_quiet(bool quiet) { sentence_globals().document_messages_quiet = quiet; }
 
 void document_notice(const char *text) {
-  if (!g_quiet) std::fputs(text, stdout);
+  if (!sentence_globals().document_messages_quiet) std::fputs(text, stdout);
 }
 
 void document_warn(const char *format, ...) {
-  if (g_quiet) return;
+  if (sentence_globals().document_messages_quiet) return;
   va_list args;
   va_start(args, format);
   const std::string text = format_text(format, args);

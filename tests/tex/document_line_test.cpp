@@ -320,18 +320,32 @@ TEST_F(DocumentLimitTest, LongQuestionAndChoiceAreWrittenWholeAndReported) {
   EXPECT_NE(printed.find("127バイト"), std::string::npos) << printed;
 }
 
-TEST_F(DocumentLimitTest, EleventhEnvironmentIsWrittenButLeftForTheUserToClose) {
-  std::string input;
-  for (int i = 0; i < 11; ++i) input += "#段組=2\n";
-  std::string printed;
-  std::string tex = run_document(input, &printed);
-  EXPECT_EQ(tex, [] {
-    std::string s;
-    for (int i = 0; i < 11; ++i) s += "\\begin{multicols}{2}\n";
-    return s;
-  }());
-  EXPECT_NE(printed.find("10段を超えました"), std::string::npos) << printed;
-  EXPECT_EQ(tex_state().env_nest_num, 10);
+// Every \begin written stays on the stack, so the end of the document closes
+// it: beyond the stack's depth the innermost environment is closed first.
+TEST_F(DocumentLimitTest, EnvironmentBeyondTheStackClosesTheInnermostFirst) {
+  struct DeepCase {
+    const char *command;
+    const char *begin;
+    const char *end;
+  };
+  const DeepCase cases[] = {
+      {"#段組=2\n", "\\begin{multicols}{2}\n", "\n\\end{multicols}\n"},
+      {"#改行幅全体=1.5\n", "\\begin{spacing}{1.5}\n", "\n\\end{spacing}\n"},
+  };
+  for (const DeepCase &c : cases) {
+    SCOPED_TRACE(c.command);
+    reset_tex_state();
+    std::string input;
+    for (int i = 0; i < 11; ++i) input += c.command;
+    std::string printed;
+    std::string tex = run_document(input, &printed);
+    std::string expected;
+    for (int i = 0; i < 10; ++i) expected += c.begin;
+    expected += std::string(c.end) + c.begin;
+    EXPECT_EQ(tex, expected);
+    EXPECT_NE(printed.find("10段を超えます"), std::string::npos) << printed;
+    EXPECT_EQ(tex_state().env_nest_num, 10);
+  }
 }
 
 TEST_F(DocumentLimitTest, MessagesNameThePlainTextLine) {
