@@ -28,10 +28,15 @@ constexpr int kNameRoom = 10;
 
 std::string printed(const std::string &text) { return document_text(tex_form(text)); }
 
+// The characters of text, a reference "(key)" counted as one.
 std::vector<std::string> characters(const std::string &text) {
   std::vector<std::string> out;
   for (std::size_t at = 0; at < text.size();) {
-    const auto n = static_cast<std::size_t>(char_span(text.c_str() + at));
+    std::size_t n = static_cast<std::size_t>(char_span(text.c_str() + at));
+    if (text[at] == '(') {
+      const std::size_t close = text.find(')', at);
+      n = close == std::string::npos ? text.size() - at : close + 1 - at;
+    }
     out.push_back(text.substr(at, n == 0 ? 1 : n));
     at += n == 0 ? 1 : n;
   }
@@ -54,7 +59,8 @@ std::string cells(int n, const std::string &written, const std::string &answer) 
   std::string tex;
   for (int i = 0; i < n; ++i) {
     if (i % per_column == 0) tex += i == 0 ? "\\ribasoanswercolumn{" : "}\n\\ribasoanswercolumn{";
-    tex += "\\ribasoanswercell{" + (i < static_cast<int>(chars.size()) ? printed(chars[static_cast<std::size_t>(i)]) : "") + "}";
+    tex += "\\ribasoanswercell{" +
+           (i < static_cast<int>(chars.size()) ? printed(chars[static_cast<std::size_t>(i)]) : "") + "}";
   }
   return tex + "}";
 }
@@ -85,7 +91,8 @@ int write_answer_space(FILE *out, const DocumentCommand &c) {
     put_tex(out, "\\ribasoanswerlines{" + label + "}{" + std::to_string(n) + "}{" + printed(answer) + "}\n");
     return 0;
   }
-  put_tex(out, "\\ribasoanswerspace{" + label + "}{" + cells(n, without_line_end(c.answer.c_str()), answer) + "}\n");
+  put_tex(out, "\\ribasoanswerspace{" + label + "}{" + cells(n, without_line_end(c.answer.c_str()), answer) +
+                   "}\n");
   return result;
 }
 

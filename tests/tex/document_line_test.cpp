@@ -194,6 +194,9 @@ const Case kCases[] = {
      "\\ribasoanswercell{}\\ribasoanswercell{}\\ribasoanswercell{}\\ribasoanswercell{}\\ribasoanswercell{}"
      "\\ribasoanswercell{}\\ribasoanswercell{}}}\n",
      "解答欄の大きさがありません", 9},
+    {"a reference in an answer fills one cell", "#解答欄=2@R(p1)学\n",
+     "\\ribasoanswerspace{}{\\ribasoanswercolumn{\\ribasoanswercell{\\ref{p1}}\\ribasoanswercell{学}}}\n",
+     nullptr, 0, answer_sheet},
     {"answer space of ruled lines", "#解答欄=線2@学びて\n", "\\ribasoanswerlines{}{2}{}\n", nullptr},
     {"ruled lines hold the answer on the answer sheet", "#解答欄問一=線1@学びて\n",
      "\\ribasoanswerlines{問一}{1}{学びて}\n", nullptr, 0, answer_sheet},
