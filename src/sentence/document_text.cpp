@@ -15,9 +15,9 @@ namespace ribaso {
 namespace {
 
 // The command words after "#", in the order of DocumentCommandKind from title.
-constexpr const char *kCommandWords[] = {"表題",       "大問",       "小問",  "選択縦並び",
-                                         "選択横並び", "選択括弧付", "段組",  "改行幅全体",
-                                         "改行幅一行", "文字空け",   "下詰め"};
+constexpr const char *kCommandWords[] = {"表題",       "大問",   "小問",       "選択縦並び", "選択横並び",
+                                         "選択括弧付", "段組",   "改行幅全体", "改行幅一行", "文字空け",
+                                         "下詰め",     "解答欄", "氏名欄",     "注"};
 constexpr int kFirstCommand = static_cast<int>(DocumentCommandKind::title);
 
 // Full-width forms of these ASCII characters are never syntax of a document
@@ -81,6 +81,19 @@ DocumentCommandKind command_kind(const std::string &text, std::size_t *word_leng
   return DocumentCommandKind::unknown;
 }
 
+// The answer after the first "@" of the line, cut off: the line keeps its
+// line end, and nothing of the answer reaches the other pieces.
+std::string cut_answer(std::string &line) {
+  const std::size_t at = line.find('@');
+  if (at == std::string::npos) return "";
+  std::string answer = line.substr(at + 1);
+  const bool line_end = !answer.empty() && answer.back() == '\n';
+  if (line_end) answer.pop_back();
+  line.erase(at);
+  if (line_end) line += '\n';
+  return answer;
+}
+
 // Text before a "/" (closes) and after it dropped.
 void split_at_slash(const std::string &text, DocumentCommand &c) {
   const std::size_t slash = text.find('/');
@@ -135,8 +148,10 @@ int read_text(char *ch, int start) {
 
 const std::string &get_ori_line() { return sentence_globals().document_line; }
 
-DocumentCommand parse_document_line(const std::string &line, int line_no) {
-  DocumentCommand c{DocumentCommandKind::text, line, "", "", false, "", false, line_no};
+DocumentCommand parse_document_line(const std::string &typed, int line_no) {
+  std::string line = typed;
+  std::string answer = cut_answer(line);
+  DocumentCommand c{DocumentCommandKind::text, line, "", "", false, "", false, line_no, std::move(answer)};
   if (const std::size_t hash = line.find('#'); hash != std::string::npos) {
     std::size_t word = 0;
     c.kind = command_kind(line.substr(hash + 1), &word);
@@ -144,6 +159,7 @@ DocumentCommand parse_document_line(const std::string &line, int line_no) {
       std::printf(
           "命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,"
           "下詰め　だけです\n");
+      std::printf("問題用紙には、ほかに解答欄,氏名欄,注　が使えます\n");
       return c;
     }
     c.before = line.substr(0, hash);

@@ -52,6 +52,7 @@ struct sentence_state {
   std::string document_line;     // the document line being collected
   bool document_in_reference;    // inside "R(…)"
   char document_held_r;  // an R or r kept back until the next character shows whether it starts a reference
+  bool document_messages_quiet;  // a second output is being written: its messages were said
 
   char input_buf_kun[kInputBufKunSize];
   char temp_char_kun[kCharBufSize];

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "sentence/document_warning.h"
+#include "tex/answer_space.h"
 #include "tex/document_commands.h"
 #include "tex/tex_command.h"
 #include "tex/tex_escape.h"
@@ -79,9 +80,13 @@ int write_document_line(FILE *out, const DocumentCommand &c) {
       break;
     case DocumentCommandKind::unknown:
       return 9;
-    default:
-      return run_document_command(out, c);
+    default: {
+      const int result = run_document_command(out, c);
+      write_line_answer(out, c);
+      return result;
+    }
   }
+  write_line_answer(out, c);
   if (c.closes) end_env(out);
   return 0;
 }

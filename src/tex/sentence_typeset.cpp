@@ -124,7 +124,8 @@ int print_kan_index(FILE *out, const SheetSentence &sentence, std::size_t i) {
   tex += '{';
   tex += char_call(kan->iteration_mark[0] != '\0' ? kan->iteration_mark : kan->kanji);
   tex += '}';
-  const auto m = static_cast<Annotation>(kan->moji_mode);
+  // The answer sheet shows what a question's mode hides.
+  const auto m = tex_state().answer_sheet ? Annotation::all : static_cast<Annotation>(kan->moji_mode);
   const bool all = m == Annotation::all;
   const bool partial = m == Annotation::partial;
   const bool kana = all || partial || m == Annotation::kana_only;

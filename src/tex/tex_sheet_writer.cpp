@@ -10,9 +10,18 @@
 
 namespace ribaso {
 
+// A passage in a line of text runs on in it, in a group of its size.
+constexpr const char *kInLineEnv = "ribasoinline";
+
 void opening_kan(FILE *out, const PassageMode &mode) {
   if (!out) return;
   item_before_material(out);
+  tex_state().passage_in_line = mode.in_line;
+  if (mode.in_line) {
+    std::fprintf(out, "\\begin{%s}%s ", kInLineEnv, moji_size_list[mode.size]);
+    tex_state().sentence_line_bytes = 0;
+    return;
+  }
   std::fprintf(out, "\n%s\n", moji_size_list[mode.size]);
   std::fprintf(out, "\n\\begin{%s}{%.1lf}\n", env_name[kEnvSpacing], mode.width);
   tex_state().sentence_line_bytes = 0;
@@ -20,6 +29,12 @@ void opening_kan(FILE *out, const PassageMode &mode) {
 
 void closing_kan(FILE *out) {
   if (!out) return;
+  if (tex_state().passage_in_line) {
+    tex_state().passage_in_line = false;
+    std::fprintf(out, "\\end{%s}", kInLineEnv);
+    tex_state().sentence_line_bytes = 0;
+    return;
+  }
   std::fprintf(out, "\n\\end{%s}\n", env_name[kEnvSpacing]);
   write_passage_reading(out);
   std::fprintf(out, "%s\n", moji_size_list[tex_state().mondai_moji_size]);

@@ -31,7 +31,7 @@ class RecordingSink final : public SheetSink {
     char width[16];
     std::snprintf(width, sizeof width, "%.1f", m.width);
     reports.push_back("open " + std::to_string(static_cast<int>(m.annotation)) + " " +
-                      std::to_string(m.size) + " " + width);
+                      std::to_string(m.size) + " " + width + (m.in_line ? " in line" : ""));
   }
   void sentence(const SheetSentence &) override { reports.push_back("sentence"); }
   void passage_close() override { reports.push_back("close"); }
@@ -93,6 +93,18 @@ TEST_F(SheetReports, PassageModeIsKeptUntilChanged) {
   EXPECT_EQ(reports, expected);
 }
 
+// A passage after the "&" of an item, on the same line, runs on in the
+// item; after other text, or alone, it opens a paragraph as before.
+TEST_F(SheetReports, APassageInAnItemLineRunsOnInIt) {
+  init_write_haku_moji_mode(-1, -1, 1.5);
+  const auto reports = read("&<大行不顧。>　大行は\n前<學。>\n");
+  const std::vector<std::string> expected = {
+      doc(kItem, "[][\n] @1"),   "open 0 0 1.5 in line", doc(kText, "[][　大行は\n] @1"),
+      doc(kText, "[][前\n] @2"), "open 0 0 1.5",         doc(kText, "[][\n] @2"),
+  };
+  EXPECT_EQ(reports, expected);
+}
+
 TEST(DocumentLineParse, KindsAndPieces) {
   struct Case {
     const char *line;
@@ -119,6 +131,9 @@ TEST(DocumentLineParse, KindsAndPieces) {
       {"前#文字空け=2　後\n", K::char_skip, "前", "", true, "2　後\n", false},
       {"#下詰め氏名\n", K::push_right, "", "氏名\n", false, "", false},
       {"#表題a=b=c/\n", K::title, "", "a", true, "b=c/\n", false},  // the first "=" splits; "/" is text
+      {"#解答欄問一=20\n", K::answer_space, "", "問一", true, "20\n", false},
+      {"#氏名欄\n", K::name_line, "", "\n", false, "", false},
+      {"#注\n", K::notes, "", "\n", false, "", false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -131,6 +146,35 @@ TEST(DocumentLineParse, KindsAndPieces) {
     EXPECT_EQ(d.value, c.value);
     EXPECT_EQ(d.closes, c.closes);
     EXPECT_EQ(d.line_no, 7);
+  }
+}
+
+// The answer after "@" is cut off every kind of line before it is parsed,
+// so that no piece a question sheet prints holds it.
+TEST(DocumentLineParse, TheAnswerIsCutOffTheLine) {
+  struct Case {
+    const char *typed;
+    const char *line;
+    const char *answer;
+    DocumentCommandKind kind;
+    const char *body;
+  };
+  using K = DocumentCommandKind;
+  const Case cases[] = {
+      {"&書き下せ。@学びて/\n", "&書き下せ。\n", "学びて/", K::item,
+       "書き下せ。\n"},  // "/" after "@" is answer
+      {"#解答欄=10@学而\n", "#解答欄=10\n", "学而", K::answer_space, ""},
+      {"#選択縦並び=丸数字&甲&乙@②\n", "#選択縦並び=丸数字&甲&乙\n", "②", K::choice_row, ""},
+      {"問い@答@え", "問い", "答@え", K::text, "問い"},  // a line without its line end
+      {"問い\n", "問い\n", "", K::text, "問い\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    const DocumentCommand d = parse_document_line(c.typed, 3);
+    EXPECT_EQ(d.line, c.line);
+    EXPECT_EQ(d.answer, c.answer);
+    EXPECT_EQ(d.kind, c.kind);
+    EXPECT_EQ(d.body, c.body);
   }
 }
 
