@@ -370,7 +370,9 @@ WarmTexKey MainView::warmTexKey(const QString &preamble) const {
 
 void MainView::setTexKeptWaiting(bool keep) {
   m_keepTexWaiting = keep;
-  if (!keep) m_warm->drop();
+  m_warm->drop();
+  const TexParts parts = splitTex(m_filename + QStringLiteral(".tex"));
+  if (keep && !parts.preamble.isEmpty()) m_warm->prepare(warmTexKey(parts.preamble));
 }
 
 bool MainView::texIsWaiting() const { return m_warm->isReady(); }
@@ -381,8 +383,7 @@ void MainView::texEnded(const CommandError *error, const QString &pdf) {
   if (outcome == RunOutcome::done) {
     m_fontsReady = true;
     // The next save of this sheet finds a LuaLaTeX with its preamble read.
-    const TexParts parts = splitTex(m_filename + QStringLiteral(".tex"));
-    if (m_keepTexWaiting && !parts.preamble.isEmpty()) m_warm->prepare(warmTexKey(parts.preamble));
+    setTexKeptWaiting(m_keepTexWaiting);
     if (!m_preview->showPdf(pdf))
       setStatus(&m_texStatus,
                 m_texStatus + QStringLiteral(" ただし、") + pdf + QStringLiteral("が読めません。"));

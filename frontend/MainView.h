@@ -70,7 +70,8 @@ class MainView : public QMainWindow {
   void startRibaso();
   void startTex();
   // Whether TeX runs keep a LuaLaTeX waiting for the next sheet (on by
-  // default), whether the last TeX run was that one's, and whether one waits.
+  // default; on starts one for the current sheet's .tex), whether the last
+  // TeX run was that one's, and whether one waits.
   void setTexKeptWaiting(bool keep);
   bool texRunWasWarm() const { return m_texRunWasWarm; }
   bool texIsWaiting() const;
