@@ -23,17 +23,6 @@ constexpr int sheetWait = 240000;
 constexpr int waitingWait = 60000;
 const QString fontsMessage = QStringLiteral("フォントを準備しています");
 
-bool copyTree(const QString &from, const QString &to) {
-  QDir source(from);
-  if (!QDir().mkpath(to)) return false;
-  for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    const QString target = QDir(to).filePath(entry.fileName());
-    if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-      return false;
-  }
-  return true;
-}
-
 // What poppler reads from the sheet, and its pages.
 struct Pages {
   QString text;
