@@ -64,7 +64,9 @@ SentenceResult handle_sentence(const RunFiles &files, SheetSink &sheet, PairingS
   } else if (read_non_sai_okiji() != 0) {
     echo_sentence(s, reading, bun_line_read());
   }
-  sheet.sentence(current_sentence());
+  SheetSentence sentence = current_sentence();
+  sentence.reading_as_typed = paired.reading_as_typed;
+  sheet.sentence(sentence);
   files.kunten.sentence(bun_line_read(), paired.bare ? "" : reading);
   if (close_after_printing) sheet.passage_close();
   return SentenceResult::go_on;

@@ -60,6 +60,8 @@ struct sentence_state {
   int kun_sentences_returned;
   int kun_sentence_line;  // line on which the reading sentence returned last begins
   ReadingEnd kun_sentence_end;
+  std::string kun_typed;          // that sentence as it stands in the file, without line ends
+  std::string kun_typed_carried;  // the character read past it, as it stands
   input_cursor kun;
 
   // The analysis report's block of a walk that failed on the first course,

@@ -83,12 +83,15 @@ struct DocumentCommand {
   int line_no;        // line of the plain text
 };
 
-// One analysed sentence: its entries in text order, and the characters that
-// found no slot, to be set without readings or marks.
+// One analysed sentence: its entries in text order, the characters that
+// found no slot, to be set without readings or marks, and the reading it was
+// paired with as the reading text has it (its punctuation kept, its line
+// ends not), for outputs that give the reading itself; empty when it has none.
 struct SheetSentence {
   std::span<kan_entry *const> kan;
   std::span<kaeri_entry *const> kaeri;
   std::string_view tail;
+  std::string_view reading_as_typed;
 };
 
 }  // namespace ribaso
