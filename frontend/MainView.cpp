@@ -64,8 +64,8 @@ const QString ribasoHint = QStringLiteral(
     "ribasoUIと同じフォルダかPATHの通ったフォルダにribasoを置くか、ribasoのパスを書き入れてください"
     "（Debianのパッケージでは/usr/bin/ribasoです）。");
 const QString fontsBeingPrepared = QStringLiteral(
-    "フォントを準備しています。このコンピュータで初めての組版なので、10秒ほどかかります（次からは速くなります"
-    "）。");
+    "フォントを準備しています。このコンピュータで初めての組版なので、10秒ほどかかります"
+    "（次からは速くなります）。");
 const QString texHint = QStringLiteral(
     "LuaLaTeXを入れるか、lualatexのパスを書き入れてください"
     "（Debian: sudo apt install texlive-luatex texlive-lang-japanese texlive-latex-extra）。");

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString beginDocument = QStringLiteral("\\begin{document}");
 // The line the waiting run writes once the preamble is read, with the package's path.
 const QString readyMark = QStringLiteral("ribasoUI: preamble read: ");
 const QString packageFile = QStringLiteral("ribaso.sty");
