@@ -36,6 +36,21 @@ void Command::execute(const QString &command, const QStringList &arguments, cons
   m_process.start(command, arguments, QIODevice::ReadOnly);
 }
 
+void Command::executeWaiting(const QString &command, const QStringList &arguments,
+                             const QString &currentDirectory, const QProcessEnvironment &environment) {
+  m_process.setStandardInputFile(QString());
+  if (!currentDirectory.isEmpty()) m_process.setWorkingDirectory(currentDirectory);
+  m_process.setProcessEnvironment(environment);
+  m_process.start(command, arguments, QIODevice::ReadWrite);
+}
+
+void Command::sendLine(const QString &line) {
+  if (m_process.state() == QProcess::NotRunning) return;
+  m_process.write(line.toUtf8() + '\n');
+  // What the child asks for after this line (lualatex after an error) gets an end of file.
+  m_process.closeWriteChannel();
+}
+
 void Command::cancel() {
   if (m_done || m_cancelled) return;
   m_cancelled = true;

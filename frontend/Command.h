@@ -26,7 +26,14 @@ class Command : public QObject {
   void execute(const QString &command, const QStringList &arguments,
                const QString &currentDirectory = QString(),
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+  // As execute, with the child's standard input a pipe that stays open until
+  // `sendLine`: a child that waits for its input, started before it is needed.
+  void executeWaiting(const QString &command, const QStringList &arguments, const QString &currentDirectory,
+                      const QProcessEnvironment &environment);
+  // Writes one line to a waiting child and closes its input.
+  void sendLine(const QString &line);
   void cancel();
+  bool isRunning() const { return !m_done; }
   QString output() const { return m_output; }
 
  signals:

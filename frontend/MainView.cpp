@@ -27,11 +27,13 @@
 
 #include "Command.h"
 #include "ContentView.h"
+#include "FontCache.h"
 #include "LogView.h"
 #include "MainViewTexts.h"
 #include "PdfPreview.h"
 #include "RunPaths.h"
 #include "SheetTemplate.h"
+#include "WarmTex.h"
 
 const QStringList MainView::layoutNames = {QStringLiteral("なし"), QStringLiteral("B４横"),
                                            QStringLiteral("B５横"), QStringLiteral("A４縦")};
@@ -61,6 +63,9 @@ const QString notFound = QStringLiteral("見つかりません");
 const QString ribasoHint = QStringLiteral(
     "ribasoUIと同じフォルダかPATHの通ったフォルダにribasoを置くか、ribasoのパスを書き入れてください"
     "（Debianのパッケージでは/usr/bin/ribasoです）。");
+const QString fontsBeingPrepared = QStringLiteral(
+    "フォントを準備しています。このコンピュータで初めての組版なので、10秒ほどかかります"
+    "（次からは速くなります）。");
 const QString texHint = QStringLiteral(
     "LuaLaTeXを入れるか、lualatexのパスを書き入れてください"
     "（Debian: sudo apt install texlive-luatex texlive-lang-japanese texlive-latex-extra）。");
@@ -101,7 +106,8 @@ MainView::MainView(QSettings *settings, QWidget *parent)
     : QMainWindow(parent),
       m_settings(settings),
       m_filename(settings->value(keyPlainText).toString()),
-      m_filename2(settings->value(keyReadingText).toString()) {
+      m_filename2(settings->value(keyReadingText).toString()),
+      m_warm(new WarmTex(this)) {
   setWindowTitle(QStringLiteral("ribasoUI"));
   buildLayout();
 
@@ -315,16 +321,69 @@ void MainView::startTex() {
   if (!m_preview->pdfPath().isEmpty())
     m_preview->markOutdated(QStringLiteral("組版中です。表示は前回のシートです。"));
   const QString pdf = m_filename + QStringLiteral(".pdf");
-  handleButtonClicked(
-      {texCommand(), texArguments(m_filename, m_copyAll->isChecked()), fullpathtoURL(m_filename),
-       texEnvironment(QCoreApplication::applicationDirPath()), texHint},
-      [this, pdf](const CommandError *error) { texEnded(error, pdf); });
+  const TexParts parts = splitTex(m_filename + QStringLiteral(".tex"));
+  Command *warm = m_keepTexWaiting && !parts.preamble.isEmpty()
+                      ? m_warm->take(warmTexKey(parts.preamble), parts.body)
+                      : nullptr;
+  if (!warm) {
+    runTexNormally(pdf);
+    return;
+  }
+  m_texRunWasWarm = true;
+  setProcessing(true);
+  followTask(warm, texHint, [this, pdf](const CommandError *error) { warmTexEnded(error, pdf); });
 }
+
+void MainView::runTexNormally(const QString &pdf) {
+  m_texRunWasWarm = false;
+  const QProcessEnvironment environment = texEnvironment(QCoreApplication::applicationDirPath());
+  if (!m_fontsReady) m_fontsReady = luaotfloadCacheReady(texCommand(), environment);
+  if (!m_fontsReady) setStatus(&m_texStatus, QStringLiteral("TeX: 実行中… ") + fontsBeingPrepared);
+  handleButtonClicked({texCommand(), texArguments(m_filename, m_copyAll->isChecked()),
+                       fullpathtoURL(m_filename), environment, texHint},
+                      [this, pdf](const CommandError *error) { texEnded(error, pdf); });
+}
+
+// Whatever kept the waiting run from giving the sheet, but the user's cancel,
+// the normal run decides what the sheet and the log show.
+void MainView::warmTexEnded(const CommandError *error, const QString &pdf) {
+  if (!error && m_warm->deliver()) {
+    texEnded(nullptr, pdf);
+    return;
+  }
+  m_warm->drop();
+  if (error && error->kind() == CommandError::Kind::cancel) {
+    texEnded(error, pdf);
+    return;
+  }
+  runTexNormally(pdf);
+}
+
+WarmTexKey MainView::warmTexKey(const QString &preamble) const {
+  return {texCommand(),
+          fullpathtoURL(m_filename),
+          QFileInfo(m_filename).fileName(),
+          m_copyAll->isChecked(),
+          preamble,
+          texEnvironment(QCoreApplication::applicationDirPath())};
+}
+
+void MainView::setTexKeptWaiting(bool keep) {
+  m_keepTexWaiting = keep;
+  m_warm->drop();
+  const TexParts parts = splitTex(m_filename + QStringLiteral(".tex"));
+  if (keep && !parts.preamble.isEmpty()) m_warm->prepare(warmTexKey(parts.preamble));
+}
+
+bool MainView::texIsWaiting() const { return m_warm->isReady(); }
 
 void MainView::texEnded(const CommandError *error, const QString &pdf) {
   const RunOutcome outcome = error ? outcomeOf(*error) : RunOutcome::done;
   setStatus(&m_texStatus, QStringLiteral("TeX: ") + outcomeText(outcome, error ? error->status() : 0));
   if (outcome == RunOutcome::done) {
+    m_fontsReady = true;
+    // The next save of this sheet finds a LuaLaTeX with its preamble read.
+    setTexKeptWaiting(m_keepTexWaiting);
     if (!m_preview->showPdf(pdf))
       setStatus(&m_texStatus,
                 m_texStatus + QStringLiteral(" ただし、") + pdf + QStringLiteral("が読めません。"));
@@ -335,18 +394,24 @@ void MainView::texEnded(const CommandError *error, const QString &pdf) {
 
 void MainView::handleButtonClicked(const Job &job, const JobDone &done) {
   setProcessing(true);
-  m_output.clear();
+  auto *task = new Command(this);
+  followTask(task, job.installHint, done);
+  task->execute(job.command, job.arguments, job.cdpath, job.environment);
+}
+
+void MainView::followTask(Command *task, const QString &installHint, const JobDone &done) {
+  // A run started before it was needed has written to its log already.
+  m_output = task->output();
   showOutput();
   // Only the newest run may write the log: a cancelled one can still be ending.
   const quint64 run = ++m_runId;
-  auto *task = new Command(this);
   m_task = task;
   connect(task, &Command::received, this, [this, run](const QString &text) {
     if (run != m_runId) return;
     m_output += text;
     m_log->appendOutput(text);
   });
-  auto ended = [this, run, task, done, hint = job.installHint](const CommandError *error) {
+  auto ended = [this, run, task, done, hint = installHint](const CommandError *error) {
     task->deleteLater();
     if (run != m_runId) return;
     QString text = error ? error->errorDescription() : task->output();
@@ -363,7 +428,6 @@ void MainView::handleButtonClicked(const Job &job, const JobDone &done) {
   };
   connect(task, &Command::succeeded, this, [ended](const QString &) { ended(nullptr); });
   connect(task, &Command::failed, this, [ended](const CommandError &error) { ended(&error); });
-  task->execute(job.command, job.arguments, job.cdpath, job.environment);
 }
 
 void MainView::finishRun(const QString &output, bool failed) {

@@ -16,6 +16,8 @@
 
 class Command;
 class CommandError;
+class WarmTex;
+struct WarmTexKey;
 class LogView;
 class PdfPreview;
 class QButtonGroup;
@@ -67,6 +69,12 @@ class MainView : public QMainWindow {
 
   void startRibaso();
   void startTex();
+  // Whether TeX runs keep a LuaLaTeX waiting for the next sheet (on by
+  // default; on starts one for the current sheet's .tex), whether the last
+  // TeX run was that one's, and whether one waits.
+  void setTexKeptWaiting(bool keep);
+  bool texRunWasWarm() const { return m_texRunWasWarm; }
+  bool texIsWaiting() const;
   // ribaso, then TeX when the sheet was written, then the preview.
   void startMake();
   void cancelbottun();
@@ -107,10 +115,15 @@ class MainView : public QMainWindow {
   void addButtonRow(QWidget *form, QVBoxLayout *column);
   void addResultArea(QWidget *form, QVBoxLayout *column);
   void handleButtonClicked(const Job &job, const JobDone &done);
+  // Shows the output of `task` (already started) in the log, and ends the run with it.
+  void followTask(Command *task, const QString &installHint, const JobDone &done);
   void finishRun(const QString &output, bool failed);
   void runRibaso(bool thenTex);
   void ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble);
+  void runTexNormally(const QString &pdf);
+  void warmTexEnded(const CommandError *error, const QString &pdf);
   void texEnded(const CommandError *error, const QString &pdf);
+  WarmTexKey warmTexKey(const QString &preamble) const;
   void showProblems();
   void setStatus(QString *part, const QString &text);
   void setProcessing(bool processing);
@@ -141,6 +154,11 @@ class MainView : public QMainWindow {
   // The .tex of the current plain text was written without a preamble (なし).
   bool m_texWithoutPreamble = false;
   bool m_rerunPending = false;
+  WarmTex *m_warm;
+  bool m_keepTexWaiting = true;
+  bool m_texRunWasWarm = false;
+  // Known once a LuaLaTeX run has ended well or the cache was seen filled.
+  bool m_fontsReady = false;
 
   QLineEdit *m_ribasoPathField;
   QLineEdit *m_texPathField;

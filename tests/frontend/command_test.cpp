@@ -49,6 +49,23 @@ class CommandTest : public QObject {
     QCOMPARE(outcome.text, QStringLiteral("out\nerr\nmore\n"));
   }
 
+  // A child started before its input is known gets one line, then the end of its input.
+  void waitingChildGetsOneLineThenTheEnd() {
+    Command command;
+    QSignalSpy succeeded(&command, &Command::succeeded);
+    command.executeWaiting(
+        shell,
+        {QStringLiteral("-c"), QStringLiteral("echo ready; read line; echo \"got $line\"; "
+                                              "if read more; then echo more; else echo end; fi")},
+        QString(), QProcessEnvironment::systemEnvironment());
+    QTRY_VERIFY(command.output().contains(QStringLiteral("ready")));
+    QVERIFY(command.isRunning());
+    command.sendLine(QStringLiteral("漢文 a"));
+    QVERIFY(succeeded.wait(20000));
+    QCOMPARE(command.output(), QStringLiteral("ready\ngot 漢文 a\nend\n"));
+    QVERIFY(!command.isRunning());
+  }
+
   void silentChildGivesEmptyOutput() {
     const Outcome outcome = run(QStringLiteral("exit 0"));
     QVERIFY(outcome.succeeded);

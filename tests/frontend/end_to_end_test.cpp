@@ -26,17 +26,6 @@ namespace {
 constexpr int ribasoWait = 60000;
 constexpr int sheetWait = 240000;
 
-bool copyTree(const QString &from, const QString &to) {
-  QDir source(from);
-  if (!QDir().mkpath(to)) return false;
-  for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-    const QString target = QDir(to).filePath(entry.fileName());
-    if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-      return false;
-  }
-  return true;
-}
-
 QString readText(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

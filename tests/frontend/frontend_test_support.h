@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
@@ -23,6 +24,18 @@ inline QString writeScript(const QTemporaryDir &dir, const QString &name, const 
   file.close();
   file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return path;
+}
+
+// A copy of the folder `from` and all below it.
+inline bool copyTree(const QString &from, const QString &to) {
+  QDir source(from);
+  if (!QDir().mkpath(to)) return false;
+  for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QString target = QDir(to).filePath(entry.fileName());
+    if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+      return false;
+  }
+  return true;
 }
 
 inline bool writeText(const QString &path, const QString &text) {
