@@ -34,7 +34,8 @@ if [ "$mode" = package ]; then
   deb=$(ls "$tmp"/*.deb)
   dpkg-deb -x "$deb" "$tmp/root"
   expect_files "$tmp/root/usr" "${installed[@]}" "${frontend[@]}"
-  dpkg-deb -I "$deb" | grep -q "postinst" || fail "the package has no postinst"
+  # grep -q would stop reading early, and pipefail would count dpkg-deb's broken pipe.
+  dpkg-deb -I "$deb" | grep "postinst" > /dev/null || fail "the package has no postinst"
   [ -z "$(find "$tmp/root" -name ls-R)" ] || fail "the package brings its own ls-R"
   depends=$(dpkg-deb -f "$deb" Depends) recommends=$(dpkg-deb -f "$deb" Recommends)
   if [ ${#frontend[@]} -gt 0 ]; then
