@@ -1,9 +1,10 @@
-// Parses the command line with getopt ("htkv:", GNU permutation, so options
+// Parses the command line with getopt_long ("htkv:" and --html, GNU permutation, so options
 // may stand among the file names), sets the switches of the run state, keeps
 // the first three file names and reports the rest as ignored. Also prints
 // the notices for a command line that names fewer than three files.
 #include "driver/command_line.h"
 
+#include <getopt.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,10 @@
 namespace ribaso {
 
 namespace {
+
+// The value getopt_long returns for --html, outside the short options.
+constexpr int kHtmlOption = 256;
+constexpr option kLongOptions[] = {{"html", no_argument, nullptr, kHtmlOption}, {nullptr, 0, nullptr, 0}};
 
 // A word other than the two levels is a typing error like an unknown
 // option: going on would hide it behind a run that looks normal.
@@ -49,7 +54,7 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
   write_verbose(0);
   optind = 0;  // glibc starts a fresh scan, also when a test parses twice
   int c = 0;
-  while ((c = getopt(argc, argv, "htkv:")) != -1) {
+  while ((c = getopt_long(argc, argv, "htkv:", kLongOptions, nullptr)) != -1) {
     switch (c) {
       case 'h':
         usage();
@@ -60,11 +65,18 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
       case 'k':
         cl->kunten = true;
         break;
+      case kHtmlOption:
+        cl->html = true;
+        break;
       case 'v':
         if (read_verbose_argument(optarg) != kGoOn) return 1;
         break;
       default:
-        std::printf("error! '%c' '%c'\n", c, optopt);
+        // An unknown long option has no letter to name.
+        if (optopt == 0)
+          std::printf("error! '%s'\n", argv[optind - 1]);
+        else
+          std::printf("error! '%c' '%c'\n", c, optopt);
         return 1;
     }
   }

@@ -1,4 +1,4 @@
-// The command line: options -h, -t, -k, -v all|partial among the file names, and
+// The command line: options -h, -t, -k, --html, -v all|partial among the file names, and
 // the plain-text, reading-text and style-header names that follow.
 #pragma once
 
@@ -15,6 +15,7 @@ struct CommandLine {
   int count;  // file names given, at most kUsedArguments
   std::string names[kUsedArguments];
   bool kunten;  // -k: write the kunten file too
+  bool html;    // --html: write the HTML sheet too
 };
 
 // Sets g_test and verbose and fills `cl`; an empty style header name counts

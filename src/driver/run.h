@@ -7,6 +7,7 @@
 
 #include "driver/output_file.h"
 #include "driver/output_names.h"
+#include "html/html_sheet_writer.h"
 #include "kunten/kunten_writer.h"
 
 namespace ribaso {
@@ -23,6 +24,8 @@ struct RunFiles {
   OutputFile org_output;     // open only with -t
   OutputFile kunten_output;  // open only with -k
   KuntenWriter kunten;       // writes into kunten_output
+  OutputFile html_output;    // open only with --html
+  HtmlSheetSettings html;    // what the HTML sheet is written with
 };
 
 // Start-up up to the first sentence. Returns kGoOn with `files` open, or the

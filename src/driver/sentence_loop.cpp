@@ -5,6 +5,7 @@
 // closes the files. A sentence that cannot be analysed is typeset bare, so
 // every character of the plain text reaches the output.
 #include <cstdio>
+#include <optional>
 
 #include "base/run_state.h"
 #include "base/sentence_problems.h"
@@ -15,6 +16,7 @@
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
+#include "sentence/sheet_fan_out.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
 #include "tex/tex_sheet_writer.h"
@@ -61,7 +63,9 @@ SentenceResult handle_sentence(const RunFiles &files, SheetSink &sheet, PairingS
   } else if (read_non_sai_okiji() != 0) {
     echo_sentence(s, reading, bun_line_read());
   }
-  sheet.sentence(current_sentence());
+  SheetSentence sentence = current_sentence();
+  if (!paired.bare) sentence.reading = paired.reading;
+  sheet.sentence(sentence);
   files.kunten.sentence(bun_line_read(), paired.bare ? "" : reading);
   if (close_after_printing) sheet.passage_close();
   return SentenceResult::go_on;
@@ -88,9 +92,10 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
   tex_ending(files.tex);
   files.tex = nullptr;
   const bool kunten_written = commit_output(&files.kunten_output);
+  const bool html_written = commit_output(&files.html_output);
   const bool org_written = commit_output(&files.org_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!kunten_written || !org_written || !tex_written) return 9;
+  if (!kunten_written || !html_written || !org_written || !tex_written) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -100,6 +105,7 @@ void abandon_outputs(RunFiles *files) {
   set_out_file(nullptr);
   files->tex = nullptr;
   discard_output(&files->kunten_output);
+  discard_output(&files->html_output);
   discard_output(&files->org_output);
   discard_output(&files->tex_output);
 }
@@ -107,9 +113,12 @@ void abandon_outputs(RunFiles *files) {
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
   PairingState pairing(files.kun);
-  // The sheet is written as TeX; another writer would be chosen here.
-  TexSheetWriter writer(files.tex);
-  SheetSink &sheet = writer;
+  // The sheet is written as TeX, and as HTML with --html.
+  TexSheetWriter tex(files.tex);
+  std::optional<HtmlSheetWriter> html;
+  if (files.html_output.stream != nullptr) html.emplace(files.html_output.stream, files.html);
+  SheetFanOut writers{&tex, html ? &*html : nullptr};
+  SheetSink &sheet = writers;
   while (get_file_end_flag() == 0) {
     char *s = read_buf_kan(files.haku, sheet);
     if (s != nullptr) {
@@ -126,6 +135,7 @@ int run_sentences(RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(sheet, &counts);
   }
+  if (html) html->finish();
   return finish_run(files, pairing.readings, counts);
 }
 

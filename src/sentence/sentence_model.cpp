@@ -94,7 +94,19 @@ SheetSentence current_sentence() {
   std::size_t n = 0;
   while (n < static_cast<std::size_t>(kMaxEntries) && st.kan_index[n] != nullptr) ++n;
   return SheetSentence{std::span<kan_entry *const>(st.kan_index, n),
-                       std::span<kaeri_entry *const>(st.kaeri_index, n), st.kan_tail};
+                       std::span<kaeri_entry *const>(st.kaeri_index, n),
+                       st.kan_tail,
+                       {}};
+}
+
+ShownAnnotations shown_annotations(const kan_entry &kan) {
+  const auto m = static_cast<Annotation>(kan.moji_mode);
+  const bool all = m == Annotation::all;
+  const bool partial = m == Annotation::partial;
+  // The partial mode leaves out the readings the alignment found in the reading text.
+  return ShownAnnotations{all || (partial && !kan.reading_aligned),
+                          all || partial || m == Annotation::kana_only, all,
+                          all || partial || m == Annotation::marks_only};
 }
 
 const char *kanindex_to_str(int first, int end) {

@@ -83,12 +83,24 @@ struct DocumentCommand {
   int line_no;        // line of the plain text
 };
 
-// One analysed sentence: its entries in text order, and the characters that
-// found no slot, to be set without readings or marks.
+// One analysed sentence: its entries in text order, the characters that
+// found no slot, to be set without readings or marks, and the reading text
+// it was analysed with (empty when it was set bare or no reading is known).
 struct SheetSentence {
   std::span<kan_entry *const> kan;
   std::span<kaeri_entry *const> kaeri;
   std::string_view tail;
+  std::string_view reading;
 };
+
+// What a passage's annotation mode prints of one character: the reading,
+// the okurigana, the second reading and the return marks.
+struct ShownAnnotations {
+  bool reading;
+  bool okurigana;
+  bool second_reading;
+  bool marks;
+};
+ShownAnnotations shown_annotations(const kan_entry &kan);
 
 }  // namespace ribaso
