@@ -255,8 +255,10 @@ void HtmlSheetWriter::sentence(const SheetSentence &sentence) {
     html += bare_cell(ch);
     plain += ch;
   }
-  // A sentence set bare has no reading that fits it: its characters stand in.
-  reading_ += sentence.reading.empty() ? plain : std::string(sentence.reading);
+  // The reading as the analysis holds it, its kana in hiragana as a reader
+  // speaks them; a sentence set bare has no reading that fits it, so its
+  // characters stand in.
+  reading_ += spoken_kana(sentence.reading.empty() ? std::string_view(plain) : sentence.reading);
   write(html);
 }
 

@@ -80,6 +80,22 @@ std::string html_escape(std::string_view text) {
   return out;
 }
 
+std::string spoken_kana(std::string_view text) {
+  // ァ (U+30A1) to ヶ (U+30F6) are E3 82 A1 to E3 83 B6, 0x60 above their hiragana.
+  std::string out(text);
+  for (std::size_t i = 0; i + 2 < out.size(); ++i) {
+    auto b = [&](std::size_t k) { return static_cast<unsigned char>(out[i + k]); };
+    if (b(0) != 0xE3 || (b(1) != 0x82 && b(1) != 0x83)) continue;
+    const int code = ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);  // low 12 bits of U+3xxx
+    if (code < 0x0A1 || code > 0x0F6) continue;
+    const int hira = code - 0x60;
+    out[i + 1] = static_cast<char>(0x80 | (hira >> 6));
+    out[i + 2] = static_cast<char>(0x80 | (hira & 0x3F));
+    i += 2;
+  }
+  return out;
+}
+
 int utf8_length(std::string_view text) {
   int n = 0;
   for (const char c : text) {

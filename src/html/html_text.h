@@ -13,6 +13,9 @@ namespace ribaso {
 // `text` with & < > " as character references.
 std::string html_escape(std::string_view text);
 
+// `text` with its katakana as hiragana, as a screen reader should speak them.
+std::string spoken_kana(std::string_view text);
+
 // Characters of a UTF-8 text (a broken sequence counts one per byte).
 int utf8_length(std::string_view text);
 
