@@ -259,6 +259,9 @@ void HtmlSheetWriter::sentence(const SheetSentence &sentence) {
   // speaks them; a sentence set bare has no reading that fits it, so its
   // characters stand in.
   reading_ += spoken_kana(sentence.reading.empty() ? std::string_view(plain) : sentence.reading);
+  // The analysis holds the reading without its punctuation: the full stop
+  // of the sentence gives the pause between two sentences back.
+  if (plain.ends_with("。") && !reading_.ends_with("。")) reading_ += "。";
   write(html);
 }
 
