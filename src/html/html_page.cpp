@@ -2,7 +2,8 @@
 // from right to left; each character a cell whose annotations sit in lanes
 // beside the kanji (html_cell.h gives the lengths along the column). Across
 // the column, in kanji widths: the left lane 0 to .5, the kanji .75 to 1.75,
-// the right lane 2 to 2.5, a side line at 2.55 and a label at 2.7 to 3.2.
+// the right lane 2 to 2.5, a side line from 2.55 (up to .2 wide) and a label
+// at 2.8 to 3.3.
 // The quarter between a lane and the kanji is room for the font's box
 // around the kanji, which in common Mincho fonts is 1.45 wide. On a
 // screen the columns fill a band as high as the window and go on in the
@@ -51,14 +52,14 @@ li .no { margin-inline-end: .5em; }
 .passage { margin-block: .5em; }
 .kanbun { line-height: 1; }
 .k { display: inline-block; position: relative; box-sizing: content-box; width: 1em; line-height: 1;
-  padding: 0 .9em 0 .75em; margin: 0 .55em 0 calc(var(--w, 1.5) * .3em); vertical-align: top; }
+  padding: 0 .9em 0 .75em; margin: 0 .65em 0 calc(var(--w, 1.5) * .3em); vertical-align: top; }
 .k .a { position: absolute; font-size: .5em; line-height: 1; white-space: nowrap; }
 .a.r, .a.o { left: 4em; }
 .a.r2, .a.o2, .a.m { left: 0; }
-.a.lb { left: 5.4em; top: 0; }
+.a.lb { left: 5.6em; top: 0; }
 .hy { position: absolute; left: 1.22em; top: 1em; bottom: 0; border-left: .06em solid; }
 .ln { position: absolute; left: 2.55em; top: 0; bottom: 0; width: .06em; background: currentColor; }
-.ln.double { width: .2em; background: none; border-inline: .05em solid; box-sizing: border-box; }
+.ln.double { width: .2em; background: none; border-left: .05em solid; border-right: .05em solid; box-sizing: border-box; }
 .ln.wavy { width: .2em; background: url("data:image/svg+xml,%3Csvg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 8' width='4' height='8'%3E%3Cpath d='M2 0Q4 2 2 4T2 8' fill='none' stroke='black' stroke-width='.8'/%3E%3C/svg%3E") repeat-y center / 100% .4em; }
 .a, .hy, .ln, .yomi { -webkit-user-select: none; user-select: none; }
 .yomi { position: absolute; width: 1px; height: 1px; margin: -1px; overflow: hidden; clip-path: inset(50%);

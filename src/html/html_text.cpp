@@ -1,5 +1,6 @@
 #include "html/html_text.h"
 
+#include <cctype>
 #include <iterator>
 
 namespace ribaso {
@@ -104,8 +105,34 @@ int utf8_length(std::string_view text) {
   return n;
 }
 
+constexpr std::size_t kUprightMax = 3;
+
+// `text` escaped, each short run of ASCII letters and digits set upright in the column.
+std::string upright_ascii(std::string_view text) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto alnum = [&](std::size_t i) {
+      return i < text.size() && std::isalnum(static_cast<unsigned char>(text[i]));
+    };
+    std::size_t end = at;
+    while (alnum(end)) ++end;
+    if (end > at) {
+      // Three characters fit the width of a column; a longer run lies on its side.
+      const std::string run(text.substr(at, end - at));
+      out += run.size() <= kUprightMax ? "<span class=\"tcy\">" + run + "</span>" : run;
+      at = end;
+      continue;
+    }
+    while (end < text.size() && !alnum(end)) ++end;
+    out += html_escape(text.substr(at, end - at));
+    at = end;
+  }
+  return out;
+}
+
 std::string label_text(LabelForm form, std::string_view text) {
-  const std::string escaped = html_escape(text);
+  const std::string escaped = upright_ascii(text);
   int number = 0;
   const bool is_number = !text.empty() && text.size() <= 2 &&
                          text.find_first_not_of("0123456789") == std::string_view::npos &&

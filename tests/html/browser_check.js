@@ -74,6 +74,14 @@ function sheets() {
     plains: passages.map(plainOf),
     readings: [readingSentences.slice(0, 2).join(''), readingSentences.slice(2).join('')],
   }];
+  const fixtures = path.join(repo, 'tests', 'fixtures', 'html');
+  const features = fs.readFileSync(path.join(fixtures, 'features.txt'), 'utf8');
+  const featuresReading = fs.readFileSync(path.join(fixtures, 'features_kun.txt'), 'utf8');
+  list.push({
+    name: 'features', file: makeSheet('features', features, featuresReading, 'xb5w'), pages: 1, paper: [257, 182],
+    plains: ['未知生、焉知死。', '学而時習之、不亦説乎。', '王欲観察之。'],
+    readings: featuresReading.split('\n').filter((l) => l), lines: true,
+  });
   const rows = corpusRows();
   if (rows.length > 0) {
     list.push({
@@ -95,7 +103,9 @@ function measure() {
       range.selectNodeContents(cell.firstChild);
       const annotations = [...cell.querySelectorAll('.a')].map((a) => ({
         kind: a.classList[1], text: a.textContent, box: rect(a.getBoundingClientRect()) }));
-      return { kanji: cell.firstChild.textContent, box: rect(range.getBoundingClientRect()), annotations };
+      const line = cell.querySelector('.ln');
+      return { kanji: cell.firstChild.textContent, box: rect(range.getBoundingClientRect()), annotations,
+        line: line && { kind: line.classList[1], box: rect(line.getBoundingClientRect()) } };
     });
     const selection = getSelection();
     const range = document.createRange();
@@ -191,6 +201,30 @@ function placeFaults(passages) {
   return faults;
 }
 
+// A side line runs on from cell to cell of its group in one column, a
+// label stands at the head of its group beyond the line.
+function lineFaults(passages) {
+  const faults = [];
+  let lines = 0;
+  for (const p of passages) {
+    p.cells.forEach((c, i) => {
+      const next = p.cells[i + 1];
+      if (c.line) ++lines;
+      if (c.line && next?.line && next.line.kind === c.line.kind && Math.abs(next.box.left - c.box.left) < 1) {
+        const joined = Math.abs(next.line.box.top - c.line.box.bottom) < kTolerance &&
+          Math.abs(next.line.box.left - c.line.box.left) < kTolerance;
+        if (!joined) faults.push(`${c.line.kind} line broken after ${c.kanji}`);
+      }
+      for (const label of c.annotations.filter((a) => a.kind === 'lb')) {
+        const atHead = Math.abs(label.box.top - c.box.top) < kTolerance + 1;
+        const beyond = !c.line || label.box.left >= c.line.box.right - kTolerance;
+        if (!atHead || !beyond) faults.push(`label ${label.text} of ${c.kanji}`);
+      }
+    });
+  }
+  return lines > 0 ? faults : ['no side line measured'];
+}
+
 const views = [
   { name: 'zoom 50%', width: 1280, height: 900, zoom: 0.5 },
   { name: 'zoom 100%', width: 1280, height: 900, zoom: 1 },
@@ -218,7 +252,10 @@ test('the HTML sheet in chromium', async (t) => {
     for (const sheet of sheets()) {
       const page = await browser.newPage();
       const requests = [];
-      page.on('request', (r) => { if (r.url() !== `file://${sheet.file}`) requests.push(r.url()); });
+      // The wavy line is an image written into the style sheet (a data: URL), not a request.
+      page.on('request', (r) => {
+        if (r.url() !== `file://${sheet.file}` && !r.url().startsWith('data:')) requests.push(r.url());
+      });
       for (const view of views) {
         await t.test(`${sheet.name} at ${view.name}`, async () => {
           // Zooming a window by z gives the page a viewport of width/z CSS pixels.
@@ -231,6 +268,11 @@ test('the HTML sheet in chromium', async (t) => {
           assert.deepStrictEqual(overlapFaults(passages), []);
           assert.deepStrictEqual(placeFaults(passages), []);
           assert.deepStrictEqual(passages.map((p) => p.copied), sheet.plains);
+          if (sheet.lines) {
+            assert.deepStrictEqual(lineFaults(passages), []);
+            const kinds = passages.flatMap((p) => p.cells.flatMap((c) => c.annotations.map((a) => a.kind)));
+            assert.ok(kinds.includes('r2') && kinds.includes('lb'), 'a second reading and a label are measured');
+          }
           const scroll = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
           assert.ok(scroll <= 1, `the page is ${scroll}px wider than the window`);
           if (screenshotDir && sheet.name === 'exam' && view.zoom === 1 && view.width < 1000) {

@@ -125,7 +125,7 @@ TEST(HtmlCell, GroupsLabelsHyphensAndIterationMarks) {
   head.group = 'd';
   head.label = &label;
   const std::string cell = character_cell(head, true);
-  EXPECT_TRUE(contains(cell, "<span class=\"a lb\">（1）</span>")) << cell;
+  EXPECT_TRUE(contains(cell, "<span class=\"a lb\">（<span class=\"tcy\">1</span>）</span>")) << cell;
   EXPECT_TRUE(contains(cell, "<span class=\"hy\"></span>")) << cell;
   EXPECT_TRUE(contains(cell, "<span class=\"ln double\"></span>")) << cell;
   kan_entry wavy = entry("而");
@@ -209,10 +209,12 @@ TEST(HtmlText, NumbersAndLabels) {
   EXPECT_EQ(entry_number(Numbering::circled_aiu, 2), "㋑");
   EXPECT_EQ(entry_number(Numbering::iroha, 3), "ハ");
   EXPECT_EQ(label_text(LabelForm::circled_number, "3"), "③");
-  EXPECT_EQ(label_text(LabelForm::circled_number, "x"), "（x）");
+  EXPECT_EQ(label_text(LabelForm::circled_number, "x"), "（<span class=\"tcy\">x</span>）");
+  EXPECT_EQ(label_text(LabelForm::number, "abcd"), "abcd");
   EXPECT_EQ(label_text(LabelForm::circled_katakana, "ア"), "㋐");
-  EXPECT_EQ(label_text(LabelForm::bracketed_letter, "a<"), "（a&lt;）");
-  EXPECT_EQ(label_text(LabelForm::number, "12"), "12");
+  EXPECT_EQ(label_text(LabelForm::bracketed_letter, "a<"), "（<span class=\"tcy\">a</span>&lt;）");
+  EXPECT_EQ(label_text(LabelForm::number, "12"), "<span class=\"tcy\">12</span>");
+  EXPECT_EQ(label_text(LabelForm::katakana, "イ"), "イ");
   Numbering n = Numbering::aiu;
   EXPECT_TRUE(question_style_named("問１\n", &n));
   EXPECT_EQ(n, Numbering::question_fullwidth);
