@@ -138,7 +138,7 @@ HtmlSheetSettings html_sheet_settings(const FileNames &names) {
   const std::size_t slash = names.haku.rfind('/');
   return HtmlSheetSettings{
       names.haku.substr(slash == std::string::npos ? 0 : slash + 1),
-      paper_of_style_header(names.style),
+      print_page_of_style_header(names.style),
       {st.my_title[0], st.my_title[1]},
       st.my_daimon[0],
       st.my_daimon[1],

@@ -8,7 +8,8 @@
 // around the kanji, which in common Mincho fonts is 1.45 wide. On a
 // screen the columns fill a band as high as the window and go on in the
 // next band below, so a narrow window gets more bands instead of smaller
-// characters; in print each band is one page of the style header's paper.
+// characters; in print the columns run from page to page of the style
+// header's paper, each page as high as the paper.
 #include "html/html_page.h"
 
 #include <cstdio>
@@ -67,6 +68,12 @@ li .no { margin-inline-end: .5em; }
 )CSS";
 // clang-format on
 
+std::string pt(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%gpt", x);
+  return text;
+}
+
 std::string mm(double x) {
   char text[32];
   std::snprintf(text, sizeof text, "%gmm", x);
@@ -75,20 +82,33 @@ std::string mm(double x) {
 
 // The page margin in print, in millimetres.
 constexpr double kPrintMargin = 12.0;
-constexpr double kPrintSlack = 3.0;
+constexpr double kLatexTextPt = 10.0;
 
-std::string print_style(PaperSize paper) {
-  // A band a little short of the page, so that rounding never pushes it onto a page of its own.
-  const double band = paper.height - 2.0 * kPrintMargin - kPrintSlack;
+struct NamedPaper {
+  const char *option;
+  double width, height;  // portrait, in millimetres
+};
+constexpr NamedPaper kPapers[] = {
+    {"a3paper", 297.0, 420.0}, {"a4paper", 210.0, 297.0}, {"a5paper", 148.0, 210.0},
+    {"b4paper", 257.0, 364.0}, {"b5paper", 182.0, 257.0},
+};
+// The root size that gives the normal text size (.s2, 1.25rem) `pt` points.
+constexpr double kNormalToRoot = 1.0 / 1.25;
+
+std::string print_style(PrintPage paper) {
+  // In print the whole page is vertical, so the pages follow one another as
+  // the columns do; a vertical sheet inside a horizontal page would be cut
+  // into pages by its width.
   return "@page { size: " + mm(paper.width) + " " + mm(paper.height) + "; margin: " + mm(kPrintMargin) +
-         "; }\n@media print { html { font-size: 11pt; } .sheet { padding: 0; column-width: " + mm(band) +
-         "; height: auto; } }\n";
+         "; }\n@media print { html { font-size: " + pt(paper.text_pt * kNormalToRoot) +
+         "; writing-mode: vertical-rl; }"
+         " .sheet { padding: 0; width: auto; columns: auto; } }\n";
 }
 
 }  // namespace
 
-PaperSize paper_of_style_header(const std::string &path) {
-  PaperSize paper{210.0, 297.0};
+PrintPage print_page_of_style_header(const std::string &path) {
+  PrintPage paper{210.0, 297.0, kLatexTextPt};
   std::ifstream in(path);
   std::string line;
   const std::regex documentclass(R"(\\documentclass\[([^\]]*)\])");
@@ -96,17 +116,23 @@ PaperSize paper_of_style_header(const std::string &path) {
     std::smatch m;
     if (!std::regex_search(line, m, documentclass)) continue;
     const std::string options = "," + m[1].str() + ",";
-    if (options.find(",b4paper,") != std::string::npos) paper = {257.0, 364.0};
-    if (options.find(",b5paper,") != std::string::npos) paper = {182.0, 257.0};
-    if (options.find(",a5paper,") != std::string::npos) paper = {148.0, 210.0};
-    if (options.find(",a3paper,") != std::string::npos) paper = {297.0, 420.0};
-    if (options.find(",landscape,") != std::string::npos) paper = {paper.height, paper.width};
+    for (const NamedPaper &named : kPapers) {
+      if (options.find(std::string(",") + named.option + ",") != std::string::npos) {
+        paper.width = named.width;
+        paper.height = named.height;
+      }
+    }
+    if (options.find(",landscape,") != std::string::npos) paper = {paper.height, paper.width, paper.text_pt};
+    for (const double pt : {10.0, 11.0, 12.0}) {
+      if (options.find("," + std::to_string(static_cast<int>(pt)) + "pt,") != std::string::npos)
+        paper.text_pt = pt;
+    }
     break;
   }
   return paper;
 }
 
-std::string page_head(const std::string &title, PaperSize paper, const std::string &text_class) {
+std::string page_head(const std::string &title, PrintPage paper, const std::string &text_class) {
   return "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
          html_escape(title) + "</title>\n<style>" + kStyle + print_style(paper) +

@@ -11,7 +11,7 @@ namespace ribaso {
 
 // Everything up to the opening of the sheet; `text_class` sizes the text
 // between the passages.
-std::string page_head(const std::string &title, PaperSize paper, const std::string &text_class);
+std::string page_head(const std::string &title, PrintPage paper, const std::string &text_class);
 std::string page_end();
 
 }  // namespace ribaso

@@ -14,16 +14,18 @@
 
 namespace ribaso {
 
-// The printed page, in millimetres.
-struct PaperSize {
+// The printed page: its paper in millimetres, and the size of the class's
+// normal text in points, which a passage in the normal size takes.
+struct PrintPage {
   double width;
   double height;
+  double text_pt;
 };
 
 // What the settings files and the style header say about the sheet.
 struct HtmlSheetSettings {
   std::string title;         // the page's title: the name of the plain text
-  PaperSize paper;           // of the style header
+  PrintPage paper;           // of the style header
   int title_size[2];         // text sizes (0 … kTextSizeCount - 1) of a title and its subtitle
   int main_question_size;    // of a 大問 heading
   int main_question_indent;  // of a 大問 heading, in characters
@@ -32,10 +34,10 @@ struct HtmlSheetSettings {
   Numbering choices;         // how choices are numbered when the command names no style
 };
 
-// The paper that the \documentclass options of the style header at `path`
-// name (a4paper, b4paper, b5paper, landscape); A4 portrait when none is named
-// or there is no header.
-PaperSize paper_of_style_header(const std::string &path);
+// The page that the \documentclass options of the style header at `path`
+// name (a4paper, b4paper, b5paper, landscape, 10pt to 12pt); A4 portrait in
+// 10pt, as LaTeX sets it, when none is named or there is no header.
+PrintPage print_page_of_style_header(const std::string &path);
 
 class HtmlSheetWriter final : public SheetSink {
  public:

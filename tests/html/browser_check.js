@@ -50,6 +50,21 @@ function makeSheet(name, plain, reading, style) {
   return path.join(work, `${name}.html`);
 }
 
+// The pages LuaLaTeX makes of the .tex beside a sheet; null without lualatex.
+function texPages(sheetFile) {
+  const tex = sheetFile.replace(/\.html$/, '.tex');
+  try {
+    execFileSync('lualatex', ['-interaction=batchmode', '-halt-on-error', path.basename(tex)], {
+      cwd: path.dirname(tex), stdio: 'pipe', timeout: 240000,
+      env: { ...process.env, TEXINPUTS: `${path.join(repo, 'tex')}//:` } });
+  } catch (e) {
+    if (e.code === 'ENOENT') return null;
+    throw e;
+  }
+  const info = execFileSync('pdfinfo', [tex.replace(/\.tex$/, '.pdf')], { encoding: 'utf8' });
+  return Number(info.match(/^Pages:\s+(\d+)/m)[1]);
+}
+
 // The characters of a passage as the plain text writes them, markup left out.
 function plainOf(passage) {
   return passage.replace(/\([^)]*\)/g, '').replace(/[\x00-\x7f]/g, '');
@@ -307,11 +322,10 @@ test('the HTML sheet in chromium', async (t) => {
           const text = execFileSync('pdftotext', ['-f', `${n}`, '-l', `${n}`, pdf, '-'], { encoding: 'utf8' });
           inked.push(/[\u4e00-\u9fff]/.test(text));
         }
-        // Chromium ends a vertical sheet of bands with one blank page; no blank page stands between.
-        const printed = inked.lastIndexOf(true) + 1;
-        assert.ok(inked.slice(0, printed).every((x) => x), `blank pages among ${inked}`);
-        assert.ok(pages - printed <= 1, `${pages - printed} blank pages at the end`);
-        if (sheet.pages) assert.strictEqual(printed, sheet.pages);
+        assert.ok(inked.every((x) => x), `blank pages among ${inked}`);
+        // As many pages as the .tex gives in the same paper and text size.
+        const expected = texPages(sheet.file) ?? sheet.pages;
+        if (expected) assert.strictEqual(pages, expected);
       });
       assert.deepStrictEqual(requests, [], 'the page asks for nothing beyond itself');
       await page.close();

@@ -20,8 +20,8 @@ namespace {
 using test::contains;
 
 HtmlSheetSettings settings() {
-  return HtmlSheetSettings{"exam.txt",    {210.0, 297.0}, {3, 2}, 2, 1, 2, Numbering::question_kanji,
-                           Numbering::aiu};
+  return HtmlSheetSettings{"exam.txt", {210.0, 297.0, 10.0},      {3, 2},        2, 1,
+                           2,          Numbering::question_kanji, Numbering::aiu};
 }
 
 DocumentCommand command(DocumentCommandKind kind, const std::string &body, const std::string &value = "",
@@ -232,14 +232,15 @@ TEST(HtmlText, SpokenKanaTurnsOnlyKatakana) {
 TEST(HtmlPage, PaperOfTheStyleHeaders) {
   const auto style = [](const char *name) { return (test::repo_root() / "data" / "style" / name).string(); };
   const auto paper = [&](const char *name) {
-    const PaperSize p = paper_of_style_header(style(name));
-    return std::to_string(static_cast<int>(p.width)) + "x" + std::to_string(static_cast<int>(p.height));
+    const PrintPage p = print_page_of_style_header(style(name));
+    return std::to_string(static_cast<int>(p.width)) + "x" + std::to_string(static_cast<int>(p.height)) +
+           " " + std::to_string(static_cast<int>(p.text_pt)) + "pt";
   };
-  EXPECT_EQ(paper("xb4w.hd"), "364x257");
-  EXPECT_EQ(paper("ub5w.hd"), "257x182");
-  EXPECT_EQ(paper("xa4h.hd"), "210x297");
-  EXPECT_EQ(paper("minimal.hd"), "210x297");
-  EXPECT_EQ(paper("no-such.hd"), "210x297");
+  EXPECT_EQ(paper("xb4w.hd"), "364x257 12pt");
+  EXPECT_EQ(paper("ub5w.hd"), "257x182 10pt");
+  EXPECT_EQ(paper("xa4h.hd"), "210x297 11pt");
+  EXPECT_EQ(paper("minimal.hd"), "210x297 10pt");
+  EXPECT_EQ(paper("no-such.hd"), "210x297 10pt");
 }
 
 }  // namespace
