@@ -26,7 +26,7 @@ namespace {
 constexpr const char *kStyle = R"CSS(
 :root { color-scheme: light; }
 html { font-family: "Hiragino Mincho ProN", "Yu Mincho", YuMincho, "BIZ UDMincho", "Noto Serif CJK JP", IPAexMincho, serif;
-  font-size: 16px; background: #fff; color: #000; }
+  font-size: 18px; background: #fff; color: #000; }
 body { margin: 0; }
 .sheet { writing-mode: vertical-rl; box-sizing: border-box; width: 100%; padding: 1.5rem;
   column-width: min(56rem, calc(100vh - 3rem)); column-gap: 3rem; column-fill: auto; line-height: 1.9; }
@@ -52,6 +52,7 @@ li .no { margin-inline-end: .5em; }
 .hskip { display: inline-block; }
 .passage { margin-block: .5em; }
 .kanbun { line-height: 1; }
+.nb { white-space: nowrap; }
 .k { display: inline-block; position: relative; box-sizing: content-box; width: 1em; line-height: 1;
   padding: 0 .9em 0 .75em; margin: 0 .65em 0 calc(var(--w, 1.5) * .3em); vertical-align: top; }
 .k .a { position: absolute; font-size: .5em; line-height: 1; white-space: nowrap; }

@@ -237,22 +237,63 @@ void HtmlSheetWriter::passage_open(const PassageMode &mode) {
         "\"><p class=\"kanbun\" aria-hidden=\"true\">");
 }
 
+namespace {
+
+// Punctuation that must not begin a column, and brackets that must not end one.
+bool closes_line(std::string_view c) { return c == "、" || c == "。" || c == "」" || c == "』" || c == "・"; }
+bool opens_line(std::string_view c) { return c == "「" || c == "『"; }
+
+// Cells with the characters that may not stand at the head or foot of a
+// column kept together with their neighbour, as textbooks keep them.
+class CellRun {
+ public:
+  void add(std::string_view character, std::string cell) {
+    const bool join = closes_line(character) || glue_next_;
+    if (join && !pending_.empty()) {
+      pending_ += cell;
+      ++joined_;
+    } else {
+      flush();
+      pending_ = std::move(cell);
+    }
+    glue_next_ = opens_line(character);
+  }
+  std::string take() {
+    flush();
+    return std::move(html_);
+  }
+
+ private:
+  void flush() {
+    html_ += joined_ > 0 ? "<span class=\"nb\">" + pending_ + "</span>" : pending_;
+    pending_.clear();
+    joined_ = 0;
+  }
+  std::string html_;
+  std::string pending_;
+  int joined_ = 0;
+  bool glue_next_ = false;
+};
+
+}  // namespace
+
 void HtmlSheetWriter::sentence(const SheetSentence &sentence) {
-  std::string html;
+  CellRun cells;
   std::string plain;
   for (std::size_t i = 0; i < sentence.kan.size() && sentence.kan[i] != nullptr; ++i) {
     const kan_entry &kan = *sentence.kan[i];
     const bool hyphen =
         i < sentence.kaeri.size() && sentence.kaeri[i] != nullptr && sentence.kaeri[i]->juku == 1;
-    html += character_cell(kan, hyphen);
-    plain += kan.iteration_mark[0] != '\0' ? kan.iteration_mark : kan.kanji;
+    const std::string_view written = kan.iteration_mark[0] != '\0' ? kan.iteration_mark : kan.kanji;
+    cells.add(written, character_cell(kan, hyphen));
+    plain += written;
   }
   for (std::size_t at = 0; at < sentence.tail.size();) {
     const std::string ch(
         sentence.tail.substr(at, static_cast<std::size_t>(char_span(sentence.tail.data() + at))));
     at += ch.empty() ? 1 : ch.size();
     if (ch.size() <= 2 || is_utf_kan_or_yaku(ch.c_str()) == 0) continue;
-    html += bare_cell(ch);
+    cells.add(ch, bare_cell(ch));
     plain += ch;
   }
   // The reading as the analysis holds it, its kana in hiragana as a reader
@@ -262,7 +303,7 @@ void HtmlSheetWriter::sentence(const SheetSentence &sentence) {
   // The analysis holds the reading without its punctuation: the full stop
   // of the sentence gives the pause between two sentences back.
   if (plain.ends_with("。") && !reading_.ends_with("。")) reading_ += "。";
-  write(html);
+  write(cells.take());
 }
 
 void HtmlSheetWriter::passage_close() {

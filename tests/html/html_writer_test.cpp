@@ -198,6 +198,25 @@ TEST(HtmlSheet, EachPassageCarriesItsReadingInHiragana) {
   EXPECT_TRUE(contains(sheet, "<p class=\"yomi\" lang=\"ja\" id=\"yomi-1\">為すこと為</p>")) << sheet;
 }
 
+TEST(HtmlSheet, PunctuationStaysWithTheCharacterBeforeItAndBracketsWithTheOneAfter) {
+  kan_entry open = entry("「");
+  kan_entry a = entry("学");
+  kan_entry close = entry("」");
+  kan_entry stop = entry("。");
+  kan_entry b = entry("習");
+  kan_entry *kans[] = {&open, &a, &close, &stop, &b};
+  kaeri_entry k{};
+  kaeri_entry *kaeris[] = {&k, &k, &k, &k, &k};
+  const std::string sheet = sheet_of([&](HtmlSheetWriter &w) {
+    w.passage_open(PassageMode{Annotation::all, 2, 1.5});
+    w.sentence(SheetSentence{kans, kaeris, "", ""});
+    w.passage_close();
+  });
+  const std::regex cell("<span class=\"k\"[^>]*>([^<]*)</span>");
+  const std::string cells = std::regex_replace(sheet, cell, "$1");
+  EXPECT_TRUE(contains(cells, "<span class=\"nb\">「学」。</span>習</p>")) << cells;
+}
+
 TEST(HtmlText, NumbersAndLabels) {
   EXPECT_EQ(entry_number(Numbering::question_kanji, 1), "問一");
   EXPECT_EQ(entry_number(Numbering::question_kanji, 11), "問十一");
