@@ -37,7 +37,6 @@ body { margin: 0; }
 .title h1 { font-weight: normal; }
 h2 { font-weight: normal; margin-block: .5em; }
 .tcy { text-combine-upright: all; }
-.ref::before { content: "（"; } .ref::after { content: "）"; }
 ol { list-style: none; padding: 0; }
 li .no { margin-inline-end: .5em; }
 .choices { margin-block: .5em; }
@@ -47,6 +46,7 @@ li .no { margin-inline-end: .5em; }
 .choices.brace { display: flex; align-items: center; }
 .choices.brace ol { border-inline-start: 1px solid; border-radius: .6em .6em 0 0; padding-inline-start: .4em;
   margin-inline-start: .5em; }
+.columns { column-fill: balance; column-gap: 2em; column-rule: 1px solid #999; }
 .spacing { line-height: calc(1.9 * var(--spacing)); }
 .push { text-align: end; }
 .hskip { display: inline-block; }

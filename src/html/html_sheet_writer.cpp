@@ -33,11 +33,13 @@ std::string document_html(std::string_view text) {
       break;
     }
     out += html_escape(text.substr(at, open - at));
-    out += "<span class=\"ref\">" + html_escape(text.substr(open + 1, close - open - 1)) + "</span>";
+    out += "（<span class=\"ref\">" + html_escape(text.substr(open + 1, close - open - 1)) + "</span>）";
     at = close + 1;
   }
   return out;
 }
+
+constexpr double kMaxTiers = 10.0;
 
 std::string size_class(int size) {
   return "s" + std::to_string(size >= 0 && size < kTextSizeCount ? size : 2);
@@ -51,11 +53,13 @@ double number_value(const DocumentCommand &c, double fallback, double low, doubl
   return end == c.value.c_str() || x < low || x > high ? fallback : x;
 }
 
-std::string em(double x) {
+std::string decimal(double x) {
   char text[32];
-  std::snprintf(text, sizeof text, "%gem", x);
+  std::snprintf(text, sizeof text, "%g", x);
   return text;
 }
+
+std::string em(double x) { return decimal(x) + "em"; }
 
 // Choice list text: an optional question after "$", the choices each after an "&".
 struct ChoiceText {
@@ -179,11 +183,14 @@ void HtmlSheetWriter::write_command(const DocumentCommand &c) {
       write_choices(c, true);
       break;
     case DocumentCommandKind::columns:
-      open_block(Block::columns, "<div class=\"columns\">\n");
+      // 段組 in vertical writing stacks tiers of columns, as many as the command names.
+      open_block(Block::columns, "<div class=\"columns\" style=\"column-count:" +
+                                     std::to_string(static_cast<int>(number_value(c, 2.0, 1.0, kMaxTiers))) +
+                                     "\">\n");
       break;
     case DocumentCommandKind::spacing:
       open_block(Block::spacing, "<div class=\"spacing\" style=\"--spacing:" +
-                                     std::to_string(number_value(c, 1.0, 0.01, 10.0)) + "\">\n");
+                                     decimal(number_value(c, 1.0, 0.01, 10.0)) + "\">\n");
       break;
     case DocumentCommandKind::line_skip:
       write_line(document_html(c.before));
@@ -233,7 +240,7 @@ void HtmlSheetWriter::passage_open(const PassageMode &mode) {
   ++passages_;
   in_passage_ = true;
   reading_.clear();
-  write("<section class=\"passage " + size_class(mode.size) + "\" style=\"--w:" + std::to_string(mode.width) +
+  write("<section class=\"passage " + size_class(mode.size) + "\" style=\"--w:" + decimal(mode.width) +
         "\"><p class=\"kanbun\" aria-hidden=\"true\">");
 }
 

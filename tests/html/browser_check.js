@@ -94,7 +94,7 @@ function sheets() {
   const featuresReading = fs.readFileSync(path.join(fixtures, 'features_kun.txt'), 'utf8');
   list.push({
     name: 'features', file: makeSheet('features', features, featuresReading, 'xb5w'), pages: 1, paper: [257, 182],
-    plains: ['未知生、焉知死。', '学而時習之、不亦説乎。', '王欲観察之。'],
+    plains: ['未知生、焉知死。', '学而時習之、不亦説乎。', '王欲観察之。', '有朋自遠方来、不亦楽乎。'],
     readings: featuresReading.split('\n').filter((l) => l), lines: true,
   });
   const rows = corpusRows();

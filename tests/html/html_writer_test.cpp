@@ -156,8 +156,8 @@ TEST(HtmlSheet, DocumentCommandsBecomeHeadingsListsAndChoices) {
       << sheet;
   EXPECT_TRUE(contains(sheet, "第一問 &lt;次&gt;&amp;の文</h2>")) << sheet;
   EXPECT_TRUE(contains(sheet,
-                       "<li><span class=\"no\">問<span class=\"tcy\">1</span></span>傍線部<span "
-                       "class=\"ref\">p1</span>を</li><li><span class=\"no\">問<span "
+                       "<li><span class=\"no\">問<span class=\"tcy\">1</span></span>傍線部（<span "
+                       "class=\"ref\">p1</span>）を</li><li><span class=\"no\">問<span "
                        "class=\"tcy\">2</span></span>訳せ。</li></ol>"))
       << sheet;
   EXPECT_TRUE(contains(sheet,
@@ -180,6 +180,7 @@ TEST(HtmlSheet, OpenBlocksAreClosedAtTheEndAndPassagesGoInsideListEntries) {
       contains(sheet, "<ol class=\"choices list\">\n<li class=\"bare\"><section class=\"passage s2\""))
       << sheet;
   EXPECT_TRUE(contains(sheet, "<li><span class=\"no\">イ</span>甲</li></ol>\n</div>\n")) << sheet;
+  EXPECT_TRUE(contains(sheet, "<div class=\"columns\" style=\"column-count:2\">\n<ol")) << sheet;
 }
 
 TEST(HtmlSheet, EachPassageCarriesItsReadingInHiragana) {
