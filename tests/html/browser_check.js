@@ -119,8 +119,10 @@ function measure() {
       const annotations = [...cell.querySelectorAll('.a')].map((a) => ({
         kind: a.classList[1], text: a.textContent, box: rect(a.getBoundingClientRect()) }));
       const line = cell.querySelector('.ln');
+      const hyphen = cell.querySelector('.hy');
       return { kanji: cell.firstChild.textContent, box: rect(range.getBoundingClientRect()), annotations,
-        line: line && { kind: line.classList[1], box: rect(line.getBoundingClientRect()) } };
+        line: line && { kind: line.classList[1], box: rect(line.getBoundingClientRect()) },
+        hyphen: hyphen && rect(hyphen.getBoundingClientRect()) };
     });
     const selection = getSelection();
     const range = document.createRange();
@@ -240,6 +242,25 @@ function lineFaults(passages) {
   return lines > 0 ? faults : ['no side line measured'];
 }
 
+// A hyphen stands on the axis of the column, from its kanji to the next.
+function hyphenFaults(passages) {
+  const faults = [];
+  let hyphens = 0;
+  for (const p of passages) {
+    p.cells.forEach((c, i) => {
+      if (!c.hyphen) return;
+      ++hyphens;
+      const next = p.cells[i + 1];
+      const axis = (c.box.left + c.box.right) / 2;
+      const onAxis = c.hyphen.left <= axis + 1 && c.hyphen.right >= axis - 1;
+      const between = c.hyphen.top >= c.box.bottom - kTolerance - 1 &&
+        (!next || next.box.left < c.box.left - 1 || c.hyphen.bottom <= next.box.top + kTolerance + 1);
+      if (!onAxis || !between) faults.push(`hyphen after ${c.kanji}`);
+    });
+  }
+  return hyphens > 0 ? faults : ['no hyphen measured'];
+}
+
 const views = [
   { name: 'zoom 50%', width: 1280, height: 900, zoom: 0.5 },
   { name: 'zoom 100%', width: 1280, height: 900, zoom: 1 },
@@ -285,6 +306,7 @@ test('the HTML sheet in chromium', async (t) => {
           assert.deepStrictEqual(passages.map((p) => p.copied), sheet.plains);
           if (sheet.lines) {
             assert.deepStrictEqual(lineFaults(passages), []);
+            assert.deepStrictEqual(hyphenFaults(passages), []);
             const kinds = passages.flatMap((p) => p.cells.flatMap((c) => c.annotations.map((a) => a.kind)));
             assert.ok(kinds.includes('r2') && kinds.includes('lb'), 'a second reading and a label are measured');
           }
