@@ -36,6 +36,8 @@ try {
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'ribaso-html-'));
 process.on('exit', () => fs.rmSync(work, { recursive: true, force: true }));
+// A data folder of its own, so that the runs log there and not in the repository.
+fs.cpSync(path.join(repo, 'data'), path.join(work, 'data'), { recursive: true });
 
 // Runs ribaso --html on a plain and a reading text; returns the sheet's path.
 function makeSheet(name, plain, reading, style) {
@@ -43,7 +45,7 @@ function makeSheet(name, plain, reading, style) {
   fs.writeFileSync(path.join(work, `${name}_kun.txt`), reading);
   try {
     execFileSync(ribaso, ['--html', name, `${name}_kun`, style], {
-      cwd: work, env: { ...process.env, RIBASO_DATA: path.join(repo, 'data') }, stdio: 'pipe' });
+      cwd: work, env: { ...process.env, RIBASO_DATA: path.join(work, 'data') }, stdio: 'pipe' });
   } catch (e) {
     if (e.status !== 2) throw e; // 2: complete, with sentences set bare
   }
