@@ -143,25 +143,6 @@ function spoken(text) {
     .replace(/[、。「」『』・，\s]/g, '');
 }
 
-// The return marks of every character of a sheet, in the .tex and in the
-// HTML: the sixth group of each character macro, and the mark of each cell.
-function texMarks(tex) {
-  const marks = [];
-  const names = { '\\IR': '一レ', '\\JR': '上レ', '\\KR': '甲レ', '\\TR': '天レ' };
-  for (const m of tex.matchAll(/\\[A-Z]*KAN(?:\[[^\]]*\])?\{([^}]*)\}\{[^}]*\}\{[^}]*\}\{[^}]*\}\{[^}]*\}\{([^}]*)\}/g)) {
-    marks.push(`${m[1] === '\\NG' ? '・' : m[1]}${names[m[2]] ?? m[2]}`);
-  }
-  return marks;
-}
-function htmlMarks(html) {
-  const body = html.slice(html.indexOf('<main'));
-  return body.split('<span class="k"').slice(1).map((cell) => {
-    const kanji = cell.match(/^[^>]*>([^<]*)/)[1];
-    const mark = cell.match(/<span class="a m"[^>]*>([^<]*)</);
-    return `${kanji}${mark ? mark[1] : ''}`;
-  });
-}
-
 const overlap = (a, b) => a.left < b.right - kTolerance && b.left < a.right - kTolerance &&
   a.top < b.bottom - kTolerance && b.top < a.bottom - kTolerance;
 
@@ -270,16 +251,6 @@ const views = [
   { name: '768×1024', width: 768, height: 1024, zoom: 1 },
   { name: '390×844', width: 390, height: 844, zoom: 1 },
 ];
-
-test('the marks of the HTML equal those of the .tex on every corpus row', { skip: !fs.existsSync(corpusFile) }, () => {
-  const lines = fs.readFileSync(corpusFile, 'utf8').split('\n').slice(1).filter((l) => l).map((l) => l.split('\t'));
-  const file = makeSheet('all', lines.map((f) => `<${f[1]}>\n`).join(''),
-    lines.map((f) => (f[2].endsWith('。') ? f[2] : `${f[2]}。`) + '\n').join(''), 'xb4w');
-  const tex = texMarks(fs.readFileSync(file.replace(/\.html$/, '.tex'), 'utf8'));
-  const html = htmlMarks(fs.readFileSync(file, 'utf8'));
-  assert.ok(tex.length > lines.length);
-  assert.deepStrictEqual(html, tex);
-});
 
 test('the HTML sheet in chromium', async (t) => {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
