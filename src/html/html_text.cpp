@@ -1,7 +1,10 @@
 #include "html/html_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iterator>
+
+#include "text/utf_char.h"
 
 namespace ribaso {
 
@@ -82,17 +85,15 @@ std::string html_escape(std::string_view text) {
 }
 
 std::string spoken_kana(std::string_view text) {
-  // ァ (U+30A1) to ヶ (U+30F6) are E3 82 A1 to E3 83 B6, 0x60 above their hiragana.
-  std::string out(text);
-  for (std::size_t i = 0; i + 2 < out.size(); ++i) {
-    auto b = [&](std::size_t k) { return static_cast<unsigned char>(out[i + k]); };
-    if (b(0) != 0xE3 || (b(1) != 0x82 && b(1) != 0x83)) continue;
-    const int code = ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);  // low 12 bits of U+3xxx
-    if (code < 0x0A1 || code > 0x0F6) continue;
-    const int hira = code - 0x60;
-    out[i + 1] = static_cast<char>(0x80 | (hira >> 6));
-    out[i + 2] = static_cast<char>(0x80 | (hira & 0x3F));
-    i += 2;
+  const std::string padded(text);  // NUL-terminated for char_span
+  std::string out;
+  for (std::size_t at = 0; at < padded.size();) {
+    const auto n = std::max<std::size_t>(1, static_cast<std::size_t>(char_span(padded.c_str() + at)));
+    char one[kCharBufSize] = {};
+    padded.copy(one, std::min(n, sizeof one - 1), at);
+    if (is_utf_kata(one) != 0) kata_to_hira(one);
+    out += one;
+    at += n;
   }
   return out;
 }
