@@ -123,11 +123,14 @@ void HtmlSheetWriter::write_item(const DocumentCommand &c) {
     write_line(document_html(c.body));
     return;
   }
+  write_entry(document_html(c.body));
+}
+
+void HtmlSheetWriter::write_entry(const std::string &html) {
   OpenBlock &list = open_.back();
   if (list.entry_open) write("</li>");
   ++list.entries;
-  write("<li><span class=\"no\">" + entry_number(list.numbering, list.entries) + "</span>" +
-        document_html(c.body));
+  write("<li><span class=\"no\">" + entry_number(list.numbering, list.entries) + "</span>" + html);
   list.entry_open = true;
 }
 
@@ -173,9 +176,14 @@ void HtmlSheetWriter::write_command(const DocumentCommand &c) {
       if (c.has_value) question_style_named(c.value, &settings_.questions);
       open_block(Block::list, "<ol class=\"questions\">\n", settings_.questions);
       break;
-    case DocumentCommandKind::choice_list:
+    case DocumentCommandKind::choice_list: {
       open_block(Block::list, "<ol class=\"choices list\">\n", choice_numbering(c));
+      // Choices written on the command line itself are its first entries.
+      const ChoiceText text = split_choices(c.has_value ? c.value : c.body);
+      if (!text.question.empty()) write("<li class=\"bare\">" + document_html(text.question) + "</li>");
+      for (const std::string &choice : text.choices) write_entry(document_html(choice));
       break;
+    }
     case DocumentCommandKind::choice_row:
       write_choices(c, false);
       break;

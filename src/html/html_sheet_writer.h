@@ -53,7 +53,7 @@ class HtmlSheetWriter final : public SheetSink {
   void finish();
 
  private:
-  enum class Block { list, brace, columns, spacing };
+  enum class Block { list, columns, spacing };
   struct OpenBlock {
     Block kind;
     Numbering numbering;
@@ -68,6 +68,8 @@ class HtmlSheetWriter final : public SheetSink {
   void enter_list_entry();
   void write_line(const std::string &html);
   void write_item(const DocumentCommand &command);
+  // Starts the next entry of the innermost list with `html`.
+  void write_entry(const std::string &html);
   void write_command(const DocumentCommand &command);
   void write_choices(const DocumentCommand &command, bool brace);
   Numbering choice_numbering(const DocumentCommand &command) const;

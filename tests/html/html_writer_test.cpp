@@ -171,15 +171,20 @@ TEST(HtmlSheet, DocumentCommandsBecomeHeadingsListsAndChoices) {
 TEST(HtmlSheet, OpenBlocksAreClosedAtTheEndAndPassagesGoInsideListEntries) {
   const std::string sheet = sheet_of([](HtmlSheetWriter &w) {
     w.document_command(command(DocumentCommandKind::columns, "", "2\n", true));
-    w.document_command(command(DocumentCommandKind::choice_list, "", "イロハ\n", true));
+    w.document_command(command(DocumentCommandKind::sub_questions, ""));
+    w.passage_open(PassageMode{Annotation::all, 2, 1.5});
+    w.passage_close();
+    w.document_command(command(DocumentCommandKind::choice_list, "", "イロハ&乙\n", true));
     w.passage_open(PassageMode{Annotation::all, 2, 1.5});
     w.passage_close();
     w.document_command(command(DocumentCommandKind::item, "甲\n"));
   });
-  EXPECT_TRUE(
-      contains(sheet, "<ol class=\"choices list\">\n<li class=\"bare\"><section class=\"passage s2\""))
+  // A passage before the first entry gets an entry without a number.
+  EXPECT_TRUE(contains(sheet, "<ol class=\"questions\">\n<li class=\"bare\"><section")) << sheet;
+  // Choices on the command line are the first entries; a passage after one belongs to it.
+  EXPECT_TRUE(contains(sheet, "<ol class=\"choices list\">\n<li><span class=\"no\">イ</span>乙<section"))
       << sheet;
-  EXPECT_TRUE(contains(sheet, "<li><span class=\"no\">イ</span>甲</li></ol>\n</div>\n")) << sheet;
+  EXPECT_TRUE(contains(sheet, "<li><span class=\"no\">ロ</span>甲</li></ol>\n</li></ol>\n</div>\n")) << sheet;
   EXPECT_TRUE(contains(sheet, "<div class=\"columns\" style=\"column-count:2\">\n<ol")) << sheet;
 }
 
