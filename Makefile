@@ -1,6 +1,8 @@
 # Entry points for a fresh Debian machine: `make demo` and `make test`.
 BUILD      ?= build
 BUILD_SAN  ?= build-san
+# The front end in a Debug build, where Qt's inline checks are on.
+BUILD_DEBUG ?= build-debug
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 # Our own targets treat warnings as errors; a plain cmake build does not.
@@ -54,6 +56,9 @@ test: build
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DRIBASO_SANITIZE=ON -DRIBASO_FRONTEND=OFF $(STRICT) $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 	cd $(BUILD_SAN) && ctest --output-on-failure -j $(JOBS) -LE tex
+	cmake -S . -B $(BUILD_DEBUG) -DCMAKE_BUILD_TYPE=Debug $(STRICT) $(CMAKE_ARGS)
+	cmake --build $(BUILD_DEBUG) -j $(JOBS) --target frontend_tests
+	cd $(BUILD_DEBUG) && ctest --output-on-failure -j $(JOBS) -L frontend
 
 # A packager's build: Release with the tests, warnings not fatal, as a user gets it.
 BUILD_REL ?= build-release
@@ -78,4 +83,4 @@ format:
 	find src tests frontend -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_REL) $(BUILD_FUZZ) demo-out
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_DEBUG) $(BUILD_REL) $(BUILD_FUZZ) demo-out

@@ -7,11 +7,11 @@
 
 namespace ribaso {
 
-int process_kan(char * /*kun*/) {
+int process_kan(SentenceAnalysis & /*sa*/, std::optional<std::string_view> /*kun*/) {
   kunjun_setup();
   return 0;
 }
 
-void leave_unanalysed() { kunjun_setup(); }
+void leave_unanalysed(SentenceAnalysis & /*sa*/) { kunjun_setup(); }
 
 }  // namespace ribaso

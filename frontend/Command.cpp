@@ -19,6 +19,16 @@ Command::Command(QObject *parent) : QObject(parent) {
   connect(&m_process, &QProcess::errorOccurred, this, &Command::onErrorOccurred);
 }
 
+Command::~Command() {
+  m_process.disconnect(this);
+  m_killTimer.stop();
+  if (m_process.state() == QProcess::NotRunning) return;
+  m_process.terminate();
+  if (m_process.waitForFinished(killDelayMs)) return;
+  m_process.kill();
+  m_process.waitForFinished(killDelayMs);
+}
+
 void Command::execute(const QString &command, const QStringList &arguments, const QString &currentDirectory,
                       const QProcessEnvironment &environment) {
   if (!currentDirectory.isEmpty()) m_process.setWorkingDirectory(currentDirectory);

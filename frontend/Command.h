@@ -18,6 +18,9 @@ class Command : public QObject {
 
  public:
   explicit Command(QObject *parent = nullptr);
+  // Stops a child that still runs (politely first, so that it can remove its
+  // temporary files) before the members its signals would write to are gone.
+  ~Command() override;
 
   // Starts `command` with `arguments`; an empty `currentDirectory` keeps ours.
   void execute(const QString &command, const QStringList &arguments,

@@ -5,12 +5,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextBlock>
+#include <QVBoxLayout>
 
 #include "BarDocument.h"
+#include "NumberedEditor.h"
 
 namespace {
 
@@ -32,12 +36,23 @@ DocumentEvents *DocumentEvents::instance() {
   return &events;
 }
 
-ContentView::ContentView(QWidget *parent) : QMainWindow(parent), m_editor(new QPlainTextEdit(this)) {
+ContentView::ContentView(QWidget *parent)
+    : QMainWindow(parent), m_note(new QLabel(this)), m_editor(new NumberedEditor(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSizeF(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
   m_editor->setFont(font);
-  setCentralWidget(m_editor);
+  m_note->setObjectName(QStringLiteral("documentNote"));
+  m_note->setWordWrap(true);
+  m_note->setStyleSheet(QStringLiteral("background: #fff3c4; color: #5a4300; padding: 4px;"));
+  m_note->hide();
+  auto *central = new QWidget(this);
+  auto *column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(m_note);
+  column->addWidget(m_editor, 1);
+  setCentralWidget(central);
 
   QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   addDocumentActions(file, this);
@@ -65,7 +80,7 @@ ContentView *ContentView::openDocument(const QString &path) {
     return nullptr;
   }
   auto *view = new ContentView();
-  view->load(path, document.text);
+  view->load(path, document);
   view->show();
   return view;
 }
@@ -110,10 +125,42 @@ void ContentView::goToLine(int line) {
   m_editor->setFocus();
 }
 
-void ContentView::load(const QString &path, const QString &text) {
-  m_editor->setPlainText(text);
+QString ContentView::note() const { return m_note->isHidden() ? QString() : m_note->text(); }
+
+void ContentView::showSentenceAt(int line) {
+  goToLine(line);
+  m_editor->highlightSentenceAt(line);
+}
+
+void ContentView::placeSideBySide(ContentView *left, ContentView *right) {
+  const QRect room = left->screen()->availableGeometry();
+  const int half = room.width() / 2;
+  // A window's position includes its frame, its size does not.
+  const auto place = [](ContentView *view, const QRect &frame) {
+    view->resize(frame.size() - (view->frameGeometry().size() - view->size()));
+    view->move(frame.topLeft());
+  };
+  place(left, QRect(room.left(), room.top(), half, room.height()));
+  place(right, QRect(room.left() + half, room.top(), room.width() - half, room.height()));
+}
+
+void ContentView::load(const QString &path, const BarDocument &document) {
+  m_editor->setPlainText(document.text);
   m_editor->document()->setModified(false);
   m_path = path;
+  m_form = document;
+  m_form.text.clear();
+  if (!document.utf8) {
+    // ribaso reads UTF-8 only, and saving the shown text would turn every
+    // character it could not read into U+FFFD for good.
+    m_note->setText(
+        QStringLiteral(
+            "%1はUTF-8で書かれていません（Shift-JISなど）。読めない文字は�で表示しています。"
+            "元のファイルを守るため、このファイルには上書き保存しません。"
+            "元のファイルをUTF-8で保存し直すか、「名前を付けて保存」で別のファイルにしてください。")
+            .arg(QFileInfo(path).fileName()));
+    m_note->show();
+  }
   updateTitle();
 }
 
@@ -128,10 +175,21 @@ bool ContentView::saveAs() {
 }
 
 bool ContentView::saveTo(const QString &path) {
+  if (!m_form.utf8 && path == m_path) {
+    m_note->show();  // says why, and what to do instead
+    return false;
+  }
+  BarDocument document = m_form;
+  document.text = text();
   QString error;
-  if (!BarDocument{text()}.write(path, &error)) {
+  if (!document.write(path, &error)) {
     QMessageBox::warning(this, QStringLiteral("ribasoUI"), error);
     return false;
+  }
+  if (!m_form.utf8) {
+    // The new file is UTF-8: it can be saved like any other.
+    m_form.utf8 = true;
+    m_note->hide();
   }
   m_path = path;
   m_editor->document()->setModified(false);

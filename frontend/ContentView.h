@@ -1,14 +1,19 @@
 // A document window: one plain-text file in a monospaced editor that fills the
 // window, with File ▸ New, Open…, Save, Save As… and Close. Closing with
 // unsaved changes asks first, so no edit is lost. Every save is announced,
-// so that the main window can run the text again.
+// so that the main window can run the text again. A file that is not UTF-8
+// opens under a note that says so and is never saved over; a byte-order
+// mark and the file's line ends are written back as they were.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 
+#include "BarDocument.h"
+#include "NumberedEditor.h"
+
+class QLabel;
 class QMenu;
-class QPlainTextEdit;
 
 // The one place where document windows announce what they did.
 class DocumentEvents : public QObject {
@@ -43,8 +48,14 @@ class ContentView : public QMainWindow {
   // Puts the cursor at the start of the 1-based `line` and brings it into view;
   // a line the text does not have, 0 among them, leaves the cursor where it is.
   void goToLine(int line);
+  // The same, with the sentence that begins there highlighted.
+  void showSentenceAt(int line);
+  // Puts `left` and `right` beside each other on the screen's free area.
+  static void placeSideBySide(ContentView *left, ContentView *right);
   QString filePath() const { return m_path; }
-  QPlainTextEdit *editor() const { return m_editor; }
+  // The note above the text, empty when there is none.
+  QString note() const;
+  NumberedEditor *editor() const { return m_editor; }
 
   bool save();
   bool saveAs();
@@ -54,9 +65,12 @@ class ContentView : public QMainWindow {
   void closeEvent(QCloseEvent *event) override;
 
  private:
-  void load(const QString &path, const QString &text);
+  void load(const QString &path, const BarDocument &document);
   void updateTitle();
 
-  QPlainTextEdit *m_editor;
+  QLabel *m_note;
+  NumberedEditor *m_editor;
   QString m_path;
+  // How the file at m_path is written: its mark, line ends, and whether it was UTF-8.
+  BarDocument m_form;
 };

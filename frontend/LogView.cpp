@@ -5,8 +5,6 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
-#include "LogText.h"
-
 namespace {
 
 constexpr int logMaximumHeight = 300;
@@ -15,6 +13,8 @@ constexpr int logMaximumHeight = 300;
 
 LogView::LogView(QWidget *parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
+  // A log is never undone; keeping every insertion for that doubles its cost.
+  document()->setUndoRedoEnabled(false);
   setMaximumHeight(logMaximumHeight);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QPalette colours = palette();
@@ -25,11 +25,23 @@ LogView::LogView(QWidget *parent) : QPlainTextEdit(parent) {
 
 void LogView::showOutput(const QString &output, bool fromTop) {
   clear();
+  m_colouring = LogColouring();
+  insert(m_colouring.feed(output) + m_colouring.finish());
+  verticalScrollBar()->setValue(fromTop ? 0 : verticalScrollBar()->maximum());
+}
+
+void LogView::appendOutput(const QString &text) {
+  QScrollBar *bar = verticalScrollBar();
+  const bool atEnd = bar->value() == bar->maximum();
+  insert(m_colouring.feed(text));
+  if (atEnd) bar->setValue(bar->maximum());
+}
+
+void LogView::insert(const QList<LogSegment> &segments) {
   QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
   QTextCharFormat plain;
   QTextCharFormat red;
   red.setForeground(Qt::red);
-  for (const LogSegment &segment : logSegments(output))
-    cursor.insertText(segment.text, segment.red ? red : plain);
-  verticalScrollBar()->setValue(fromTop ? 0 : verticalScrollBar()->maximum());
+  for (const LogSegment &segment : segments) cursor.insertText(segment.text, segment.red ? red : plain);
 }

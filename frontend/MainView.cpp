@@ -4,16 +4,26 @@
 // texts.
 #include "MainView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 #include <QTextStream>
+#include <QUrl>
+#include <algorithm>
 
 #include "Command.h"
 #include "ContentView.h"
@@ -21,6 +31,7 @@
 #include "MainViewTexts.h"
 #include "PdfPreview.h"
 #include "RunPaths.h"
+#include "SheetTemplate.h"
 
 const QStringList MainView::layoutNames = {QStringLiteral("なし"), QStringLiteral("B４横"),
                                            QStringLiteral("B５横"), QStringLiteral("A４縦")};
@@ -38,6 +49,13 @@ using mainViewTexts::texLabel;
 namespace {
 
 const QString textFilter = QStringLiteral("テキストファイル (*.txt)");
+const QString keyGeometry = QStringLiteral("windowGeometry");
+const QString keyRecent = QStringLiteral("recentTexts");
+constexpr int recentCount = 8;
+const QString keySplitter = QStringLiteral("windowSplitter");
+// The first window: as large as the sheet wants, on most of the free screen.
+constexpr QSize firstSize(1400, 900);
+constexpr qreal firstShare = 0.9;
 const QString notFound = QStringLiteral("見つかりません");
 
 const QString ribasoHint = QStringLiteral(
@@ -89,6 +107,15 @@ MainView::MainView(QSettings *settings, QWidget *parent)
 
   QMenu *file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   ContentView::addDocumentActions(file, this);
+  file->addAction(QStringLiteral("新しいシート（ひな形）(&T)…"), this, [this] {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("新しいシートの白文"),
+                                                      fullpathtoURL(m_filename), textFilter);
+    if (!path.isEmpty()) createSheet(path);
+  });
+  QMenu *recent = file->addMenu(QStringLiteral("最近使った白文(&R)"));
+  recent->setObjectName(QStringLiteral("recentMenu"));
+  connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
+  setAcceptDrops(true);
   file->addSeparator();
   file->addAction(QStringLiteral("終了(&Q)"), QKeySequence::Quit, this, &MainView::quitApplication);
   connect(DocumentEvents::instance(), &DocumentEvents::saved, this, &MainView::documentSaved);
@@ -99,23 +126,93 @@ MainView::MainView(QSettings *settings, QWidget *parent)
 }
 
 void MainView::setPlainTextPath(const QString &path) {
-  const QString base = plainTextBase(path);
-  if (base != m_filename && !m_preview->pdfPath().isEmpty())
-    m_preview->markOutdated(QStringLiteral("別の白文が選ばれました。表示は前の白文のシートです。"));
+  const QString base = plainTextBase(QFileInfo(path).absoluteFilePath());
+  if (base != m_filename) {
+    if (!m_preview->pdfPath().isEmpty())
+      m_preview->markOutdated(QStringLiteral("別の白文が選ばれました。表示は前の白文のシートです。"));
+    m_texWithoutPreamble = false;
+    updateTexButton();
+  }
   m_filename = base;
   m_plainTextLabel->setText(m_filename);
   m_settings->setValue(keyPlainText, m_filename);
 }
 
 void MainView::setReadingTextPath(const QString &path) {
-  m_filename2 = path;
+  m_filename2 = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
   m_readingTextLabel->setText(m_filename2);
   m_settings->setValue(keyReadingText, m_filename2);
 }
 
+void MainView::setTextPair(const QString &path) {
+  const TextPair pair = textPairOf(path);
+  setPlainTextPath(pair.plain);
+  if (!pair.reading.isEmpty()) setReadingTextPath(pair.reading);
+  rememberText(pair.plain);
+}
+
+void MainView::openDroppedFiles(const QStringList &paths) {
+  if (paths.size() == 1) {
+    setTextPair(paths[0]);
+    return;
+  }
+  if (paths.size() != 2) return;
+  const bool firstIsReading = paths[0].endsWith(QStringLiteral("_kun.txt"));
+  setPlainTextPath(paths[firstIsReading ? 1 : 0]);
+  setReadingTextPath(paths[firstIsReading ? 0 : 1]);
+  rememberText(paths[firstIsReading ? 1 : 0]);
+}
+
+void MainView::dragEnterEvent(QDragEnterEvent *event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  const bool files = !urls.isEmpty() && urls.size() <= 2 &&
+                     std::all_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
+  if (files) event->acceptProposedAction();
+}
+
+void MainView::dropEvent(QDropEvent *event) {
+  QStringList paths;
+  for (const QUrl &url : event->mimeData()->urls()) paths.append(url.toLocalFile());
+  openDroppedFiles(paths);
+  event->acceptProposedAction();
+}
+
+bool MainView::createSheet(const QString &path) {
+  QString error;
+  const SheetTemplate pair = writeSheetTemplate(path, &error);
+  if (!error.isEmpty()) {
+    QMessageBox::warning(this, QStringLiteral("ribasoUI"), error);
+    return false;
+  }
+  setTextPair(pair.plain);
+  ContentView *plain = ContentView::showDocument(pair.plain);
+  ContentView *reading = ContentView::showDocument(pair.reading);
+  if (plain && reading) ContentView::placeSideBySide(plain, reading);
+  return true;
+}
+
+QStringList MainView::recentTexts() const { return m_settings->value(keyRecent).toStringList(); }
+
+void MainView::rememberText(const QString &plainText) {
+  QStringList recent = recentTexts();
+  const QString path = QFileInfo(plainText).absoluteFilePath();
+  recent.removeAll(path);
+  recent.prepend(path);
+  m_settings->setValue(keyRecent, recent.mid(0, recentCount));
+}
+
+void MainView::fillRecentMenu(QMenu *menu) {
+  menu->clear();
+  for (const QString &path : recentTexts()) {
+    QAction *action = menu->addAction(path, this, [this, path] { setTextPair(path); });
+    action->setEnabled(QFileInfo::exists(path));
+  }
+  if (menu->isEmpty()) menu->addAction(QStringLiteral("（まだありません）"))->setEnabled(false);
+}
+
 void MainView::choosePlainText() {
   const QString path = QFileDialog::getOpenFileName(this, QString(), fullpathtoURL(m_filename), textFilter);
-  if (!path.isEmpty()) setPlainTextPath(path);
+  if (!path.isEmpty()) setTextPair(path);
 }
 
 void MainView::chooseReadingText() {
@@ -150,23 +247,29 @@ void MainView::runRibaso(bool thenTex) {
   if (!m_preview->pdfPath().isEmpty())
     m_preview->markOutdated(QStringLiteral("作成中です。表示は前回のシートです。"));
   // ribaso finds its data below our working directory or in its installation.
+  QProcessEnvironment environment = m_overlay.environmentFor(
+      ribasoCommand(), m_annotation->currentText(), QProcessEnvironment::systemEnvironment(), &m_overlayNote);
+  // The log draws ribaso's red escapes as red text, though ribaso writes to a pipe.
+  environment.insert(QStringLiteral("CLICOLOR_FORCE"), QStringLiteral("1"));
   handleButtonClicked({ribasoCommand(),
                        {m_filename, m_filename2, selectNames[m_selectedIndex]},
                        QString(),
-                       QProcessEnvironment::systemEnvironment(),
+                       environment,
                        ribasoHint},
-                      [this, thenTex](const CommandError *error) { ribasoEnded(error, thenTex); });
+                      [this, thenTex, withoutPreamble = selectNames[m_selectedIndex].isEmpty()](
+                          const CommandError *error) { ribasoEnded(error, thenTex, withoutPreamble); });
 }
 
-void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
+void MainView::ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble) {
   m_report = readRunReport(error ? error->output() : m_output);
   showProblems();
   const int status = error ? error->status() : 0;
   RunOutcome outcome = error ? outcomeOf(*error) : RunOutcome::done;
-  if (outcome == RunOutcome::done || outcome == RunOutcome::failed)
-    outcome = ribasoOutcome(status, !m_report.problems.isEmpty());
-  setStatus(&m_ribasoStatus, QStringLiteral("ribaso: ") + outcomeText(outcome, status));
-  const bool sheetWritten = outcome == RunOutcome::done || outcome == RunOutcome::doneWithProblems;
+  if (outcome == RunOutcome::done || outcome == RunOutcome::failed) outcome = ribasoOutcome(status, m_report);
+  setStatus(&m_ribasoStatus, QStringLiteral("ribaso: ") + outcomeText(outcome, status) +
+                                 (m_overlayNote.isEmpty() ? QString() : QLatin1Char(' ') + m_overlayNote));
+  const bool sheetWritten = outcome == RunOutcome::done || outcome == RunOutcome::doneWithNotes ||
+                            outcome == RunOutcome::doneWithProblems;
   if (!sheetWritten) {
     if (!m_preview->pdfPath().isEmpty())
       m_preview->markOutdated(notCurrent(QStringLiteral("ribaso"), outcome));
@@ -174,9 +277,18 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
   }
   // A sheet with problems is still a sheet: the list says what to mend.
   m_staleTexFor.clear();
+  m_texWithoutPreamble = withoutPreamble;
+  updateTexButton();
+  if (!thenTex || withoutPreamble) {
+    if (!m_preview->pdfPath().isEmpty())
+      m_preview->markOutdated(
+          withoutPreamble ? QStringLiteral("レイアウト「なし」の.texは組版しません。表示は前回のシートです。")
+                          : QStringLiteral("ribasoの実行が終わりました。表示は前回のシートです。"
+                                           "TeXを実行すると今のテキストのシートになります。"));
+  }
   if (!thenTex) return;
   // Without a style header the .tex has no preamble: it is meant to be \input.
-  if (selectNames[m_selectedIndex].isEmpty()) {
+  if (withoutPreamble) {
     setStatus(&m_texStatus,
               QStringLiteral("TeX: 実行しません。レイアウト「なし」の.texには書式設定がないので、"
                              "ご自分の文書から\\inputしてください。"));
@@ -186,6 +298,12 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex) {
 }
 
 void MainView::startTex() {
+  if (m_texWithoutPreamble) {
+    setStatus(&m_texStatus,
+              QStringLiteral("TeX: 実行しません。レイアウト「なし」で作った.texには書式設定がありません。"
+                             "レイアウトを選んでribasoをもう一度実行してください。"));
+    return;
+  }
   if (!m_staleTexFor.isEmpty() && m_staleTexFor == m_filename) {
     setStatus(&m_texStatus,
               QStringLiteral(
@@ -197,12 +315,10 @@ void MainView::startTex() {
   if (!m_preview->pdfPath().isEmpty())
     m_preview->markOutdated(QStringLiteral("組版中です。表示は前回のシートです。"));
   const QString pdf = m_filename + QStringLiteral(".pdf");
-  handleButtonClicked({texCommand(),
-                       {m_filename},
-                       fullpathtoURL(m_filename),
-                       texEnvironment(QCoreApplication::applicationDirPath()),
-                       texHint},
-                      [this, pdf](const CommandError *error) { texEnded(error, pdf); });
+  handleButtonClicked(
+      {texCommand(), texArguments(m_filename, m_copyAll->isChecked()), fullpathtoURL(m_filename),
+       texEnvironment(QCoreApplication::applicationDirPath()), texHint},
+      [this, pdf](const CommandError *error) { texEnded(error, pdf); });
 }
 
 void MainView::texEnded(const CommandError *error, const QString &pdf) {
@@ -228,7 +344,7 @@ void MainView::handleButtonClicked(const Job &job, const JobDone &done) {
   connect(task, &Command::received, this, [this, run](const QString &text) {
     if (run != m_runId) return;
     m_output += text;
-    showOutput();
+    m_log->appendOutput(text);
   });
   auto ended = [this, run, task, done, hint = job.installHint](const CommandError *error) {
     task->deleteLater();
@@ -251,9 +367,12 @@ void MainView::handleButtonClicked(const Job &job, const JobDone &done) {
 }
 
 void MainView::finishRun(const QString &output, bool failed) {
-  m_output = output;
   // A failure says so at the top; the end of its output is mostly the help text.
-  showOutput(failed);
+  // A success shows what the log holds already.
+  if (failed || output != m_output) {
+    m_output = output;
+    showOutput(failed);
+  }
   printLine(output);
   m_task = nullptr;
   setProcessing(false);
@@ -269,12 +388,15 @@ void MainView::cancelbottun() {
 void MainView::openProblem(int row) {
   if (row < 0 || row >= m_report.problems.size()) return;
   const SentenceLines lines = m_report.lines.value(m_report.problems[row].sentence);
-  const auto show = [](const QString &path, int line) {
-    if (path.isEmpty()) return;  // a run with one text named
-    if (ContentView *view = ContentView::showDocument(path)) view->goToLine(line);
+  const auto show = [](const QString &path, int line) -> ContentView * {
+    if (path.isEmpty()) return nullptr;  // a run with one text named
+    ContentView *view = ContentView::showDocument(path);
+    if (view) view->showSentenceAt(line);
+    return view;
   };
-  show(plainTextFile(m_filename), lines.plain);
-  show(m_filename2, lines.reading);
+  ContentView *plain = show(plainTextFile(m_filename), lines.plain);
+  ContentView *reading = show(m_filename2, lines.reading);
+  if (plain && reading && plain != reading) ContentView::placeSideBySide(plain, reading);
 }
 
 void MainView::documentSaved(const QString &path) {
@@ -286,13 +408,29 @@ void MainView::documentSaved(const QString &path) {
   startMake();
 }
 
+void MainView::restoreWindowState() {
+  if (!restoreGeometry(m_settings->value(keyGeometry).toByteArray())) {
+    const QSize room = screen()->availableGeometry().size() * firstShare;
+    resize(room.boundedTo(firstSize));
+  }
+  m_splitter->restoreState(m_settings->value(keySplitter).toByteArray());
+}
+
+void MainView::saveWindowState() {
+  m_settings->setValue(keyGeometry, saveGeometry());
+  m_settings->setValue(keySplitter, m_splitter->saveState());
+}
+
 void MainView::quitApplication() {
   if (ContentView::closeAllDocuments()) QCoreApplication::quit();
 }
 
 void MainView::showProblems() {
   m_problemList->clear();
-  for (const Problem &problem : m_report.problems) m_problemList->addItem(problem.message);
+  QStringList lines;
+  lines.reserve(m_report.problems.size());
+  for (const Problem &problem : m_report.problems) lines.append(problem.message);
+  m_problemList->addItems(lines);
   m_problemList->setVisible(!m_report.problems.isEmpty());
 }
 
@@ -316,9 +454,16 @@ void MainView::setProcessing(bool processing) {
   m_texButton->setText(processing ? busyLabel : texLabel);
   m_makeButton->setEnabled(!processing);
   m_ribasoButton->setEnabled(!processing);
-  m_texButton->setEnabled(!processing);
+  updateTexButton();
   m_cancelButton->setEnabled(processing);
   m_cancelButton2->setEnabled(processing);
+}
+
+void MainView::updateTexButton() {
+  m_texButton->setEnabled(!m_isProcessing && !m_texWithoutPreamble);
+  m_texButton->setToolTip(
+      m_texWithoutPreamble ? QStringLiteral("レイアウト「なし」の.texは、ご自分の文書から\\inputしてください")
+                           : QString());
 }
 
 void MainView::showOutput(bool fromTop) { m_log->showOutput(m_output, fromTop); }

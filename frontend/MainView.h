@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "DataOverlay.h"
 #include "RunReport.h"
 
 class Command;
@@ -18,11 +19,15 @@ class CommandError;
 class LogView;
 class PdfPreview;
 class QButtonGroup;
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSettings;
+class QSplitter;
 class QVBoxLayout;
 
 class MainView : public QMainWindow {
@@ -45,9 +50,20 @@ class MainView : public QMainWindow {
   QString statusText() const;
   const RunReport &report() const { return m_report; }
 
-  // What the file dialogs do once the user has chosen.
+  // What the file dialogs do once the user has chosen. A relative path is
+  // taken from our working directory, as the command line means it.
   void setPlainTextPath(const QString &path);
   void setReadingTextPath(const QString &path);
+  // A plain text with the reading beside it (NAME_kun.txt), or the reverse.
+  void setTextPair(const QString &path);
+  // Files dropped on the window: one text brings its pair; of two, the one
+  // named NAME_kun.txt (else the second) is the reading.
+  void openDroppedFiles(const QStringList &paths);
+  // A new pair of texts from the template at `path`, made current and
+  // opened side by side; false (after saying why) when it cannot be written.
+  bool createSheet(const QString &path);
+  // The plain texts of the last sessions, newest first.
+  QStringList recentTexts() const;
 
   void startRibaso();
   void startTex();
@@ -58,6 +74,14 @@ class MainView : public QMainWindow {
   void openProblem(int row);
   // Quits once every document window has agreed to close.
   void quitApplication();
+  // The size and the split between form and sheet of the last session, or
+  // at first a size that the screen's free area holds; kept by saveWindowState.
+  void restoreWindowState();
+  void saveWindowState();
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
  signals:
   // The current run, or the last step of 作成, has ended and the log shows its result.
@@ -85,15 +109,18 @@ class MainView : public QMainWindow {
   void handleButtonClicked(const Job &job, const JobDone &done);
   void finishRun(const QString &output, bool failed);
   void runRibaso(bool thenTex);
-  void ribasoEnded(const CommandError *error, bool thenTex);
+  void ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble);
   void texEnded(const CommandError *error, const QString &pdf);
   void showProblems();
   void setStatus(QString *part, const QString &text);
   void setProcessing(bool processing);
+  void updateTexButton();
   void showOutput(bool fromTop = false);
   void showPrograms();
   void documentSaved(const QString &path);
   void choosePlainText();
+  void rememberText(const QString &plainText);
+  void fillRecentMenu(QMenu *menu);
   void chooseReadingText();
   QString ribasoCommand() const;
   QString texCommand() const;
@@ -111,6 +138,8 @@ class MainView : public QMainWindow {
   QString m_texStatus;
   // The plain text whose .tex the last ribaso run left unfinished or old.
   QString m_staleTexFor;
+  // The .tex of the current plain text was written without a preamble (なし).
+  bool m_texWithoutPreamble = false;
   bool m_rerunPending = false;
 
   QLineEdit *m_ribasoPathField;
@@ -119,6 +148,11 @@ class MainView : public QMainWindow {
   QLabel *m_plainTextLabel;
   QLabel *m_readingTextLabel;
   QButtonGroup *m_layoutGroup;
+  QCheckBox *m_copyAll;
+  QComboBox *m_annotation;
+  // ribaso's data folder with the chosen annotation mode, while a run needs it.
+  DataOverlay m_overlay;
+  QString m_overlayNote;
   QPushButton *m_makeButton;
   QPushButton *m_ribasoButton;
   QPushButton *m_cancelButton;
@@ -128,4 +162,5 @@ class MainView : public QMainWindow {
   QListWidget *m_problemList;
   LogView *m_log;
   PdfPreview *m_preview;
+  QSplitter *m_splitter;
 };

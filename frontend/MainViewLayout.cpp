@@ -2,6 +2,9 @@
 // and program fields, the two texts, the layouts, the buttons, the status
 // line with the problem list and the log, and the preview beside them.
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include "MainViewTexts.h"
 #include "PdfPreview.h"
 
+using mainViewTexts::keyCopyAll;
 using mainViewTexts::keyRibasoPath;
 using mainViewTexts::keyTexPath;
 using mainViewTexts::makeLabel;
@@ -47,11 +51,12 @@ QLineEdit *pathField(const QString &placeholder, const QString &name, const QStr
 void MainView::buildLayout() {
   m_preview = new PdfPreview(this);
   m_preview->setObjectName(QStringLiteral("pdfPreview"));
-  auto *splitter = new QSplitter(Qt::Horizontal, this);
-  splitter->addWidget(buildForm());
-  splitter->addWidget(m_preview);
-  splitter->setStretchFactor(1, 1);
-  setCentralWidget(splitter);
+  m_splitter = new QSplitter(Qt::Horizontal, this);
+  m_splitter->setObjectName(QStringLiteral("splitter"));
+  m_splitter->addWidget(buildForm());
+  m_splitter->addWidget(m_preview);
+  m_splitter->setStretchFactor(1, 1);
+  setCentralWidget(m_splitter);
 }
 
 QWidget *MainView::buildForm() {
@@ -93,13 +98,14 @@ void MainView::addProgramRows(QWidget *form, QVBoxLayout *column) {
     m_settings->setValue(keyTexPath, text);
     showPrograms();
   });
-  auto *paths = new QHBoxLayout();
-  paths->addStretch();
-  paths->addWidget(new QLabel(QStringLiteral("ribaso: "), form));
-  paths->addWidget(m_ribasoPathField);
-  paths->addWidget(new QLabel(QStringLiteral("lualatex: "), form));
-  paths->addWidget(m_texPathField);
-  paths->addStretch();
+  // One program a line, so that the form fits beside the sheet on a small screen.
+  auto *paths = new QGridLayout();
+  paths->setColumnStretch(0, 1);
+  paths->setColumnStretch(3, 1);
+  paths->addWidget(new QLabel(QStringLiteral("ribaso: "), form), 0, 1, Qt::AlignRight);
+  paths->addWidget(m_ribasoPathField, 0, 2);
+  paths->addWidget(new QLabel(QStringLiteral("lualatex: "), form), 1, 1, Qt::AlignRight);
+  paths->addWidget(m_texPathField, 1, 2);
   column->addLayout(paths);
   m_programsLabel = new QLabel(form);
   m_programsLabel->setObjectName(QStringLiteral("programsLabel"));
@@ -114,11 +120,14 @@ void MainView::addTextRows(QWidget *form, QVBoxLayout *column) {
                                 QPushButton *button) {
     *label = new QLabel(value, form);
     (*label)->setObjectName(name);
+    // A long path wraps instead of widening the window.
+    (*label)->setWordWrap(true);
+    (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    (*label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *row = new QHBoxLayout();
-    row->addStretch();
-    row->addWidget(*label);
+    row->addWidget(*label, 1);
     row->addWidget(button);
-    row->addStretch();
+    row->addStretch(0);
     column->addLayout(row);
   };
   QPushButton *plainTextButton =
@@ -146,6 +155,27 @@ void MainView::addLayoutRow(QWidget *form, QVBoxLayout *column) {
   layouts->addStretch();
   column->addLayout(layouts);
   connect(m_layoutGroup, &QButtonGroup::idClicked, this, [this](int id) { m_selectedIndex = id; });
+
+  m_copyAll = new QCheckBox(QStringLiteral("PDFからコピーした文に読みと訓点も含める"), form);
+  m_copyAll->setObjectName(QStringLiteral("copyAllBox"));
+  m_copyAll->setToolTip(
+      QStringLiteral("オフでは、コピーすると白文だけになります（TeXパッケージのcopyallオプション）"));
+  m_copyAll->setChecked(m_settings->value(keyCopyAll, false).toBool());
+  connect(m_copyAll, &QCheckBox::toggled, this, [this](bool on) { m_settings->setValue(keyCopyAll, on); });
+  // Most textbooks print 一部読み: kanji written in kana in the reading
+  // (不, 之) get no kana of their own. The shipped setting is すべて.
+  m_annotation = new QComboBox(form);
+  m_annotation->setObjectName(QStringLiteral("annotationBox"));
+  m_annotation->addItems({QStringLiteral("すべて"), QStringLiteral("一部読み")});
+  m_annotation->setToolTip(
+      QStringLiteral("一部読み: 書き下し文で仮名になる漢字（不・之など）には読みを付けません"));
+  auto *options = new QHBoxLayout();
+  options->addStretch();
+  options->addWidget(new QLabel(QStringLiteral("訓点:"), form));
+  options->addWidget(m_annotation);
+  options->addWidget(m_copyAll);
+  options->addStretch();
+  column->addLayout(options);
 }
 
 void MainView::addButtonRow(QWidget *form, QVBoxLayout *column) {
@@ -178,6 +208,8 @@ void MainView::addResultArea(QWidget *form, QVBoxLayout *column) {
   column->addWidget(m_statusLabel);
   m_problemList = new QListWidget(form);
   m_problemList->setObjectName(QStringLiteral("problemList"));
+  // One line each: a run over a whole book can name a hundred thousand.
+  m_problemList->setUniformItemSizes(true);
   m_problemList->setToolTip(QStringLiteral("ダブルクリックで、その文を白文と書き下し文で開きます"));
   m_problemList->hide();
   column->addWidget(m_problemList, 3);

@@ -2,13 +2,19 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
 #include <QPdfView>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
@@ -25,6 +31,8 @@ constexpr qreal minimumZoom = 0.1;
 constexpr qreal maximumZoom = 8.0;
 constexpr qreal zoomStep = 1.25;
 constexpr int previewMinimumWidth = 360;
+// A page image at 1200 dpi would take half a gigabyte; 600 dpi is finer than toner.
+constexpr int maximumPrintDpi = 600;
 
 QPushButton *toolButton(const QString &text, const QString &name, const QString &tip, QWidget *parent) {
   auto *button = new QPushButton(text, parent);
@@ -60,6 +68,9 @@ PdfPreview::PdfPreview(QWidget *parent)
   m_zoomLabel->setObjectName(QStringLiteral("zoomLabel"));
 
   auto *open = toolButton(QStringLiteral("ビューアで開く"), QStringLiteral("openPdfButton"), QString(), this);
+  auto *print = toolButton(QStringLiteral("印刷…"), QStringLiteral("printButton"), QString(), this);
+  auto *save = toolButton(QStringLiteral("PDFを保存…"), QStringLiteral("savePdfButton"),
+                          QStringLiteral("シートのPDFを好きな名前と場所に保存します"), this);
   auto *previous = toolButton(QStringLiteral("◀"), QStringLiteral("previousPageButton"),
                               QStringLiteral("前のページ"), this);
   auto *next =
@@ -71,31 +82,38 @@ PdfPreview::PdfPreview(QWidget *parent)
   auto *width = toolButton(QStringLiteral("幅に合わせる"), QStringLiteral("fitWidthButton"), QString(), this);
   auto *page = toolButton(QStringLiteral("ページ全体"), QStringLiteral("fitPageButton"), QString(), this);
 
+  // Short rows, so that the pane fits beside the form on a small screen.
+  m_name->setWordWrap(true);
   auto *top = new QHBoxLayout();
   top->addWidget(m_name, 1);
-  top->addWidget(open);
+  for (QWidget *widget : std::initializer_list<QWidget *>{print, save, open}) top->addWidget(widget);
   auto *tools = new QHBoxLayout();
   for (QWidget *widget : std::initializer_list<QWidget *>{previous, m_page, m_pageCount, next})
     tools->addWidget(widget);
   tools->addStretch(1);
-  for (QWidget *widget : std::initializer_list<QWidget *>{out, m_zoomLabel, in, width, page})
-    tools->addWidget(widget);
+  for (QWidget *widget : std::initializer_list<QWidget *>{out, m_zoomLabel, in}) tools->addWidget(widget);
+  auto *fits = new QHBoxLayout();
+  fits->addStretch(1);
+  fits->addWidget(width);
+  fits->addWidget(page);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(top);
   layout->addWidget(m_banner);
   layout->addLayout(tools);
+  layout->addLayout(fits);
   layout->addWidget(m_view, 1);
 
-  connect(open, &QPushButton::clicked, this,
-          [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_path)); });
+  connect(open, &QPushButton::clicked, this, &PdfPreview::openInViewer);
+  connect(print, &QPushButton::clicked, this, &PdfPreview::print);
+  connect(save, &QPushButton::clicked, this, &PdfPreview::saveCopy);
   connect(previous, &QPushButton::clicked, this, [this] { goToPage(currentPage() - 1); });
   connect(next, &QPushButton::clicked, this, [this] { goToPage(currentPage() + 1); });
   connect(m_page, &QSpinBox::valueChanged, this, [this](int value) {
     if (value - 1 != currentPage()) goToPage(value - 1);
   });
-  connect(out, &QPushButton::clicked, this, &PdfPreview::zoomOut);
-  connect(in, &QPushButton::clicked, this, &PdfPreview::zoomIn);
+  connect(out, &QPushButton::clicked, this, [this] { zoomOut(); });
+  connect(in, &QPushButton::clicked, this, [this] { zoomIn(); });
   connect(width, &QPushButton::clicked, this, &PdfPreview::fitWidth);
   connect(page, &QPushButton::clicked, this, &PdfPreview::fitPage);
   connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &PdfPreview::updateControls);
@@ -104,10 +122,17 @@ PdfPreview::PdfPreview(QWidget *parent)
   for (const QKeySequence &keys :
        {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
     connect(new QShortcut(keys, this, nullptr, nullptr, Qt::WindowShortcut), &QShortcut::activated, this,
-            &PdfPreview::zoomIn);
+            [this] { zoomIn(); });
   connect(new QShortcut(QKeySequence::ZoomOut, this, nullptr, nullptr, Qt::WindowShortcut),
-          &QShortcut::activated, this, &PdfPreview::zoomOut);
+          &QShortcut::activated, this, [this] { zoomOut(); });
   hide();
+}
+
+PdfPreview::~PdfPreview() {
+  m_view->pageNavigator()->disconnect(this);
+  m_view->disconnect(this);
+  m_view->setDocument(nullptr);
+  m_document->disconnect();
 }
 
 bool PdfPreview::showPdf(const QString &path) {
@@ -135,6 +160,8 @@ bool PdfPreview::showPdf(const QString &path) {
   m_banner->hide();
   m_name->setText(QFileInfo(path).fileName());
   show();
+  // A new sheet is first seen across its whole width.
+  if (!sameFile) m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
   if (sameFile) {
     m_view->verticalScrollBar()->setValue(vertical);
     m_view->horizontalScrollBar()->setValue(horizontal);
@@ -173,15 +200,87 @@ qreal PdfPreview::zoomFactor() const {
   return std::min(byWidth, room.height() / page.height());
 }
 
-void PdfPreview::setZoom(qreal factor) {
+void PdfPreview::setZoom(qreal factor, std::optional<QPoint> anchor) {
+  QScrollBar *across = m_view->horizontalScrollBar();
+  QScrollBar *down = m_view->verticalScrollBar();
+  const QSize room = m_view->viewport()->size();
+  const QPoint at = anchor.value_or(QPoint(room.width(), 0));
+  // Where the anchor lies on the whole sheet, as a share of its width and height.
+  const auto share = [](int scrolled, int offset, int maximum, int page) {
+    return (scrolled + offset) / qreal(std::max(maximum + page, 1));
+  };
+  const qreal x = share(across->value(), at.x(), across->maximum(), room.width());
+  const qreal y = share(down->value(), at.y(), down->maximum(), room.height());
   m_view->setZoomMode(QPdfView::ZoomMode::Custom);
   m_view->setZoomFactor(std::clamp(factor, minimumZoom, maximumZoom));
+  across->setValue(qRound(x * (across->maximum() + room.width()) - at.x()));
+  down->setValue(qRound(y * (down->maximum() + room.height()) - at.y()));
 }
 
-void PdfPreview::zoomIn() { setZoom(zoomFactor() * zoomStep); }
-void PdfPreview::zoomOut() { setZoom(zoomFactor() / zoomStep); }
+void PdfPreview::zoomIn(std::optional<QPoint> anchor) { setZoom(zoomFactor() * zoomStep, anchor); }
+void PdfPreview::zoomOut(std::optional<QPoint> anchor) { setZoom(zoomFactor() / zoomStep, anchor); }
 void PdfPreview::fitWidth() { m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth); }
 void PdfPreview::fitPage() { m_view->setZoomMode(QPdfView::ZoomMode::FitInView); }
+
+void PdfPreview::print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QFileInfo(m_path).completeBaseName());
+  printer.setFromTo(1, pageCount());
+  QPrintDialog dialog(&printer, this);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!printTo(&printer))
+    QMessageBox::warning(this, QStringLiteral("ribasoUI"), QStringLiteral("印刷できませんでした。"));
+}
+
+bool PdfPreview::printTo(QPrinter *printer) {
+  if (pageCount() == 0) return false;
+  const int first = printer->fromPage() > 0 ? printer->fromPage() - 1 : 0;
+  const int last = printer->toPage() > 0 ? std::min(printer->toPage(), pageCount()) - 1 : pageCount() - 1;
+  // Each page goes out in the orientation it was typeset in (B4 sheets are landscape).
+  const QSizeF firstPage = m_document->pagePointSize(first);
+  printer->setPageOrientation(firstPage.width() > firstPage.height() ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
+  QPainter painter;
+  if (!painter.begin(printer)) return false;
+  const int dpi = std::min(printer->resolution(), maximumPrintDpi);
+  for (int page = first; page <= last; ++page) {
+    if (page > first && !printer->newPage()) return false;
+    const QSizeF points = m_document->pagePointSize(page);
+    const QImage image = m_document->render(page, (points * dpi / 72.0).toSize());
+    if (image.isNull()) return false;
+    // The whole page on the paper, in its proportions.
+    const QRectF paper = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QSizeF fitted = QSizeF(image.size()).scaled(paper.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(QPointF(0, 0), fitted), image);
+  }
+  return painter.end();
+}
+
+void PdfPreview::saveCopy() {
+  const QString path = QFileDialog::getSaveFileName(this, QString(), m_path, QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (!saveCopyTo(path))
+    QMessageBox::warning(this, QStringLiteral("ribasoUI"), QStringLiteral("%1に保存できません。").arg(path));
+}
+
+bool PdfPreview::saveCopyTo(const QString &path) {
+  // The copy the pane reads is the sheet shown, even while TeX rewrites the original.
+  if (m_copy == nullptr) return false;
+  QFile from(m_copy->fileName());
+  QSaveFile to(path);
+  return from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly) && to.write(from.readAll()) >= 0 &&
+         to.commit();
+}
+
+void PdfPreview::openInViewer() {
+  if (QDesktopServices::openUrl(QUrl::fromLocalFile(m_path))) return;
+  QMessageBox::information(
+      this, QStringLiteral("ribasoUI"),
+      QStringLiteral("PDFを開くビューアが見つかりません（Debian: sudo apt install evince など）。"
+                     "シートは%1にあります。「印刷…」や「PDFを保存…」も使えます。")
+          .arg(m_path));
+}
 
 QImage PdfPreview::rendered() const { return m_view->viewport()->grab().toImage(); }
 
@@ -190,11 +289,14 @@ bool PdfPreview::eventFilter(QObject *watched, QEvent *event) {
     auto *wheel = static_cast<QWheelEvent *>(event);
     if (wheel->modifiers() & Qt::ControlModifier) {
       const int steps = wheel->angleDelta().y();
-      if (steps > 0) zoomIn();
-      if (steps < 0) zoomOut();
+      const QPoint under = wheel->position().toPoint();
+      if (steps > 0) zoomIn(under);
+      if (steps < 0) zoomOut(under);
       return true;
     }
   }
+  // A fitted scale changes with the pane: the label says the scale drawn.
+  if (watched == m_view->viewport() && event->type() == QEvent::Resize) updateControls();
   return QWidget::eventFilter(watched, event);
 }
 

@@ -7,10 +7,12 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QPdfDocument;
 class QPdfView;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 class QTemporaryFile;
@@ -20,6 +22,9 @@ class PdfPreview : public QWidget {
 
  public:
   explicit PdfPreview(QWidget *parent = nullptr);
+  // The view lets go of the document first: the document, a child made
+  // before the view, would otherwise call back into a half-destroyed pane.
+  ~PdfPreview() override;
 
   // False, with the pane hidden, when `path` is no readable PDF.
   bool showPdf(const QString &path);
@@ -35,18 +40,30 @@ class PdfPreview : public QWidget {
 
   // The scale the sheet is drawn at, 1 for its printed size on this screen.
   qreal zoomFactor() const;
-  void zoomIn();
-  void zoomOut();
+  void zoomIn(std::optional<QPoint> anchor = std::nullopt);
+  void zoomOut(std::optional<QPoint> anchor = std::nullopt);
   void fitWidth();
   void fitPage();
   // What the pane now draws.
   QImage rendered() const;
 
+  // 印刷…: the print dialog, then every page drawn at the printer's resolution.
+  void print();
+  // Prints the sheet's pages on `printer`, as set up; false when it cannot.
+  bool printTo(QPrinter *printer);
+  // PDFを保存…: a copy of the sheet under a name and folder the user chooses.
+  void saveCopy();
+  bool saveCopyTo(const QString &path);
+  // ビューアで開く, which says so when the desktop has no program for a PDF.
+  void openInViewer();
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void setZoom(qreal factor);
+  // Zooms so that `anchor` (a point of the viewport) stays on the same place
+  // of the sheet; by default the top-right corner, where vertical text begins.
+  void setZoom(qreal factor, std::optional<QPoint> anchor = std::nullopt);
   void updateControls();
 
   QPdfDocument *m_document;

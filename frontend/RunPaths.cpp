@@ -7,6 +7,9 @@
 namespace {
 
 const QString textSuffix = QStringLiteral(".txt");
+const QString readingSuffix = QStringLiteral("_kun.txt");
+// TeX breaks its messages at 79 columns unless told otherwise.
+const QString texLineWidth = QStringLiteral("10000");
 // Where `cmake --install` puts the package, relative to bin/.
 const QString installedPackageDir = QStringLiteral("../share/texmf/tex/latex/ribaso");
 
@@ -21,6 +24,23 @@ QString fullpathtoURL(const QString &fullpath) { return QFileInfo(fullpath).path
 QString plainTextFile(const QString &base) {
   const QString withSuffix = base + textSuffix;
   return QFileInfo::exists(withSuffix) ? withSuffix : base;
+}
+
+TextPair textPairOf(const QString &path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  if (absolute.endsWith(readingSuffix)) {
+    const QString plain = absolute.chopped(readingSuffix.size()) + textSuffix;
+    if (QFileInfo::exists(plain)) return {plain, absolute};
+    return {absolute, QString()};
+  }
+  const QString reading = plainTextBase(absolute) + readingSuffix;
+  return {absolute, QFileInfo::exists(reading) ? reading : QString()};
+}
+
+QStringList texArguments(const QString &base, bool copyAll) {
+  if (!copyAll) return {base};
+  return {QStringLiteral("-jobname=") + QFileInfo(base).fileName(),
+          QStringLiteral("\\PassOptionsToPackage{copyall}{ribaso}\\input{%1}").arg(base)};
 }
 
 QString defaultRibasoPath(const QString &applicationDir) {
@@ -45,6 +65,8 @@ QString resolveTexPath(const QString &typed) {
 }
 
 QProcessEnvironment texEnvironment(const QString &applicationDir, QProcessEnvironment environment) {
+  if (!environment.contains(QStringLiteral("max_print_line")))
+    environment.insert(QStringLiteral("max_print_line"), texLineWidth);
   const QString package = QDir::cleanPath(QDir(applicationDir).filePath(installedPackageDir));
   if (!QFileInfo(package).isDir()) return environment;
   const QString searched = environment.value(QStringLiteral("TEXINPUTS"));

@@ -5,6 +5,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // Only a trailing ".txt" goes: a ".txt" inside a directory name is part of the path.
 QString plainTextBase(const QString &path);
@@ -13,6 +14,20 @@ QString fullpathtoURL(const QString &fullpath);
 
 // The file a plain-text base names: with ".txt" when that exists, as ribaso reads it.
 QString plainTextFile(const QString &base);
+
+// The two texts of a sheet, as the examples name them: NAME.txt and NAME_kun.txt.
+struct TextPair {
+  QString plain;
+  QString reading;  // empty when there is none beside the plain text
+};
+// The pair `path` belongs to: a reading text gives its plain text, a plain
+// text its reading, where those files exist. Paths come back absolute.
+TextPair textPairOf(const QString &path);
+
+// What the TeX run is given for the sheet `base`: the name alone, or with
+// `copyAll` the package's copyall option (text copied from the PDF then
+// holds the readings and marks) and the same job name.
+QStringList texArguments(const QString &base, bool copyAll);
 
 // The ribaso installed beside this program, else the one on PATH.
 QString defaultRibasoPath(const QString &applicationDir);
@@ -23,7 +38,8 @@ QString defaultTexPath();
 QString resolveRibasoPath(const QString &typed, const QString &applicationDir);
 QString resolveTexPath(const QString &typed);
 
-// The installed copy of the TeX package, in front of the directories TeX searches anyway.
+// The installed copy of the TeX package, in front of the directories TeX
+// searches anyway; and TeX's lines unbroken, so the log reads as printed.
 QProcessEnvironment texEnvironment(
     const QString &applicationDir,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());

@@ -1,8 +1,9 @@
 // What the output of a ribaso run says about its sentences, and how a run
 // ended, in the words of the status line.
 //
-// Every line that names a sentence ("第N文…") is a problem of sentence N; the
-// summary at the end of a run gives, for each such sentence, the lines of
+// Every line that names a sentence ("第N文…") is listed for sentence N; the
+// summary at the end of a run counts the sentences typeset without marks
+// and those with notes only, and gives for each of the first the lines of
 // the plain text and of the reading text on which it begins.
 #pragma once
 
@@ -28,15 +29,19 @@ struct SentenceLines {
 struct RunReport {
   QList<Problem> problems;
   QHash<int, SentenceLines> lines;
+  // What the summary counts: sentences without their marks, and sentences
+  // that only have notes (their marks came out).
+  int sheetProblems = 0;
+  int notes = 0;
 };
 
 RunReport readRunReport(const QString &output);
 
-enum class RunOutcome { done, doneWithProblems, failed, notStarted, cancelled };
+enum class RunOutcome { done, doneWithNotes, doneWithProblems, failed, notStarted, cancelled };
 
-// The exit status 2, and a sentence named on a run that ended with 0, are
-// both a sheet with problems.
-RunOutcome ribasoOutcome(int exitStatus, bool hasProblems);
+// The exit status 2, and problems in the summary of a run that ended with 0,
+// are both a sheet with problems; notes alone leave a finished sheet.
+RunOutcome ribasoOutcome(int exitStatus, const RunReport &report);
 
 // "完了しました（終了コード: 0）" and its kin; `status` is left out of a cancelled run.
 QString outcomeText(RunOutcome outcome, int status);

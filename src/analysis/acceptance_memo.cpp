@@ -10,17 +10,16 @@
 namespace ribaso {
 namespace {
 
-AcceptanceMemo g_memo{};
-
 bool same_question(const AcceptanceQuestion &a, const AcceptanceQuestion &b) {
-  return a.key == b.key && a.property == b.property && a.nodes == b.nodes && std::strcmp(a.okuri, b.okuri) == 0;
+  return a.key == b.key && a.property == b.property && a.nodes == b.nodes &&
+         std::strcmp(a.okuri, b.okuri) == 0;
 }
 
-AcceptanceSlot &slot_for(const AcceptanceQuestion &q) {
+AcceptanceSlot &slot_for(AcceptanceMemo &memo, const AcceptanceQuestion &q) {
   std::uint32_t h = q.key ^ static_cast<std::uint32_t>(q.property);
   for (const char *c = q.okuri; *c != '\0'; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 16777619U;
   // Fibonacci hashing: the top bits of one multiplication spread the few bits that differ.
-  return g_memo.slots[(h * 2654435761U) >> (32 - kAcceptanceMemoBits)];
+  return memo.slots[(h * 2654435761U) >> (32 - kAcceptanceMemoBits)];
 }
 
 }  // namespace
@@ -37,19 +36,17 @@ bool acceptance_question(const kan_entry &e, const char *okuri, AcceptanceQuesti
   return true;
 }
 
-const accept_t *remembered_acceptance(const AcceptanceQuestion &q) {
-  const AcceptanceSlot &slot = slot_for(q);
+const accept_t *remembered_acceptance(AcceptanceMemo &memo, const AcceptanceQuestion &q) {
+  const AcceptanceSlot &slot = slot_for(memo, q);
   if (slot.lexicon_changes != lexicon_changes() || !same_question(slot.question, q)) return nullptr;
   return &slot.product;
 }
 
-void remember_acceptance(const AcceptanceQuestion &q, accept_t product) {
-  AcceptanceSlot &slot = slot_for(q);
+void remember_acceptance(AcceptanceMemo &memo, const AcceptanceQuestion &q, accept_t product) {
+  AcceptanceSlot &slot = slot_for(memo, q);
   slot.question = q;
   slot.lexicon_changes = lexicon_changes();
   slot.product = product;
 }
-
-void reset_acceptance_memo() { g_memo = AcceptanceMemo{}; }
 
 }  // namespace ribaso

@@ -42,8 +42,7 @@ struct AcceptanceMemo {
 // The question for entry `e` read with `okuri`; false when it is not one to remember.
 bool acceptance_question(const kan_entry &e, const char *okuri, AcceptanceQuestion *out);
 // The product remembered for the question, or nullptr.
-const accept_t *remembered_acceptance(const AcceptanceQuestion &q);
-void remember_acceptance(const AcceptanceQuestion &q, accept_t product);
-void reset_acceptance_memo();
+const accept_t *remembered_acceptance(AcceptanceMemo &memo, const AcceptanceQuestion &q);
+void remember_acceptance(AcceptanceMemo &memo, const AcceptanceQuestion &q, accept_t product);
 
 }  // namespace ribaso

@@ -1,50 +1,16 @@
-// The one instance of the analysis of a sentence, and the accessors of its
-// state.
+// Starting the analysis afresh: for a run, and for each sentence.
 #include "analysis/analysis_state.h"
 
-#include <cstring>
-
-#include "analysis/acceptance_memo.h"
 #include "analysis/sentence_analysis.h"
 #include "order/kunjun_state.h"
 
 namespace ribaso {
-namespace {
-SentenceAnalysis g_sentence_analysis;
-AnalysisState &g_analysis = g_sentence_analysis.state;
-}  // namespace
 
-SentenceAnalysis &sentence_analysis() { return g_sentence_analysis; }
-
-void reset_sentence_analysis() {
-  g_sentence_analysis = SentenceAnalysis{};
+void reset_sentence_analysis(SentenceAnalysis &sa) {
+  sa = SentenceAnalysis{};
   reset_kunjun_state();
-  reset_acceptance_memo();
 }
 
-AnalysisState &analysis_state() { return g_analysis; }
-
-void begin_sentence_analysis(char *kun) {
-  g_analysis = AnalysisState{};
-  if (kun != nullptr)
-    set_reading_buffer(kun, kun == input_buf_kun() ? kInputBufKunSize : std::strlen(kun) + 1);
-}
-
-void keep_unread_tail(const char *text) {
-  char *tail = g_sentence_analysis.unread_tail;
-  std::strncpy(tail, text, kUnreadTailSize - 1);
-  tail[kUnreadTailSize - 1] = '\0';
-}
-
-const char *read_unread_tail() { return g_sentence_analysis.unread_tail; }
-
-AlignmentMarks &alignment_marks() { return g_sentence_analysis.alignment; }
-
-void reset_alignment_marks() { g_sentence_analysis.alignment = AlignmentMarks{}; }
-
-void set_reading_buffer(char *start, std::size_t size) {
-  g_analysis.kun_start = start;
-  g_analysis.kun_size = size;
-}
+void begin_sentence_analysis(SentenceAnalysis &sa) { sa.state = AnalysisState{}; }
 
 }  // namespace ribaso

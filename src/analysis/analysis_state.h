@@ -1,15 +1,10 @@
 // State of the reading analysis of one sentence: the retry counters that the
 // sentence driver and the walk share, the preposition count of the current
-// walk, the verdicts kept for the analysis report, the bounds of the
-// reading buffer that variant rewriting may grow into; and apart from them
-// the per-position marks of the reading alignment.
-//
-// Both are part of the SentenceAnalysis context, reached through
-// analysis_state() and alignment_marks(); reset_sentence_analysis() puts
-// them back.
+// walk, the verdicts kept for the analysis report and the message counts; and
+// apart from them the per-position marks of the reading alignment. Both are
+// parts of the SentenceAnalysis context (sentence_analysis.h).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "analysis/sentence_notes.h"
@@ -20,8 +15,6 @@ namespace ribaso {
 inline constexpr int kKaisiKinds = 16;  // distinct prepositions counted in one walk
 // Courses after this one force the kanji that keeps failing into place.
 inline constexpr int kLastOrdinaryCourse = 3;
-
-inline constexpr int kUnreadTailSize = kMaxEntries * 4 + 1;  // every character of a sentence
 
 struct KaisiCount {
   char kanji[kKanjiSize];
@@ -53,30 +46,13 @@ struct AnalysisState {
   // sentence is finished.
   std::int32_t test_verdict[kMaxEntries] = {};
   bool has_test_verdict[kMaxEntries] = {};
-  // The reading buffer of the sentence being walked, so that a variant
-  // rewritten into a longer form never runs past its end.
-  char *kun_start = nullptr;
-  std::size_t kun_size = 0;
-  bool okuri_cut_reported = false;
-  int note_counts[static_cast<int>(SentenceNote::count)] =
-      {};  // messages said so far, by kind  // one message per sentence for over-long kana runs
+  bool okuri_cut_reported = false;  // one message per sentence for over-long kana runs
+  int note_counts[static_cast<int>(SentenceNote::count)] = {};  // messages said so far, by kind
 };
 
-// The state of the sentence analysis (sentence_analysis.h owns it).
-AnalysisState &analysis_state();
-// Puts the counters back for a new sentence; the unread tail stays.
-void begin_sentence_analysis(char *kun);
-// The unread tail of the last walk's plain text, kept for the message of
-// the next sentence.
-void keep_unread_tail(const char *text);
-const char *read_unread_tail();
+struct SentenceAnalysis;
 
-// The marks of the sentence being aligned. Only the alignment reads them,
-// and it clears them first, so a sentence it has no work in leaves them be.
-AlignmentMarks &alignment_marks();
-void reset_alignment_marks();
-
-// The reading buffer that find_kan may rewrite; set once per walk.
-void set_reading_buffer(char *start, std::size_t size);
+// Puts the counters back for a new sentence.
+void begin_sentence_analysis(SentenceAnalysis &sa);
 
 }  // namespace ribaso

@@ -7,11 +7,13 @@
 
 namespace ribaso {
 
-int kaisi_identify(int pos, const char *str, char *text);
-int double_kaisi_identify(int from, int code, int owner);
-int tuduki_kaisi(const char *kanji, const char *text);
-int is_siyeki_on(int pos, const char *str);
-int is_kore_joji(int pos, const kanokuri *k, int order);
-int is_kore_joji_simple(int pos);
+struct SentenceAnalysis;
+
+int kaisi_identify(SentenceAnalysis &sa, int pos, const char *str, char *text);
+int double_kaisi_identify(SentenceAnalysis &sa, int from, int code, int owner);
+int tuduki_kaisi(SentenceAnalysis &sa, const char *kanji, const char *text);
+int is_siyeki_on(SentenceAnalysis &sa, int pos, const char *str);
+int is_kore_joji(SentenceAnalysis &sa, int pos, const kanokuri *k, int order);
+int is_kore_joji_simple(SentenceAnalysis &sa, int pos);
 
 }  // namespace ribaso

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "analysis/sentence_analysis.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -65,9 +66,9 @@ int count_pair(const char *text, const char *a, const char *b) {
 
 }  // namespace
 
-bool trace_juku(int pos, char *text, juku_trace *out) {
+bool trace_juku(SentenceAnalysis &sa, int pos, char *text, juku_trace *out) {
   bool made = false;
-  while (text != nullptr && *text != '\0' && get_kan_index(pos) != nullptr) {
+  while (text != nullptr && *text != '\0' && sa.sentence.kan_at(pos) != nullptr) {
     if (!make_kanokuri(text, &out->tail)) break;
     made = true;
     if (out->tail.okuri[0] != '\0') break;
@@ -75,35 +76,38 @@ bool trace_juku(int pos, char *text, juku_trace *out) {
     if (next == nullptr) break;
     text = const_cast<char *>(next);
     ++pos;
-    const kan_entry *e = get_kan_index(pos);
+    const kan_entry *e = sa.sentence.kan_at(pos);
     if (e == nullptr || itai_kanji_comp(e->kanji, mb_strn(text)) != 0) break;
   }
   out->pos = pos;
   return made;
 }
 
-int find_jukugo(int pos, const char *text) {
-  const kan_entry *self = get_kan_index(pos);
+int find_jukugo(SentenceAnalysis &sa, int pos, const char *text) {
+  const kan_entry *self = sa.sentence.kan_at(pos);
   if (self == nullptr || text == nullptr) return 0;
   const char *after = text + is_utf_kanji(text);
   // Both pairs hold this kanji: where it is not read again, neither is there.
   if (std::strstr(after, self->kanji) == nullptr) return 0;
   int sum = 0;
-  if (const kan_entry *before = get_kan_index(pos - 1))
+  if (const kan_entry *before = sa.sentence.kan_at(pos - 1))
     sum += 100 * count_pair(after, before->kanji, self->kanji);
-  if (const kan_entry *next = get_kan_index(pos + 1)) sum += count_pair(after, self->kanji, next->kanji);
+  if (const kan_entry *next = sa.sentence.kan_at(pos + 1)) sum += count_pair(after, self->kanji, next->kanji);
   return sum;
 }
 
-std::int64_t exist_juku(const char *first, const char *second, int form) {
+std::int64_t exist_juku(SentenceAnalysis &sa, const char *first, const char *second, int form) {
   const VariantSet first_set = variants_of(first);
   const VariantSet second_set = variants_of(second);
   std::int64_t code = 1;
-  // Each entry is fetched once: the one after it is the next one's `e`.
+  // Each entry is fetched once: the one after it is the next one's `e`. The
+  // view is copied, so that the calls in the loop do not make it reload.
+  const SentenceTables sentence = sa.sentence;
   const kan_entry *next = nullptr;
-  for (int i = 0; const kan_entry *e = i == 0 ? get_kan_index(0) : next; ++i) {
-    next = get_kan_index(i + 1);
-    if (next == nullptr || next->kunjun != 0 || !matches(first_set, e) || !matches(second_set, next)) continue;
+  for (int i = 0; const kan_entry *e = i == 0 ? sentence.kan_at(0) : next; ++i) {
+    next = sentence.kan_at(i + 1);
+    if (next == nullptr || next->kunjun != 0 || !matches(first_set, e) || !matches(second_set, next))
+      continue;
     int place;
     if (form == 0 && e->kunjun == 0) {
       place = i;
@@ -117,23 +121,23 @@ std::int64_t exist_juku(const char *first, const char *second, int form) {
   return code == 1 ? -1 : code;
 }
 
-int juku_before_identify(int pos, const kanokuri *k, char *text) {
+int juku_before_identify(SentenceAnalysis &sa, int pos, const kanokuri *k, char *text) {
   if (k->okuri[0] != '\0') return -1;
   kanokuri k2;
   if (!succeeding_kan(text, &k2)) return -9;
-  int b = find_kan(k2.at);
+  int b = find_kan(sa, k2.at);
   if (b == pos) b = find_double_kanji(pos, 1);
   if (b < 0) return -9;
-  if (exist_juku(k->kan, k2.kan, 0) < 0) return -1;
+  if (exist_juku(sa, k->kan, k2.kan, 0) < 0) return -1;
   return b == pos + 1 ? 1 : -2;
 }
 
-int juku_after_identify(int pos, int order, const kanokuri *k, char * /*text*/) {
-  const int b = preceeding_kan(order, 1);
+int juku_after_identify(SentenceAnalysis &sa, int pos, int order, const kanokuri *k, char * /*text*/) {
+  const int b = preceeding_kan(sa, order, 1);
   if (b < 0) return -9;
-  const kan_entry *before = get_kan_index(b);
+  const kan_entry *before = sa.sentence.kan_at(b);
   if (before->okuri_len != 0) return -1;
-  if (exist_juku(before->kanji, k->kan, 1) < 0) return -1;
+  if (exist_juku(sa, before->kanji, k->kan, 1) < 0) return -1;
   return pos == b + 1 ? 1 : -2;
 }
 

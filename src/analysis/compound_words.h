@@ -10,6 +10,8 @@
 
 namespace ribaso {
 
+struct SentenceAnalysis;
+
 struct juku_trace {
   kanokuri tail;  // the kanji at which the compound ends
   int pos;        // the plain-text position reached
@@ -17,17 +19,17 @@ struct juku_trace {
 
 // Follows the compound that starts with the kanji at `text`, entry `pos`.
 // False when `text` holds no kanji.
-bool trace_juku(int pos, char *text, juku_trace *out);
+bool trace_juku(SentenceAnalysis &sa, int pos, char *text, juku_trace *out);
 // 100 × occurrences of the pair (pos - 1, pos) plus occurrences of the pair
 // (pos, pos + 1) in the reading text after the kanji at `text`.
-int find_jukugo(int pos, const char *text);
+int find_jukugo(SentenceAnalysis &sa, int pos, const char *text);
 // The places where an entry matching `first` is directly followed by one
 // matching `second`, as a base-101 code (the last place is the code modulo
 // 101); -1 when there is none. Form 0 counts unread pairs at place i, form 1
 // pairs whose first kanji is read without okurigana, at place i + 1.
 inline constexpr std::int64_t kJukuBase = 101;  // above any position, so each place is one digit
-std::int64_t exist_juku(const char *first, const char *second, int form);
-int juku_before_identify(int pos, const kanokuri *k, char *text);
-int juku_after_identify(int pos, int order, const kanokuri *k, char *text);
+std::int64_t exist_juku(SentenceAnalysis &sa, const char *first, const char *second, int form);
+int juku_before_identify(SentenceAnalysis &sa, int pos, const kanokuri *k, char *text);
+int juku_after_identify(SentenceAnalysis &sa, int pos, int order, const kanokuri *k, char *text);
 
 }  // namespace ribaso

@@ -9,6 +9,7 @@
 #include "analysis/analysis_state.h"
 #include "analysis/connection_rules.h"
 #include "analysis/reading_order_walk.h"
+#include "analysis/sentence_analysis.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
 
@@ -19,19 +20,19 @@ constexpr int kWrapLimit = 100;  // failures after which no wrap to the start is
 
 }  // namespace
 
-bool has_other_occurrence(int pos) {
-  const kan_entry *self = get_kan_index(pos);
+bool has_other_occurrence(SentenceAnalysis &sa, int pos) {
+  const kan_entry *self = sa.sentence.kan_at(pos);
   return self != nullptr && self->dup > 1 && count_occurrences(pos, 2) > 1;
 }
 
-int duplicate_case(int pos, int order, char *p) {
-  AnalysisState &st = analysis_state();
+int duplicate_case(SentenceAnalysis &sa, int pos, int order, char *p) {
+  AnalysisState &st = sa.state;
   // Each occurrence is judged at most once per call, wraps included.
   const int limit = count_occurrences(pos, kMaxEntries);
   int cur = pos;
   for (int judged = 1;; ++judged) {
-    kan_entry *e = get_kan_index(cur);
-    const int r = duplicated_kan(cur, order, p);
+    kan_entry *e = sa.sentence.kan_at(cur);
+    const int r = duplicated_kan(sa, cur, order, p);
     if (r == 0) {
       if (e->tuduki != kTudukiExcluded) e->tuduki = kTudukiChosen;
       return cur;
@@ -60,13 +61,13 @@ int attempts_per_course(int chofuku_n) {
   return m - 1 <= 0 ? 1 : factorial(m - 1);
 }
 
-int force_swapping(int groups, int tries, int result) {
+int force_swapping(SentenceAnalysis &sa, int groups, int tries, int result) {
   if (result >= tries) return tries;
   // Index 3 holds 5, the first prime a repeated kanji gets; one index per repeated kanji.
   for (int i = 3; i <= groups + 1; ++i) {
     const int prime = prime_num(i, kDupPrimeLimit, 1);
     if (prime == 1) continue;
-    for (int pos = 0; const kan_entry *e = get_kan_index(pos); ++pos) {
+    for (int pos = 0; const kan_entry *e = sa.sentence.kan_at(pos); ++pos) {
       if (e->dup != prime) continue;
       const int later = find_double_kanji(pos, 1);
       if (later >= 0) {

@@ -4,12 +4,14 @@
 
 namespace ribaso {
 
-int duplicate_case(int pos, int order, char *p);
+struct SentenceAnalysis;
+
+int duplicate_case(SentenceAnalysis &sa, int pos, int order, char *p);
 int is_exhausted_dup_kan(int pos);
 // A repeated kanji whose code another entry shares; a code that only one
 // entry carries (a kanji repeated in a label alone) is no repeat.
-bool has_other_occurrence(int pos);
-int force_swapping(int groups, int tries, int result);
+bool has_other_occurrence(SentenceAnalysis &sa, int pos);
+int force_swapping(SentenceAnalysis &sa, int groups, int tries, int result);
 // Attempts of one retry course: (m - 1)! with m the repeat count capped at 4.
 int attempts_per_course(int chofuku_n);
 

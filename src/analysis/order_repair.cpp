@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "analysis/sentence_analysis.h"
 #include "analysis/sentence_notes.h"
 #include "base/run_state.h"
 #include "order/kunjun_check.h"
@@ -21,15 +22,15 @@ namespace {
 
 constexpr int kRepairsPerWalk = 3;
 
-void report_repair(int first, int second) {
-  if (!first_note(SentenceNote::order_repair)) return;
+void report_repair(SentenceAnalysis &sa, int first, int second) {
+  if (!first_note(sa, SentenceNote::order_repair)) return;
   say("読み方の順が理論的にあり得ない順となっています。\n");
-  say("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n", get_kan_index(second)->kanji,
-      second, first);
+  say("このままでは、返点が打てないので、漢字%sの%d番と%d番を逆にします。\n",
+      sa.sentence.kan_at(second)->kanji, second, first);
 }
 
-void report_no_repair() {
-  if (!first_note(SentenceNote::order_repair)) return;
+void report_no_repair(SentenceAnalysis &sa) {
+  if (!first_note(sa, SentenceNote::order_repair)) return;
   say("読み方の順が理論的にあり得ない順となっていますが、修正候補が見つかりません。\n");
 }
 
@@ -43,7 +44,7 @@ int checked_order() {
 
 }  // namespace
 
-int validate_and_repair() {
+int validate_and_repair(SentenceAnalysis &sa) {
   int c = checked_order();
   // Too many returns to check: the order stands unchecked, not as failing.
   if (kaeri_pairs_overflowed()) return 0;
@@ -61,12 +62,12 @@ int validate_and_repair() {
     const int first = pair[0];
     const int second = pair[1];
     if (read_verbose() > 0) print_dubious_kaeri();
-    if (get_kan_index(first) == nullptr || get_kan_index(second) == nullptr) {
-      report_no_repair();
+    if (sa.sentence.kan_at(first) == nullptr || sa.sentence.kan_at(second) == nullptr) {
+      report_no_repair(sa);
       break;
     }
-    report_repair(first, second);
-    swap_kan_index(second, first);
+    report_repair(sa, first, second);
+    swap_kan_index(sa, second, first);
     c = checked_order();
   }
   return c;
@@ -78,10 +79,10 @@ void report_inexpressible_order() {
   }
 }
 
-void report_penalty() {
+void report_penalty(SentenceAnalysis &sa) {
   const int count = penalty_count();
   if (count < 0) {
-    if (first_note(SentenceNote::penalty)) {
+    if (first_note(sa, SentenceNote::penalty)) {
       caution(kanindex_to_str(0, 0), "\nという白文の語順の確定に大きな問題があるようです\n");
       say("打たれた訓点をよく確認してください おかしい場合 "
           "おかしい訓点(返点)が打たれた漢字にローマ字の'x'をつけて\n");
@@ -96,10 +97,10 @@ void report_penalty() {
   }
 }
 
-int swap_kan_index(int a, int b) {
+int swap_kan_index(SentenceAnalysis &sa, int a, int b) {
   if (a < 0 || b < 0) return -1;
-  kan_entry *x = get_kan_index(a);
-  kan_entry *y = get_kan_index(b);
+  kan_entry *x = sa.sentence.kan_at(a);
+  kan_entry *y = sa.sentence.kan_at(b);
   if (x == nullptr || y == nullptr) return -1;
   std::swap(x->yomi, y->yomi);
   std::swap(x->yomi2, y->yomi2);

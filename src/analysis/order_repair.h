@@ -5,13 +5,15 @@
 
 namespace ribaso {
 
-int swap_kan_index(int a, int b);
+struct SentenceAnalysis;
+
+int swap_kan_index(SentenceAnalysis &sa, int a, int b);
 // Validates the order of a sentence with repeated kanji and exchanges
 // occurrences while it cannot carry return marks; 0 when it can in the end.
-int validate_and_repair();
+int validate_and_repair(SentenceAnalysis &sa);
 // Says once when the sentence's final order cannot be written with return marks.
 void report_inexpressible_order();
 // Sums the verdicts of the walk and warns when they point to a problem.
-void report_penalty();
+void report_penalty(SentenceAnalysis &sa);
 
 }  // namespace ribaso

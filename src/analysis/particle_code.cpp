@@ -1,13 +1,15 @@
 // The particle code of an okurigana and the predicate tests behind it: which
 // particle an okurigana ends with, in the family that the acceptance product
 // of the kanji read next asks for, and whether it is a verb form before a
-// conjunctive particle. Reads the kana tables below and `is_dosi`.
+// conjunctive particle. Reads the kana tables below, `is_dosi` and the retry
+// course of the sentence.
 #include "analysis/particle_code.h"
 
 #include <cstring>
 #include <string_view>
 
 #include "analysis/analysis_state.h"
+#include "analysis/sentence_analysis.h"
 #include "analysis/word_class.h"
 #include "lexicon/kana_abbrev.h"
 #include "sentence/sentence_model.h"
@@ -23,17 +25,17 @@ using Kana = std::string_view;
 constexpr Kana hogo_josi[] = {"ヲ", "ニ", "ヘ", "ト", "ヨリ"};
 constexpr Kana te_odan_josi[] = {"テモ", "テゾ"};
 constexpr Kana odan_josi_rentai[] = {"コトヲ", "モノヲ", "コト", "モノ", "トモ",
-                                            "ト",     "ゾ",     "モ",   "ヲ",   "ノ"};
+                                     "ト",     "ゾ",     "モ",   "ヲ",   "ノ"};
 constexpr Kana odan_josi_izen[] = {"ドモ", "ド", "ト"};
 constexpr Kana u_dan_ss[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "シ", "ヅ", "ヌ", "フ", "ブ",
-                                    "ム", "キ", "リ", "ン", "ユ", "ウ", "ヨ", "ヤ", "カ", "ナ"};
+                             "ム", "キ", "リ", "ン", "ユ", "ウ", "ヨ", "ヤ", "カ", "ナ"};
 constexpr Kana e_dan_s[] = {"ケ", "ゲ", "セ", "ゼ", "テ", "デ", "ネ",
-                                   "メ", "カ", "ヱ", "ベ", "エ", "レ", "ヘ"};
+                            "メ", "カ", "ヱ", "ベ", "エ", "レ", "ヘ"};
 constexpr Kana rentai[] = {"ル", "ク", "グ", "ス", "ズ", "ツ", "ヅ",
-                                  "ヌ", "フ", "ブ", "ム", "ウ", "キ", "シ"};
+                           "ヌ", "フ", "ブ", "ム", "ウ", "キ", "シ"};
 constexpr Kana to_sahen[] = {"トセ", "トシ", "トス"};
 constexpr Kana non_hendoku_suffix[] = {"ア", "オ", "コ", "ゴ", "ソ", "ゾ", "ト",
-                                              "ド", "ノ", "ホ", "モ", "ロ", "ヲ"};
+                                       "ド", "ノ", "ホ", "モ", "ロ", "ヲ"};
 constexpr Kana bare_particles[] = {"ガ", "ノ", "ハ", "ヲ", "ニ", "ト", "ヘ", "ヨリ"};
 // kind 2 compares with as many u-row endings as there are attributive ones.
 constexpr int kUdanForKind2 = sizeof rentai / sizeof rentai[0];
@@ -57,24 +59,24 @@ Kana kana_before(Kana s, std::size_t tail_len) {
   return s.substr(s.size() - tail_len - 3, 3);
 }
 
-int entry_is_dosi(int pos) {
-  const kan_entry *e = get_kan_index(pos);
+int entry_is_dosi(SentenceAnalysis &sa, int pos) {
+  const kan_entry *e = sa.sentence.kan_at(pos);
   return e == nullptr ? 0 : e->is_dosi;
 }
 
-int case_particle_code(int pos, const char *str) {
+int case_particle_code(SentenceAnalysis &sa, int pos, const char *str) {
   const Kana s(str);
-  const int course = analysis_state().non_done;
+  const int course = sa.state.non_done;
   for (const Kana josi : hogo_josi) {
     if (!s.ends_with(josi)) continue;
     const char *particle = josi.data();  // the table's literals end in a NUL
     if (josi == "ヲ")
-      return course == 2 && is_conj_josi(pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
+      return course == 2 && is_conj_josi(sa, pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeWo;
     if (josi == "ニ")
-      return course == 1 && is_conj_josi(pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
-    if (josi == "ヘ") return entry_is_dosi(pos) > 0 ? kCodeAdverbial : kCodeHe;
+      return course == 1 && is_conj_josi(sa, pos, particle, str, 1) == 0 ? kCodeAdverbial : kCodeNi;
+    if (josi == "ヘ") return entry_is_dosi(sa, pos) > 0 ? kCodeAdverbial : kCodeHe;
     if (josi == "ト")
-      return course == 3 && is_conj_josi(pos, particle, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
+      return course == 3 && is_conj_josi(sa, pos, particle, str, 2) == 0 ? kCodeAdverbial : kCodeTo;
     return kCodeYori;
   }
   return 0;
@@ -96,10 +98,10 @@ int attributive_code(const char *str, accept_t a) {
   return ie_row_code(str);
 }
 
-int case_particles_code(int pos, const char *str, accept_t a) {
-  if (pos >= 0 && hukusi_property_identify(pos, str) > 0) return kCodeAdverbial;
+int case_particles_code(SentenceAnalysis &sa, int pos, const char *str, accept_t a) {
+  if (pos >= 0 && hukusi_property_identify(sa, pos, str) > 0) return kCodeAdverbial;
   if (Kana(str).ends_with("コト")) return kCodeKoto;
-  if (const int code = case_particle_code(pos, str); code != 0) return code;
+  if (const int code = case_particle_code(sa, pos, str); code != 0) return code;
   if (a % 3 != 0 && a % 5 != 0) return kCodeNone;
   return attributive_code(str, a);
 }
@@ -118,11 +120,11 @@ int mode_judge(accept_t a) {
   return static_cast<int>(ParticleMode::attributive);
 }
 
-int hogo_property(int pos, const char *str, accept_t a) {
+int hogo_property(SentenceAnalysis &sa, int pos, const char *str, accept_t a) {
   if (str == nullptr) return kCodeNone;
   switch (static_cast<ParticleMode>(mode_judge(a))) {
     case ParticleMode::case_particles:
-      return case_particles_code(pos, str, a);
+      return case_particles_code(sa, pos, str, a);
     case ParticleMode::attributive:
       return attributive_code(str, a);
     case ParticleMode::ie_row:
@@ -166,11 +168,11 @@ int is_non_hendoku(int /*pos*/, const char *str) {
   return 1;
 }
 
-int is_conj_josi(int pos, const char *particle, const char *str, int kind) {
+int is_conj_josi(SentenceAnalysis &sa, int pos, const char *particle, const char *str, int kind) {
   const Kana s(str);
   const std::size_t p_len = std::strlen(particle);
   if (s.size() == p_len) return 1;
-  if (entry_is_dosi(pos) >= 1) return 0;
+  if (entry_is_dosi(sa, pos) >= 1) return 0;
   const Kana before = kana_before(s, p_len);
   if (before.empty()) return 1;
   const bool found = kind == 2 ? in_table(before, u_dan_ss, kUdanForKind2) : in_table(before, rentai);

@@ -12,6 +12,8 @@
 
 namespace ribaso {
 
+struct SentenceAnalysis;
+
 using accept_t = std::int64_t;
 
 // Particle codes.
@@ -45,12 +47,12 @@ enum class ParticleMode : int {
 };
 
 int mode_judge(accept_t a);
-int hogo_property(int pos, const char *str, accept_t a);
-inline int hogo_property(int pos, const char *str, ParticleMode mode) {
-  return hogo_property(pos, str, static_cast<accept_t>(mode));
+int hogo_property(SentenceAnalysis &sa, int pos, const char *str, accept_t a);
+inline int hogo_property(SentenceAnalysis &sa, int pos, const char *str, ParticleMode mode) {
+  return hogo_property(sa, pos, str, static_cast<accept_t>(mode));
 }
 int is_non_hendoku(int pos, const char *str);
 int is_dosi_conj(const char *str);
-int is_conj_josi(int pos, const char *particle, const char *str, int kind);
+int is_conj_josi(SentenceAnalysis &sa, int pos, const char *particle, const char *str, int kind);
 
 }  // namespace ribaso

@@ -9,15 +9,17 @@
 // Reads the sentence model and the lists of kankun.tbl, okuri.tbl, kaisi.tbl;
 // writes yomi, okuri, okuri_len, okuri_cut, kunjun, saidoku, yomi_entry and
 // property of the entries and juku of their kaeri entries; keeps its
-// per-position marks in the analysis state.
+// per-position marks in the analysis context.
 #pragma once
 
 #include "lexicon/lexicon.h"
 
 namespace ribaso {
 
+struct SentenceAnalysis;
+
 // Aligns the sentence; the number of rejected re-read characters plus the
 // number of presumed unread characters reported.
-int kanakan_identify(const kankun_entry *list);
+int kanakan_identify(SentenceAnalysis &sa, const kankun_entry *list);
 
 }  // namespace ribaso

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "analysis/analysis_state.h"
+#include "analysis/sentence_analysis.h"
 #include "lexicon/lexicon.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
@@ -16,10 +16,12 @@
 namespace ribaso {
 namespace {
 
-int first_entry_with(const char *kanji, bool marked) {
+int first_entry_with(SentenceAnalysis &sa, const char *kanji, bool marked) {
   const std::uint32_t key = kanji_key(kanji);
   if (key == 0) return -1;
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+  // The view is copied, so that the loop keeps the table in a register.
+  const SentenceTables sentence = sa.sentence;
+  for (int i = 0; const kan_entry *e = sentence.kan_at(i); ++i) {
     // The key first: it rarely matches, so this branch is well predicted.
     if (e->key == key && (marked ? e->kunjun < -1 : e->kunjun == 0)) return i;
   }
@@ -37,53 +39,53 @@ std::size_t growth_of(const char *p, const char *from, const char *to) {
 }
 
 // Rewrites `from` into `to` from `p` on, when the reading buffer has room.
-void rewrite_variant(char *p, const char *from, const char *to) {
-  const AnalysisState &st = analysis_state();
-  if (st.kun_start != nullptr && p >= st.kun_start && p < st.kun_start + st.kun_size) {
-    const std::size_t used = static_cast<std::size_t>(p - st.kun_start) + std::strlen(p) + 1;
-    if (used + growth_of(p, from, to) > st.kun_size) {
-      std::printf("異体字 %s を %s に置き換えると訓読文が長くなりすぎるため、置き換えません\n", from, to);
-      return;
-    }
+void rewrite_variant(ReadingBuffer &reading, char *p, const char *from, const char *to) {
+  if (!reading.holds(p)) return;
+  const std::size_t used = static_cast<std::size_t>(p - reading.data()) + std::strlen(p) + 1;
+  if (used + growth_of(p, from, to) > ReadingBuffer::kCapacity) {
+    std::printf("異体字 %s を %s に置き換えると訓読文が長くなりすぎるため、置き換えません\n", from, to);
+    return;
   }
   replace_kan(p, from, to);
 }
 
-int find_in_variants(char *p, bool marked) {
+// Rare: kept out of line, so that the common lookup stays small enough for
+// the walk and the connection rules to take in.
+__attribute__((noinline)) int find_in_variants(SentenceAnalysis &sa, char *p, bool marked) {
   const itai_node *self = find_itai(p);
   if (self == nullptr) return -1;
   char kanji[kTempCharSize];
   std::strcpy(kanji, mb_strn(p));
   for (const itai_node *n = self->ring; n != nullptr && n != self; n = n->ring) {
-    const int pos = first_entry_with(n->text, marked);
+    const int pos = first_entry_with(sa, n->text, marked);
     if (pos < 0) continue;
     char plain_form[kKanjiSize];
-    std::strcpy(plain_form, get_kan_index(pos)->kanji);
-    rewrite_variant(p, kanji, plain_form);
+    std::strcpy(plain_form, sa.sentence.kan_at(pos)->kanji);
+    rewrite_variant(sa.reading, p, kanji, plain_form);
     return pos;
   }
   return -1;
 }
 
-int find_entry(char *p, bool marked) {
+int find_entry(SentenceAnalysis &sa, char *p, bool marked) {
   if (p == nullptr || is_utf_kanji(p) == 0) return -1;
-  const int pos = first_entry_with(p, marked);
-  return pos >= 0 ? pos : find_in_variants(p, marked);
+  const int pos = first_entry_with(sa, p, marked);
+  return pos >= 0 ? pos : find_in_variants(sa, p, marked);
 }
 
 }  // namespace
 
-int find_kan(char *p) { return find_entry(p, false); }
+int find_kan(SentenceAnalysis &sa, char *p) { return find_entry(sa, p, false); }
 
-int find_kan_marked(char *p) {
-  const int pos = find_entry(p, true);
-  if (pos >= 0) get_kan_index(pos)->kunjun = 0;
+int find_kan_marked(SentenceAnalysis &sa, char *p) {
+  const int pos = find_entry(sa, p, true);
+  if (pos >= 0) sa.sentence.kan_at(pos)->kunjun = 0;
   return pos;
 }
 
-int preceeding_kan(int order, int back) {
+int preceeding_kan(SentenceAnalysis &sa, int order, int back) {
   if (back >= order) return -1;
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; const kan_entry *e = sa.sentence.kan_at(i); ++i) {
     if (e->kunjun == order - back) return i;
   }
   return -1;

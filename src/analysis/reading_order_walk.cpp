@@ -14,8 +14,10 @@
 #include "analysis/occurrence_choice.h"
 #include "analysis/order_repair.h"
 #include "analysis/reading_lookup.h"
+#include "analysis/sentence_analysis.h"
 #include "analysis/sentence_notes.h"
 #include "analysis/test_verdicts.h"
+#include "base/console_colour.h"
 #include "base/run_state.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -25,7 +27,7 @@
 namespace ribaso {
 namespace {
 
-constexpr int kFailuresInARow = 4;    // a fifth failure at one position ends the walk
+constexpr int kFailuresInARow = 4;    // a sixth failure in a row at one position ends the walk
 constexpr int kUnreadTailLength = 3;  // unread entries before the final one that still pass
 
 // The occurrence to choose carries a code below 49: the first prime of a
@@ -35,17 +37,12 @@ bool carries_first_prime(const kan_entry *e) {
   return e->dup >= kFirstDupPrime && e->dup < kDupPrimeLimit && e->tuduki < kTudukiExcluded;
 }
 
-void begin_walk(char *kun) {
-  AnalysisState &st = analysis_state();
+void begin_walk(SentenceAnalysis &sa, AnalysisState &st) {
   st.kaisi_kinds = 0;
   std::fill(std::begin(st.has_test_verdict), std::end(st.has_test_verdict), false);
-  // A buffer the driver did not announce has no room to grow into.
-  if (st.kun_start == nullptr || kun < st.kun_start || kun >= st.kun_start + st.kun_size) {
-    set_reading_buffer(kun, std::strlen(kun) + 1);
-  }
   // Verdicts and verb flags of an earlier walk must not steer this one; the
   // user's x-mark and the driver's forcing mark stay.
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
     e->yomi2[0] = '\0';
     e->is_dosi = 0;
     if (e->tuduki != kTudukiExcluded && e->tuduki != kTudukiForced) e->tuduki = 0;
@@ -75,17 +72,24 @@ struct SentenceLine {
 
 // Printed at every failure step, so each line is built first and written
 // at once.
-void print_sentence_marking(int pos) {
+void print_sentence_marking(SentenceAnalysis &sa, int pos) {
   SentenceLine console;
   SentenceLine log;
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+  for (int i = 0; const kan_entry *e = sa.sentence.kan_at(i); ++i) {
     if (i == pos) {
       log.add("<<");
       log.add(e->kanji);
       log.add(">>");
-      console.add("\33[31m");
-      console.add(e->kanji);
-      console.add(" \33[0m");
+      if (console_colour()) {
+        console.add(console_red());
+        console.add(e->kanji);
+        console.add(" ");
+        console.add(console_plain());
+      } else {
+        console.add("<<");
+        console.add(e->kanji);
+        console.add(">>");
+      }
     } else {
       log.add(e->kanji);
       console.add(e->kanji);
@@ -98,8 +102,8 @@ void print_sentence_marking(int pos) {
 }
 
 // The failure step: true when the walk must end at once.
-bool report_failure(int pos, int *failures) {
-  AnalysisState &st = analysis_state();
+bool report_failure(SentenceAnalysis &sa, int pos, int *failures) {
+  AnalysisState &st = sa.state;
   if (pos == st.temp_error_point) {
     ++st.basic_error;
     ++st.error_count;
@@ -110,11 +114,12 @@ bool report_failure(int pos, int *failures) {
   if (st.error_count > kFailuresInARow) return true;
   if (read_verbose() > 0) std::printf("error_count = %d\n", st.error_count);
   ++*failures;
-  if (!first_note(SentenceNote::walk_failure)) return false;
-  const char *kanji = get_kan_index(pos)->kanji;
-  std::printf("\33[31m第%d文で、次の漢字に問題が生じています:%s\33[0m\n", sentence_number(), kanji);
+  if (!first_note(sa, SentenceNote::walk_failure)) return false;
+  const char *kanji = sa.sentence.kan_at(pos)->kanji;
+  std::printf("%s第%d文で、次の漢字に問題が生じています:%s%s\n", console_red(), sentence_number(), kanji,
+              console_plain());
   log_printf("第%d文で次の漢字に問題が生じています:%s\n", sentence_number(), kanji);
-  print_sentence_marking(pos);
+  print_sentence_marking(sa, pos);
   return false;
 }
 
@@ -130,17 +135,17 @@ bool skip_beyond_capacity(const char *k) {
 
 }  // namespace
 
-int assign_kan_index(char *kun) {
-  begin_walk(kun);
-  AnalysisState &st = analysis_state();
+int assign_kan_index(SentenceAnalysis &sa) {
+  AnalysisState &st = sa.state;
+  begin_walk(sa, st);
   int order = 1;
   int failures = 0;
-  char *cursor = kun;
+  char *cursor = sa.reading.data();
   while (cursor != nullptr && *cursor != '\0') {
     char *k = const_cast<char *>(next_kanji(cursor));  // points into the writable reading text
     if (k == nullptr) break;
-    int pos = find_kan(k);
-    if (pos < 0) pos = find_kan_marked(k);
+    int pos = find_kan(sa, k);
+    if (pos < 0) pos = find_kan_marked(sa, k);
     // A variant rewritten into the plain text's form may differ in length.
     const int len = is_utf_kanji(k);
     if (pos < 0) {
@@ -151,12 +156,12 @@ int assign_kan_index(char *kun) {
       write_error_kun(k);
       return read_kuten_error() == 1 ? kWalkUnreadTail : kWalkMismatch;
     }
-    kan_entry *e = get_kan_index(pos);
-    if (carries_first_prime(e) && has_other_occurrence(pos) &&
+    kan_entry *e = sa.sentence.kan_at(pos);
+    if (carries_first_prime(e) && has_other_occurrence(sa, pos) &&
         !(st.err_count > 0 && is_exhausted_dup_kan(pos) == 0)) {
-      const int chosen = duplicate_case(pos, order, k);
+      const int chosen = duplicate_case(sa, pos, order, k);
       if (chosen < 0) {
-        if (report_failure(pos, &failures)) return kWalkRunaway;
+        if (report_failure(sa, pos, &failures)) return kWalkRunaway;
         cursor = k + len;
         continue;
       }
@@ -166,19 +171,19 @@ int assign_kan_index(char *kun) {
         pos = chosen;
       }
     }
-    if (g_test_read() == 1) record_test_verdict(pos, order, k);
-    get_kan_index(pos)->kunjun = order;
-    cursor = kun_kana(k + len, pos);
+    if (g_test_read() == 1) record_test_verdict(sa, pos, order, k);
+    sa.sentence.kan_at(pos)->kunjun = order;
+    cursor = kun_kana(sa, k + len, pos);
     ++order;
   }
-  write_kuten_error(haku_kuten_error());
-  if (read_chofuku_n() > 1 && failures == 0 && validate_and_repair() != 0) failures = 1;
-  report_penalty();
+  write_kuten_error(haku_kuten_error(sa));
+  if (read_chofuku_n() > 1 && failures == 0 && validate_and_repair(sa) != 0) failures = 1;
+  report_penalty(sa);
   return failures;
 }
 
-char *kun_kana(char *p, int pos) {
-  kan_entry *e = get_kan_index(pos);
+char *kun_kana(SentenceAnalysis &sa, char *p, int pos) {
+  kan_entry *e = sa.sentence.kan_at(pos);
   if (e == nullptr || p == nullptr) return p;
   bool in_paren = false;
   bool in_square = false;
@@ -220,7 +225,7 @@ char *kun_kana(char *p, int pos) {
   }
   e->okuri[okuri_len] = '\0';
   e->okuri_len = static_cast<std::int32_t>(okuri_len);
-  AnalysisState &st = analysis_state();
+  AnalysisState &st = sa.state;
   if (cut && !st.okuri_cut_reported) {
     st.okuri_cut_reported = true;
     caution(e->kanji, "の後の仮名が長すぎるので、入りきらない分を省きます\n");
@@ -228,17 +233,14 @@ char *kun_kana(char *p, int pos) {
   return at;
 }
 
-int haku_kuten_error() {
+int haku_kuten_error(SentenceAnalysis &sa) {
   const int last = read_kan_length() - 1;
   int n = last;
-  while (n > 0 && get_kan_index(n) != nullptr && get_kan_index(n)->kunjun <= 0) --n;
-  if (last - n > kUnreadTailLength) {
-    // The tail begins after the last kanji read, or at the start when none was.
-    const bool read = get_kan_index(n) != nullptr && get_kan_index(n)->kunjun > 0;
-    keep_unread_tail(kanindex_to_str(read ? n + 1 : n, 0));
-    return 1;
+  for (; n > 0; --n) {
+    const kan_entry *e = sa.sentence.kan_at(n);
+    if (e == nullptr || e->kunjun > 0) break;
   }
-  return 0;
+  return last - n > kUnreadTailLength ? 1 : 0;
 }
 
 }  // namespace ribaso

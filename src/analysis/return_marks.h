@@ -17,7 +17,7 @@ static_assert(sizeof(kaeri_entry::level) / sizeof(kaeri_entry::level[0]) == kMax
 
 inline constexpr const char *kUnmarkableMessage = "返り点が打てません\n";
 
-struct return_mark_state {
+struct ReturnMarkState {
   int start[kMaxStrata + 1];    // order of the kanji that opened or last continued each stratum
   int count_n[kMaxStrata + 1];  // kanji entered in each open stratum
   int strata;                   // one more than the deepest stratum opened; 1 when none
@@ -25,15 +25,14 @@ struct return_mark_state {
   bool unmarkable_reported;     // the sentence has had its one "cannot mark" message
 };
 
-// The working tables, part of the SentenceAnalysis context.
-return_mark_state &return_mark_globals();
+struct SentenceAnalysis;
 
-void prepear_code();
-void init_code();
-int f_or_b(int a, int b);
-int joji_injuku(int m);
-int utu_kaeri(int c, int s, int n, int strata, int add);
-void reten();
-void kaeri_print();
+void prepear_code(SentenceAnalysis &sa);
+void init_code(SentenceAnalysis &sa);
+int f_or_b(SentenceAnalysis &sa, int a, int b);
+int joji_injuku(SentenceAnalysis &sa, int m);
+int utu_kaeri(SentenceAnalysis &sa, int c, int s, int n, int strata, int add);
+void reten(SentenceAnalysis &sa);
+void kaeri_print(SentenceAnalysis &sa);
 
 }  // namespace ribaso

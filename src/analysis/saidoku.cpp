@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "analysis/kana_field.h"
+#include "analysis/sentence_analysis.h"
 #include "lexicon/lexicon_index.h"
 #include "sentence/sentence_model.h"
 #include "text/kana_string.h"
@@ -33,18 +34,18 @@ const saidoku_entry *first_line_of(const kan_entry &e, const saidoku_entry *list
 
 }  // namespace
 
-void saidoku_identify(const saidoku_entry *list) {
+void saidoku_identify(SentenceAnalysis &sa, const saidoku_entry *list) {
   int a = 0;
-  while (kan_entry *head = get_kan_index(a)) {
+  while (kan_entry *head = sa.sentence.kan_at(a)) {
     int next = a + 1;
     if (head->key != 0) {  // a kanji: only kanji head a line
       for (const saidoku_entry *s = first_line_of(*head, list); s != nullptr; s = s->next) {
         if (b3_strlcmp(s->kanji, head->kanji) != 0) continue;
         int i = a;
-        kan_entry *second = get_kan_index(a + 1);
+        kan_entry *second = sa.sentence.kan_at(a + 1);
         if (characters_in(s->kanji) > 1 && second != nullptr && b3_strrcmp(s->kanji, second->kanji) == 0)
           i = a + 1;
-        kan_entry &last = *get_kan_index(i);
+        kan_entry &last = *sa.sentence.kan_at(i);
         // The pair's head is marked only once the line fits, so a line that
         // does not fit leaves both characters as they were.
         if (!okuri_fits(last, *s)) continue;
@@ -59,8 +60,8 @@ void saidoku_identify(const saidoku_entry *list) {
   }
 }
 
-void refine_saidoku() {
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+void refine_saidoku(SentenceAnalysis &sa) {
+  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
     if (e->saidoku != 1) continue;
     swap_kana(*e, e->yomi, sizeof e->yomi, nullptr, e->yomi2, sizeof e->yomi2, nullptr);
     swap_kana(*e, e->okuri, sizeof e->okuri, &e->okuri_len, e->okuri2, sizeof e->okuri2, &e->okuri2_len);

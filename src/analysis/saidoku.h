@@ -10,7 +10,9 @@
 
 namespace ribaso {
 
-void saidoku_identify(const saidoku_entry *list);
-void refine_saidoku();
+struct SentenceAnalysis;
+
+void saidoku_identify(SentenceAnalysis &sa, const saidoku_entry *list);
+void refine_saidoku(SentenceAnalysis &sa);
 
 }  // namespace ribaso

@@ -1,6 +1,6 @@
 #include "analysis/sentence_notes.h"
 
-#include "analysis/analysis_state.h"
+#include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 
 namespace ribaso {
@@ -17,17 +17,17 @@ constexpr const char *kNoteNames[kKinds] = {
     "訓点が解析できませんでした",
 };
 
-int *counts() { return analysis_state().note_counts; }
+int *counts(SentenceAnalysis &sa) { return sa.state.note_counts; }
 
 }  // namespace
 
-bool first_note(SentenceNote kind) { return ++counts()[static_cast<int>(kind)] == 1; }
+bool first_note(SentenceAnalysis &sa, SentenceNote kind) { return ++counts(sa)[static_cast<int>(kind)] == 1; }
 
-void say_repeated_notes() {
+void say_repeated_notes(SentenceAnalysis &sa) {
   for (int k = 0; k < kKinds; ++k) {
-    if (counts()[k] > 1)
-      say("第%d文の「%s」は、全部で%d回ありました\n", sentence_number(), kNoteNames[k], counts()[k]);
-    counts()[k] = 0;
+    if (counts(sa)[k] > 1)
+      say("第%d文の「%s」は、全部で%d回ありました\n", sentence_number(), kNoteNames[k], counts(sa)[k]);
+    counts(sa)[k] = 0;
   }
 }
 

@@ -6,6 +6,8 @@
 
 namespace ribaso {
 
+struct SentenceAnalysis;
+
 enum class SentenceNote {
   walk_failure,     // 次の漢字に問題が生じています
   order_repair,     // 読み方の順が理論的にあり得ない順となっています
@@ -16,10 +18,10 @@ enum class SentenceNote {
 };
 
 // Counts one more note of `kind`; true the first time in the sentence.
-bool first_note(SentenceNote kind);
+bool first_note(SentenceAnalysis &sa, SentenceNote kind);
 // One line per kind said more than once in the sentence, with its count;
 // the counts start again. The counts live in the analysis state, which a
 // new sentence resets.
-void say_repeated_notes();
+void say_repeated_notes(SentenceAnalysis &sa);
 
 }  // namespace ribaso

@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_state.h"
 #include "analysis/connection_rules.h"
+#include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
@@ -23,34 +24,34 @@ struct EntrySnapshot {
   AnalysisState analysis;
 };
 
-void take_snapshot(EntrySnapshot *s) {
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+void take_snapshot(SentenceAnalysis &sa, EntrySnapshot *s) {
+  for (int i = 0; const kan_entry *e = sa.sentence.kan_at(i); ++i) {
     s->kunjun[i] = e->kunjun;
     s->is_dosi[i] = e->is_dosi;
     s->tuduki[i] = e->tuduki;
   }
-  s->analysis = analysis_state();
+  s->analysis = sa.state;
 }
 
-void restore_snapshot(const EntrySnapshot &s) {
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+void restore_snapshot(SentenceAnalysis &sa, const EntrySnapshot &s) {
+  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
     e->kunjun = s.kunjun[i];
     e->is_dosi = s.is_dosi[i];
     e->tuduki = s.tuduki[i];
   }
-  analysis_state() = s.analysis;
+  sa.state = s.analysis;
 }
 
 }  // namespace
 
-void record_test_verdict(int pos, int order, char *k) {
-  AnalysisState &st = analysis_state();
+void record_test_verdict(SentenceAnalysis &sa, int pos, int order, char *k) {
+  AnalysisState &st = sa.state;
   std::int32_t verdict = kTestUndecided;
   if (st.non_done == 0) {
     EntrySnapshot snapshot;
-    take_snapshot(&snapshot);
-    const int r = duplicated_kan(pos, order, k);
-    restore_snapshot(snapshot);
+    take_snapshot(sa, &snapshot);
+    const int r = duplicated_kan(sa, pos, order, k);
+    restore_snapshot(sa, snapshot);
     verdict = r == 0 ? kTestFits : -90 - r;
   }
   st.test_verdict[pos] = verdict;
@@ -61,8 +62,8 @@ namespace {
 
 // What the report's 繋がり column explains: the verdict of each numbered
 // entry, 000 for entries the walk did not number, the x-mark as it is.
-std::int32_t shown_verdict(const kan_entry &e, int i) {
-  const AnalysisState &st = analysis_state();
+std::int32_t shown_verdict(SentenceAnalysis &sa, const kan_entry &e, int i) {
+  const AnalysisState &st = sa.state;
   if (e.tuduki == kTudukiExcluded) return e.tuduki;
   if (st.has_test_verdict[i]) return st.test_verdict[i];
   return e.kunjun > 0 ? kTestUndecided : 0;
@@ -70,16 +71,17 @@ std::int32_t shown_verdict(const kan_entry &e, int i) {
 
 }  // namespace
 
-void keep_failed_walk_for_report(const char *kun) {
+void keep_failed_walk_for_report(SentenceAnalysis &sa) {
   if (g_test_read() != 1) return;
   std::int32_t shown[kMaxEntries] = {};
-  for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) shown[i] = shown_verdict(*e, i);
-  keep_failed_walk(kanindex_to_str(0, 0), kun, sentence_number(), analysis_state().temp_error_point, shown);
+  for (int i = 0; const kan_entry *e = sa.sentence.kan_at(i); ++i) shown[i] = shown_verdict(sa, *e, i);
+  keep_failed_walk(kanindex_to_str(0, 0), sa.reading.data(), sentence_number(), sa.state.temp_error_point,
+                   shown);
 }
 
-void apply_test_verdicts() {
-  const AnalysisState &st = analysis_state();
-  for (int i = 0; kan_entry *e = get_kan_index(i); ++i) {
+void apply_test_verdicts(SentenceAnalysis &sa) {
+  const AnalysisState &st = sa.state;
+  for (int i = 0; kan_entry *e = sa.sentence.kan_at(i); ++i) {
     if (st.has_test_verdict[i] && e->tuduki != kTudukiExcluded) e->tuduki = st.test_verdict[i];
   }
 }

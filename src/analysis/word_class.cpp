@@ -1,7 +1,8 @@
 // Word-class tests on single kanji: the acceptance product from the five
 // return-reading tables, the adverb and pronoun tests, the return point of a
 // forward link, and the lexicon reading tests they share. Reads the sentence
-// model and the lexicon; writes nothing.
+// model and the lexicon; writes the memo of acceptance products, and find_kan
+// may rewrite variants in the reading text.
 #include "analysis/word_class.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "analysis/acceptance_memo.h"
 #include "analysis/bound_characters.h"
 #include "analysis/compound_words.h"
+#include "analysis/sentence_analysis.h"
 #include "lexicon/lexicon.h"
 #include "order/my_math.h"
 #include "sentence/sentence_model.h"
@@ -58,16 +60,16 @@ accept_t combine(accept_t p, std::int32_t attr) {
 }
 
 // The okurigana that a kanji heading a compound borrows from its last kanji.
-accept_t compound_acceptance(int pos, char *text) {
+accept_t compound_acceptance(SentenceAnalysis &sa, int pos, char *text) {
   juku_trace trace;
-  const char *okuri = trace_juku(pos, text, &trace) ? trace.tail.okuri : "";
+  const char *okuri = trace_juku(sa, pos, text, &trace) ? trace.tail.okuri : "";
   return is_non_hendoku(pos, okuri) == 1 ? kAcceptEveryCase : kAcceptNothing;
 }
 
 // The product for entry `e` at `pos` read with `str`; `text`, the reading
 // from this kanji on, counts only when `str` is empty.
-accept_t acceptance_of(int pos, const kan_entry *e, const char *str, char *text) {
-  if (is_tokoro(pos) == 0) return kAcceptTokoro;
+accept_t acceptance_of(SentenceAnalysis &sa, int pos, const kan_entry *e, const char *str, char *text) {
+  if (is_tokoro(sa, pos) == 0) return kAcceptTokoro;
   accept_t p = 1;
   for (const HendokuTable &table : hendoku_tables) {
     const lex_entry *node = e->*table.node;
@@ -81,13 +83,13 @@ accept_t acceptance_of(int pos, const kan_entry *e, const char *str, char *text)
     return kAcceptNothing;
   }
   if (str[0] != '\0') return is_non_hendoku(pos, str) == 1 ? kAcceptEveryCase : kAcceptNothing;
-  return compound_acceptance(pos, text);
+  return compound_acceptance(sa, pos, text);
 }
 
 }  // namespace
 
-bool has_property(int pos, int bit) {
-  const kan_entry *e = get_kan_index(pos);
+bool has_property(SentenceAnalysis &sa, int pos, int bit) {
+  const kan_entry *e = sa.sentence.kan_at(pos);
   return e != nullptr && holds(e, bit);
 }
 
@@ -106,8 +108,8 @@ const lex_entry *identify_kanlist(const char *kanji, const lex_entry *list) {
   return nullptr;
 }
 
-int is_tokoro(int pos) {
-  const kan_entry *e = get_kan_index(pos);
+int is_tokoro(SentenceAnalysis &sa, int pos) {
+  const kan_entry *e = sa.sentence.kan_at(pos);
   if (e == nullptr) return 1;
   for (const char *t : tokoro) {
     if (std::strcmp(e->kanji, t) == 0) return 0;
@@ -115,38 +117,38 @@ int is_tokoro(int pos) {
   return 1;
 }
 
-accept_t hendoku_property_identify(int pos, const char *str, char *text) {
-  const kan_entry *e = get_kan_index(pos);
+accept_t hendoku_property_identify(SentenceAnalysis &sa, int pos, const char *str, char *text) {
+  const kan_entry *e = sa.sentence.kan_at(pos);
   if (e == nullptr || str == nullptr) return kAcceptNothing;
   AcceptanceQuestion q;
-  if (!acceptance_question(*e, str, &q)) return acceptance_of(pos, e, str, text);
-  if (const accept_t *known = remembered_acceptance(q)) return *known;
-  const accept_t product = acceptance_of(pos, e, str, text);
-  remember_acceptance(q, product);
+  if (!acceptance_question(*e, str, &q)) return acceptance_of(sa, pos, e, str, text);
+  if (const accept_t *known = remembered_acceptance(sa.memo, q)) return *known;
+  const accept_t product = acceptance_of(sa, pos, e, str, text);
+  remember_acceptance(sa.memo, q, product);
   return product;
 }
 
-int hukusi_property_identify(int pos, const char *str) {
+int hukusi_property_identify(SentenceAnalysis &sa, int pos, const char *str) {
   // The adverb bit stays as set from the lexicon: whether this okurigana is
   // one of the adverb's readings is decided per call, so that the order of
   // the judgements cannot change their outcome.
-  if (!has_property(pos, kPropFukusi)) return 0;
-  const lex_entry *node = get_kan_index(pos)->fukusi_node;
+  if (!has_property(sa, pos, kPropFukusi)) return 0;
+  const lex_entry *node = sa.sentence.kan_at(pos)->fukusi_node;
   if (node == nullptr || kanlist_confirm(node, str, 1) != 0) return 0;
   return node->attr;
 }
 
-int daisi_identify(int pos) {
-  if (!has_property(pos, kPropDaisi)) return 1;
+int daisi_identify(SentenceAnalysis &sa, int pos) {
+  if (!has_property(sa, pos, kPropDaisi)) return 1;
   for (int j = pos - 1; j >= 0; --j) {
-    const kan_entry *e = get_kan_index(j);
-    if (has_property(j, kPropHiteiHukusi) && (e->kunjun == 0 || std::strcmp(e->kanji, kKanjiMi) == 0))
+    const kan_entry *e = sa.sentence.kan_at(j);
+    if (has_property(sa, j, kPropHiteiHukusi) && (e->kunjun == 0 || std::strcmp(e->kanji, kKanjiMi) == 0))
       return 0;
   }
   return 1;
 }
 
-int hendoku_point_identify(int left, int right, char *text) {
+int hendoku_point_identify(SentenceAnalysis &sa, int left, int right, char *text) {
   kanokuri cur;
   if (!make_kanokuri(text, &cur)) return 1;
   char before_okuri[kKanokuriOkuriSize];
@@ -154,14 +156,14 @@ int hendoku_point_identify(int left, int right, char *text) {
   std::strcpy(before_okuri, cur.okuri);
   kanokuri next;
   while (succeeding_kan(cur.at, &next)) {
-    int pos = find_kan(next.at);
+    int pos = find_kan(sa, next.at);
     if (pos == left) pos = find_double_kanji(left, 1);
     if (pos < 0) return 1;
     if (pos < left) {
-      if (get_kan_index(pos)->kunjun != 0) return 1;
-      const accept_t h = hendoku_property_identify(pos, next.okuri, text);
+      if (sa.sentence.kan_at(pos)->kunjun != 0) return 1;
+      const accept_t h = hendoku_property_identify(sa, pos, next.okuri, text);
       const int code = hogo_property(
-          before_pos, before_okuri,
+          sa, before_pos, before_okuri,
           h == kAcceptIERowOrAttributive ? ParticleMode::ie_row : ParticleMode::attributive_only);
       return h % code == 0 ? 0 : 1;
     }

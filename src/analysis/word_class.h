@@ -7,17 +7,19 @@
 
 namespace ribaso {
 
+struct SentenceAnalysis;
+
 struct lex_entry;
 
 int kanlist_confirm(const lex_entry *e, const char *str, int type);
 const lex_entry *identify_kanlist(const char *kanji, const lex_entry *list);
-int is_tokoro(int pos);
-accept_t hendoku_property_identify(int pos, const char *str, char *text);
-int hukusi_property_identify(int pos, const char *str);
-int daisi_identify(int pos);
-int hendoku_point_identify(int left, int right, char *text);
+int is_tokoro(SentenceAnalysis &sa, int pos);
+accept_t hendoku_property_identify(SentenceAnalysis &sa, int pos, const char *str, char *text);
+int hukusi_property_identify(SentenceAnalysis &sa, int pos, const char *str);
+int daisi_identify(SentenceAnalysis &sa, int pos);
+int hendoku_point_identify(SentenceAnalysis &sa, int left, int right, char *text);
 
 // True when the entry at `pos` carries property bit `bit`.
-bool has_property(int pos, int bit);
+bool has_property(SentenceAnalysis &sa, int pos, int bit);
 
 }  // namespace ribaso

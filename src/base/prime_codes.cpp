@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "base/run_state.h"
+
 namespace ribaso {
 
 namespace {
@@ -16,7 +18,8 @@ int prime_num(int index, int limit, int warn) {
   if (index < 1 || index > kPrimeCount) return 1;
   int prime = prime_n[index - 1];
   if (prime < limit) return prime;
-  if (warn == 1) printf("予定の素数の領域を超えています。\n");
+  // Every attempt at a hard sentence can run past the table; once is enough.
+  if (warn == 1) say_once_in_sentence("予定の素数の領域を超えています。\n");
   return 1;
 }
 

@@ -28,8 +28,19 @@ void set_data_directory(const char *data_dir);
 // The same for the data folder below the working directory `cwd`.
 void set_run_directories(const char *cwd);
 
-// Log "ribaso.log" in the data directory.
-bool open_log();  // true when the log could be created
+// Log "ribaso.log", in the data directory unless another folder is set.
+const char *log_directory();  // ends with the separator
+void set_log_directory(const char *dir);
+// True when the log could be created; a symbolic link or a special file in
+// its place is refused with a message, and a log another run holds is
+// waited for.
+bool open_log();
+// Closes the log; false after a message when some of it was not written.
+bool close_log();
+// For a signal handler: writes a line saying the run ended by `sig`.
+void log_end_on_signal(int sig);
+// All of `text` to `fd` with write(2) alone, as a signal handler may.
+void write_signal_safe(int fd, const char *text);
 int log_on();
 void log_write(const char *text);
 void log_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
@@ -50,8 +61,11 @@ void write_bun_line(int n);
 void write_kuten_error(int n);
 int read_kuten_error();
 
-// One warning line about the sentence being analysed, on the console and in the log.
+// One warning line about the sentence being analysed, on the console and in
+// the log; a kind of warning (its message) is said once per sentence.
 void caution(const char *text, const char *message);
+// A notice that the analysis may meet at every attempt, said once per sentence.
+void say_once_in_sentence(const char *message);
 // Writes a message to the console and, the same words, to the log.
 void say(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

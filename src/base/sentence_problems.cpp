@@ -7,7 +7,10 @@ namespace ribaso {
 namespace {
 
 struct SentenceProblems {
+  // The listed sentences, and while it is at hand the one past them.
   std::vector<SentenceProblemRecord> records;
+  UnlistedSentences unlisted;
+  bool any_problem = false;
   // Lines of the sentence at hand, known before any problem is noted.
   int sentence = 0;
   int plain_line = 0;
@@ -29,25 +32,52 @@ void note_sentence_lines(int sentence, int plain_line, int reading_line) {
   }
 }
 
+// The sentence past the listed ones is done with: it is counted instead.
+void count_unlisted() {
+  auto &records = g_problems.records;
+  if (records.size() <= kListedSentences) return;
+  ++(is_sheet_problem(records.back().problem) ? g_problems.unlisted.problems : g_problems.unlisted.notes);
+  records.pop_back();
+}
+
 void note_sentence_problem(int sentence, SentenceProblem problem) {
   auto &records = g_problems.records;
+  if (is_sheet_problem(problem)) g_problems.any_problem = true;
   if (!records.empty() && records.back().sentence == sentence) {
     if (problem > records.back().problem) records.back().problem = problem;
     return;
   }
+  count_unlisted();
   const bool lines_known = g_problems.sentence == sentence;
   records.push_back({sentence, lines_known ? g_problems.plain_line : 0,
                      lines_known ? g_problems.reading_line : kNoReadingLine, problem});
 }
 
-const std::vector<SentenceProblemRecord> &sentence_problems() { return g_problems.records; }
+const std::vector<SentenceProblemRecord> &sentence_problems() {
+  count_unlisted();
+  return g_problems.records;
+}
 
-bool sheet_has_unanalysed_sentences() {
-  for (const SentenceProblemRecord &r : g_problems.records) {
-    if (r.problem == SentenceProblem::bare || r.problem == SentenceProblem::gave_up) return true;
+const UnlistedSentences &unlisted_sentences() {
+  count_unlisted();
+  return g_problems.unlisted;
+}
+
+bool is_sheet_problem(SentenceProblem problem) {
+  switch (problem) {
+    case SentenceProblem::bare:
+    case SentenceProblem::gave_up:
+    case SentenceProblem::partly_bare:
+    case SentenceProblem::unread:
+      return true;
+    case SentenceProblem::warned:
+    case SentenceProblem::repaired:
+      break;
   }
   return false;
 }
+
+bool sheet_has_unanalysed_sentences() { return g_problems.any_problem; }
 
 void reset_sentence_problems() { g_problems = SentenceProblems{}; }
 

@@ -1,7 +1,8 @@
-// Parses the command line with getopt_long ("htkv:" and --html, GNU permutation, so options
-// may stand among the file names), sets the switches of the run state, keeps
-// the first three file names and reports the rest as ignored. Also prints
-// the notices for a command line that names fewer than three files.
+// Parses the command line with getopt_long ("htkv:", --help and --html, GNU
+// permutation, so options may stand among the file names), sets the
+// switches of the run state, keeps the first three file names and reports
+// the rest as ignored. Also prints the notices for a command line that names
+// fewer than three files.
 #include "driver/command_line.h"
 
 #include <getopt.h>
@@ -16,9 +17,12 @@ namespace ribaso {
 
 namespace {
 
-// The value getopt_long returns for --html, outside the short options.
+// --help is the -h users type first; --html has no letter, so its value
+// lies outside the short options.
 constexpr int kHtmlOption = 256;
-constexpr option kLongOptions[] = {{"html", no_argument, nullptr, kHtmlOption}, {nullptr, 0, nullptr, 0}};
+constexpr option kLongOptions[] = {{"help", no_argument, nullptr, 'h'},
+                                   {"html", no_argument, nullptr, kHtmlOption},
+                                   {nullptr, 0, nullptr, 0}};
 
 // A word other than the two levels is a typing error like an unknown
 // option: going on would hide it behind a run that looks normal.
@@ -72,11 +76,12 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
         if (read_verbose_argument(optarg) != kGoOn) return 1;
         break;
       default:
-        // An unknown long option has no letter to name.
-        if (optopt == 0)
-          std::printf("error! '%s'\n", argv[optind - 1]);
-        else
+        // An unknown long option has no option character: name it whole.
+        if (optopt == 0) {
+          std::printf("error! '%c' '%s'\n", c, argv[optind - 1]);
+        } else {
           std::printf("error! '%c' '%c'\n", c, optopt);
+        }
         return 1;
     }
   }

@@ -41,6 +41,12 @@ std::string running_executable() {
   return ec ? std::string() : exe.string();
 }
 
+std::string user_state_dir(const char *xdg_state_home, const char *home) {
+  if (xdg_state_home != nullptr && xdg_state_home[0] == '/') return std::string(xdg_state_home) + "/ribaso";
+  if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/state/ribaso";
+  return "";
+}
+
 const char *data_dir_source_name(DataDirSource source) {
   switch (source) {
     case DataDirSource::kEnvironment:

@@ -34,4 +34,8 @@ std::string running_executable();
 // How the banner names a source.
 const char *data_dir_source_name(DataDirSource source);
 
+// The user's state folder for ribaso: $XDG_STATE_HOME/ribaso when that is an
+// absolute path, else $HOME/.local/state/ribaso; empty without either.
+std::string user_state_dir(const char *xdg_state_home, const char *home);
+
 }  // namespace ribaso

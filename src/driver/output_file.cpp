@@ -1,16 +1,22 @@
 // Temporary output files beside their targets, created with mkstemp so that
-// no other file is ever truncated, and given the permissions a plain fopen
-// would have given the target.
+// no other file is ever truncated, and given the permissions and owner of
+// the target they replace, or those a plain fopen would have given it.
 #include "driver/output_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <vector>
+
+#include "base/run_state.h"
 
 namespace ribaso {
 
@@ -42,15 +48,6 @@ void forget_pending(const std::string &temp) {
   }
 }
 
-void write_text(const char *text) {
-  for (std::size_t left = std::strlen(text); left > 0;) {
-    const ssize_t n = write(STDOUT_FILENO, text, left);
-    if (n <= 0) return;
-    text += n;
-    left -= static_cast<std::size_t>(n);
-  }
-}
-
 // Only async-signal-safe calls: unlink, write, signal, raise.
 extern "C" void remove_pending_and_stop(int sig) {
   bool removed = false;
@@ -60,14 +57,25 @@ extern "C" void remove_pending_and_stop(int sig) {
     slot.in_use = 0;
     removed = true;
   }
-  write_text("\n中断されました。");
-  if (removed) write_text("書きかけの出力ファイルは消しました。元のファイルはそのままです。");
-  write_text("\n");
+  write_signal_safe(STDOUT_FILENO, "\n中断されました。");
+  if (removed)
+    write_signal_safe(STDOUT_FILENO, "書きかけの出力ファイルは消しました。元のファイルはそのままです。");
+  write_signal_safe(STDOUT_FILENO, "\n");
+  log_end_on_signal(sig);
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
 
-constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process, SIGKILL and SIGSTOP
+// aside, which cannot be caught. The faults of a crash stay with the
+// sanitizers in their builds, which report them.
+constexpr int kInterrupts[] = {
+    SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
+    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGSYS,  SIGTRAP,
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_UNDEFINED__)
+    SIGSEGV, SIGBUS,  SIGILL,    SIGFPE,  SIGABRT,
+#endif
+};
 
 // Holds the interrupts back while a temporary file comes or goes, so that it
 // is never on disk without being in g_pending.
@@ -93,6 +101,53 @@ mode_t default_file_mode() {
   return 0666 & ~mask;
 }
 
+// A sheet that is replaced keeps its permissions and, as far as this user
+// may give it, its owner and group; a new one gets what fopen would give.
+void keep_mode_and_owner(int fd, const std::string &target) {
+  struct stat st {};
+  if (stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    fchmod(fd, default_file_mode());
+    return;
+  }
+  if (fchown(fd, st.st_uid, st.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // Another owner is for root to give; the file stays this user's.
+  }
+  fchmod(fd, st.st_mode & 07777);
+}
+
+// The temporary files of a run killed by SIGKILL or a power cut stay behind.
+// A live run holds a lock on its own, so one that no process holds is stale.
+bool is_temporary_of(const std::string &name, const std::string &target_name) {
+  constexpr std::size_t kSuffix = 6;  // mkstemp's XXXXXX
+  if (name.size() != target_name.size() + 1 + kSuffix ||
+      name.compare(0, target_name.size(), target_name) != 0 || name[target_name.size()] != '.') {
+    return false;
+  }
+  for (std::size_t i = target_name.size() + 1; i < name.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
+
+void remove_stale_temporaries(const std::string &target) {
+  namespace fs = std::filesystem;
+  const fs::path path(target);
+  const std::string target_name = path.filename().string();
+  std::error_code ec;
+  fs::directory_iterator it(path.has_parent_path() ? path.parent_path() : fs::path("."), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!is_temporary_of(name, target_name) || !it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    const int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(it->path().c_str()) == 0) {
+      const std::string shown = path.has_parent_path() ? it->path().string() : name;
+      std::printf("前の実行が残した書きかけのファイル%sを消しました。\n", shown.c_str());
+    }
+    close(fd);
+  }
+}
+
 void report_not_written(const OutputFile &out, int error) {
   std::printf("出力ファイル%sが書けません（%s）。元のファイルはそのままです。\n", out.target.c_str(),
               std::strerror(error));
@@ -111,13 +166,16 @@ bool open_output(OutputFile *out, const std::string &target) {
   std::string pattern = target + ".XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
+  remove_stale_temporaries(target);
   InterruptsHeld held;
   const int fd = mkstemp(name.data());
   if (fd < 0) {
     std::printf("出力ファイル%sが作れません（%s）。\n", target.c_str(), std::strerror(errno));
     return false;
   }
-  fchmod(fd, default_file_mode());
+  // Held until the file is renamed or removed: the mark of a live run.
+  flock(fd, LOCK_EX | LOCK_NB);
+  keep_mode_and_owner(fd, target);
   out->temp = name.data();
   remember_pending(out->temp);
   out->stream = fdopen(fd, "w");
@@ -168,7 +226,12 @@ void remove_outputs_on_interrupt() {
   action.sa_handler = remove_pending_and_stop;
   sigemptyset(&action.sa_mask);
   for (const int sig : kInterrupts) sigaddset(&action.sa_mask, sig);
-  for (const int sig : kInterrupts) sigaction(sig, &action, nullptr);
+  for (const int sig : kInterrupts) {
+    // A signal ignored by whoever started the run (nohup, trap '') stays ignored.
+    struct sigaction before {};
+    if (sigaction(sig, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(sig, &action, nullptr);
+  }
 }
 
 }  // namespace ribaso

@@ -4,15 +4,16 @@
 // the totals and the sentences with problems, writes the document ending and
 // closes the files. A sentence that cannot be analysed is typeset bare, so
 // every character of the plain text reaches the output.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <optional>
 
 #include "base/run_state.h"
 #include "base/sentence_problems.h"
 #include "driver/problem_summary.h"
-#include "driver/reading_queue.h"
 #include "driver/run.h"
-#include "driver/sentence_pairing.h"
+#include "pairing/sentence_pairing.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
@@ -37,8 +38,10 @@ void note_problems(const PairedSentence &p) {
   note_sentence_lines(n, read_haku_sentence_line(), p.reading_line);
   if (p.bare) {
     note_sentence_problem(n, SentenceProblem::bare);
-  } else if (p.analysis > 0) {
+  } else if (p.analysis == AnalysisResult::gave_up) {
     note_sentence_problem(n, SentenceProblem::gave_up);
+  } else if (p.unread_run) {
+    note_sentence_problem(n, SentenceProblem::unread);
   } else if (p.pairing != Pairing::as_read) {
     note_sentence_problem(n, SentenceProblem::repaired);
   }
@@ -64,7 +67,7 @@ SentenceResult handle_sentence(const RunFiles &files, SheetSink &sheet, PairingS
     echo_sentence(s, reading, bun_line_read());
   }
   SheetSentence sentence = current_sentence();
-  if (!paired.bare) sentence.reading = paired.reading;
+  sentence.reading_as_typed = paired.reading_as_typed;
   sheet.sentence(sentence);
   files.kunten.sentence(bun_line_read(), paired.bare ? "" : reading);
   if (close_after_printing) sheet.passage_close();
@@ -78,8 +81,8 @@ void close_section(SheetSink &sheet, LoopCounts *counts) {
 }
 
 // The document is complete: the outputs replace their targets.
-int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts) {
-  report_readings_left(readings);
+int finish_run(RunFiles &files, PairingState &pairing, const LoopCounts &counts) {
+  report_readings_left(pairing);
   say("%d節を処理しました\n", counts.sections);
   log_printf("%d", bun_line_read());
   log_write("文を処理しました\n");
@@ -95,7 +98,9 @@ int finish_run(RunFiles &files, ReadingQueue &readings, const LoopCounts &counts
   const bool html_written = commit_output(&files.html_output);
   const bool org_written = commit_output(&files.org_output);
   const bool tex_written = commit_output(&files.tex_output);
-  if (!kunten_written || !html_written || !org_written || !tex_written) return 9;
+  // A log cut short would hide what the run said about the sheet.
+  const bool log_whole = close_log();
+  if (!kunten_written || !html_written || !org_written || !tex_written || !log_whole) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -112,7 +117,17 @@ void abandon_outputs(RunFiles *files) {
 
 int run_sentences(RunFiles &files) {
   LoopCounts counts{};
-  PairingState pairing(files.kun);
+  // The aligner reads the plain text ahead of the reader, from a file of its
+  // own; a pipe could not be read twice.
+  struct stat plain_file {};
+  const bool regular = fstat(fileno(files.haku), &plain_file) == 0 && S_ISREG(plain_file.st_mode);
+  FILE *plain_again = regular ? std::fopen(read_haku_file_name(), "r") : nullptr;
+  if (plain_again == nullptr) {
+    say("白文ファイル%sを読み直せません。\n", read_haku_file_name());
+    abandon_outputs(&files);
+    return 9;
+  }
+  PairingState pairing(plain_again, files.kun);
   // The sheet is written as TeX, and as HTML with --html.
   TexSheetWriter tex(files.tex);
   std::optional<HtmlSheetWriter> html;
@@ -120,6 +135,7 @@ int run_sentences(RunFiles &files) {
   SheetFanOut writers{&tex, html ? &*html : nullptr};
   SheetSink &sheet = writers;
   while (get_file_end_flag() == 0) {
+    prepare_next_sentence(pairing);
     char *s = read_buf_kan(files.haku, sheet);
     if (s != nullptr) {
       if (handle_sentence(files, sheet, pairing, s, &counts) == SentenceResult::no_reading_text) {
@@ -136,7 +152,7 @@ int run_sentences(RunFiles &files) {
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(sheet, &counts);
   }
   if (html) html->finish();
-  return finish_run(files, pairing.readings, counts);
+  return finish_run(files, pairing, counts);
 }
 
 }  // namespace ribaso

@@ -27,12 +27,26 @@ namespace ribaso {
 
 namespace {
 
+// An installed data folder belongs to the package, whoever runs: the log
+// goes to the user's state folder, where removing the package leaves nothing.
+void place_log_for(DataDirSource source) {
+  if (source != DataDirSource::kInstallation) return;
+  // Without a home there is no state folder, and this path cannot be a
+  // folder, so the run goes on without a log.
+  constexpr const char *kNoLogDirectory = "/dev/null/";
+  const std::string dir = user_state_dir(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  std::error_code ec;
+  if (!dir.empty()) std::filesystem::create_directories(dir, ec);
+  set_log_directory(dir.empty() ? kNoLogDirectory : (dir + "/").c_str());
+}
+
 // Takes the first data folder of `places`; `*found` stays false when there is none.
 void fix_data_directory(const std::vector<DataDirCandidate> &places, bool *found) {
   for (const DataDirCandidate &place : places) {
     if (!is_data_dir(place.path)) continue;
     set_data_directory(place.path.c_str());
     std::printf("Data Dir = %s (%s)\n", place.path.c_str(), data_dir_source_name(place.source));
+    place_log_for(place.source);
     *found = true;
     return;
   }
@@ -65,7 +79,7 @@ void report_no_data_directory(const std::vector<DataDirCandidate> &places) {
 
 void start_log() {
   if (open_log()) {
-    std::printf("ログファイルは%sの中に%sという名で保存されます。\n", exe_root(), kLogFileName);
+    std::printf("ログファイルは%sの中に%sという名で保存されます。\n", log_directory(), kLogFileName);
   } else {
     std::printf("ログファイルが作れません。\n");
   }
@@ -77,14 +91,12 @@ void load_tables() {
   load_lexicon();
 }
 
-// Opens one input, refusing a folder and a text in UTF-16 or UTF-32.
+// Opens one input, refusing a folder, a special file and a text in UTF-16 or UTF-32.
 FILE *open_input(const char *path, const char *what, int *status) {
-  *status = refuse_folder(path, what);
-  if (*status != kGoOn) return nullptr;
-  FILE *f = std::fopen(path, "r");
+  FILE *f = open_input_file(path, what, status);
   if (f != nullptr) *status = refuse_wide_encoding(f, path, what);
   if (*status != kGoOn) {
-    std::fclose(f);
+    if (f != nullptr) std::fclose(f);
     return nullptr;
   }
   return f;

@@ -311,12 +311,11 @@ void HtmlSheetWriter::sentence(const SheetSentence &sentence) {
     cells.add(ch, bare_cell(ch));
     plain += ch;
   }
-  // The reading as the analysis holds it, its kana in hiragana as a reader
-  // speaks them; a sentence set bare has no reading that fits it, so its
-  // characters stand in.
-  reading_ += spoken_kana(sentence.reading.empty() ? std::string_view(plain) : sentence.reading);
-  // The analysis holds the reading without its punctuation: the full stop
-  // of the sentence gives the pause between two sentences back.
+  // The reading as the reading text has it, its kana in hiragana as a
+  // reader speaks them; a sentence without one has its characters stand in.
+  reading_ +=
+      spoken_kana(sentence.reading_as_typed.empty() ? std::string_view(plain) : sentence.reading_as_typed);
+  // A pause between two sentences whose reading lacks its full stop.
   if (plain.ends_with("。") && !reading_.ends_with("。")) reading_ += "。";
   write(cells.take());
 }

@@ -5,39 +5,45 @@
 namespace ribaso {
 
 namespace {
-LexiconState g_lexicon{};
-LexiconIndex g_index{};
-std::uint64_t g_changes = 0;
+// The heads, the index over them, and the count of changes, which goes on
+// counting across resets so that nothing worked out from older tables passes
+// for current.
+struct LexiconGlobals {
+  LexiconState heads{};
+  LexiconIndex index{};
+  std::uint64_t changes = 0;
+};
+LexiconGlobals g_lexicon{};
 }  // namespace
 
 LexiconState &lexicon_state() {
-  g_index.stale = true;
-  ++g_changes;
-  return g_lexicon;
+  g_lexicon.index.stale = true;
+  ++g_lexicon.changes;
+  return g_lexicon.heads;
 }
-std::uint64_t lexicon_changes() { return g_changes; }
-const LexiconState &read_lexicon_state() { return g_lexicon; }
-LexiconIndex &lexicon_index() { return g_index; }
+std::uint64_t lexicon_changes() { return g_lexicon.changes; }
+const LexiconState &read_lexicon_state() { return g_lexicon.heads; }
+LexiconIndex &lexicon_index() { return g_lexicon.index; }
 
-const lex_entry *find_root_okuri() { return g_lexicon.root_okuri; }
-const lex_entry *find_root_okikana() { return g_lexicon.okikana_root; }
-const lex_entry *find_hendoku_moji() { return g_lexicon.hendoku_moji; }
-const lex_entry *find_hendoku_moji2() { return g_lexicon.hendoku_moji2; }
-const lex_entry *find_hendoku_moji3() { return g_lexicon.hendoku_moji3; }
-const lex_entry *find_hendoku_moji4() { return g_lexicon.hendoku_moji4; }
-const lex_entry *find_hendoku_moji5() { return g_lexicon.hendoku_moji5; }
-const lex_entry *find_root_daisi() { return g_lexicon.daisi; }
-const lex_entry *find_fukusi() { return g_lexicon.fukusi; }
-const lex_entry *find_root_kaisi() { return g_lexicon.kaisi; }
-const lex_entry *find_no_hendoku() { return g_lexicon.no_hendoku; }
-const kan_list_entry *find_siyeki() { return g_lexicon.siyeki; }
-const kan_list_entry *find_hitei_hukusi() { return g_lexicon.hitei_hukusi; }
-const itai_node *find_root_itai() { return g_lexicon.root_itai; }
-saidoku_entry *find_root_saidoku() { return g_lexicon.saidoku_moji; }
-kankun_entry *find_root_kanakan() { return g_lexicon.kanakan_moji; }
+const lex_entry *find_root_okuri() { return g_lexicon.heads.root_okuri; }
+const lex_entry *find_root_okikana() { return g_lexicon.heads.okikana_root; }
+const lex_entry *find_hendoku_moji() { return g_lexicon.heads.hendoku_moji; }
+const lex_entry *find_hendoku_moji2() { return g_lexicon.heads.hendoku_moji2; }
+const lex_entry *find_hendoku_moji3() { return g_lexicon.heads.hendoku_moji3; }
+const lex_entry *find_hendoku_moji4() { return g_lexicon.heads.hendoku_moji4; }
+const lex_entry *find_hendoku_moji5() { return g_lexicon.heads.hendoku_moji5; }
+const lex_entry *find_root_daisi() { return g_lexicon.heads.daisi; }
+const lex_entry *find_fukusi() { return g_lexicon.heads.fukusi; }
+const lex_entry *find_root_kaisi() { return g_lexicon.heads.kaisi; }
+const lex_entry *find_no_hendoku() { return g_lexicon.heads.no_hendoku; }
+const kan_list_entry *find_siyeki() { return g_lexicon.heads.siyeki; }
+const kan_list_entry *find_hitei_hukusi() { return g_lexicon.heads.hitei_hukusi; }
+const itai_node *find_root_itai() { return g_lexicon.heads.root_itai; }
+saidoku_entry *find_root_saidoku() { return g_lexicon.heads.saidoku_moji; }
+kankun_entry *find_root_kanakan() { return g_lexicon.heads.kanakan_moji; }
 
 void reset_lexicon() {
-  LexiconState &s = g_lexicon;
+  LexiconState &s = g_lexicon.heads;
   free_kankun_entries(s.kanakan_moji);
   free_saidoku_entries(s.saidoku_moji);
   free_itai_nodes(s.root_itai);
@@ -48,8 +54,8 @@ void reset_lexicon() {
   free_kan_list(s.siyeki);
   free_kan_list(s.hitei_hukusi);
   s = LexiconState{};
-  g_index = LexiconIndex{};
-  ++g_changes;
+  g_lexicon.index = LexiconIndex{};
+  ++g_lexicon.changes;
 }
 
 }  // namespace ribaso

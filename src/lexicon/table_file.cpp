@@ -2,12 +2,11 @@
 // so that every loader sees the same line ends, BOM handling and line limits.
 #include "lexicon/table_file.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
+#include "base/regular_file.h"
 #include "text/utf_char.h"
 
 namespace ribaso {
@@ -65,18 +64,22 @@ bool open_table(TableFile *t, const char *name) {
   t->line_no = 0;
   t->line[0] = '\0';
   t->path = std::string(cdir_name()) + name;
-  // A folder opens like an empty file, so it would pass as a table with no entries.
-  struct stat st {};
-  if (stat(t->path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::printf("%sはフォルダです。この表は空のまま進みます。\n", t->path.c_str());
+  FileKind kind = FileKind::regular;
+  t->stream = open_regular_file(t->path.c_str(), &kind);
+  if (kind == FileKind::folder || kind == FileKind::special) {
+    if (kind == FileKind::folder)
+      std::printf("%sはフォルダです。この表は空のまま進みます。\n", t->path.c_str());
+    else
+      std::printf("%sは%sで、ファイルではありません。この表は空のまま進みます。\n", t->path.c_str(),
+                  special_file_name(t->path.c_str()));
     errno = EISDIR;
     return false;
   }
-  t->stream = std::fopen(t->path.c_str(), "r");
   if (t->stream == nullptr) {
     const int error = errno;
     if (error != ENOENT)
-      std::printf("%sが読めません（%s）。この表は空のまま進みます。\n", t->path.c_str(), std::strerror(error));
+      std::printf("%sが読めません（%s）。この表は空のまま進みます。\n", t->path.c_str(),
+                  std::strerror(error));
     errno = error;
     return false;
   }

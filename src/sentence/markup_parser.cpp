@@ -16,6 +16,7 @@
 #include "base/format_text.h"
 #include "base/prime_codes.h"
 #include "base/run_state.h"
+#include "base/sentence_problems.h"
 #include "lexicon/lexicon_index.h"
 #include "sentence/passage_mode.h"
 #include "text/kana_string.h"
@@ -312,6 +313,7 @@ kan_entry *set_kanji(char *sentence) {
       report("は%d字を超えています。%d字目からは訓点を付けず、字だけを組みます。\n", kMaxEntries,
              kMaxEntries + 1);
       write_kan_tail(st.at);
+      note_sentence_problem(sentence_number(), SentenceProblem::partly_bare);
       break;
     }
     sound = create_entry(st, cls, length, repeated);

@@ -24,6 +24,8 @@ struct plain_sentence {
   bool in_paren;
   bool full_stop;
   bool overflow;  // the sentence outgrew its limit; the rest up to its end is skipped
+  int placed;     // kanji outside labels, as the pairing counts them
+  int entries;    // characters the sentence model gives an entry
 };
 
 // The document line one call hands to the document commands.
@@ -45,7 +47,11 @@ void count_kanji(sentence_state &st, plain_sentence &s) {
 void begin_sentence(sentence_state &st, plain_sentence &s) {
   s.pos = take_carried_char(st.temp_char_kan, &st.cont_flag, s.buf);
   if (s.buf[0] == '(') s.in_paren = true;
-  if (is_utf_kanji(s.buf) != 0) count_kanji(st, s);
+  if (s.pos > 0 && is_utf_kan_or_yaku(s.buf) != 0) ++s.entries;
+  if (is_utf_kanji(s.buf) != 0) {
+    count_kanji(st, s);
+    ++s.placed;
+  }
 }
 
 void report_document_line(SheetSink &sink) {
@@ -179,10 +185,21 @@ void report_dropped_char(const sentence_state &st, const char *ch) {
       st.haku.file_name.c_str(), st.haku.line_no, ch);
 }
 
+// A sentence ends before a kanji where the pairing cuts a passage that has
+// no 。 there, and before the kanji that would leave the sentence model no
+// room for the marks after it.
+bool cut_before_kanji(const sentence_state &st, const plain_sentence &s) {
+  if (s.placed > 0 && st.haku_kanji_limit > 0 && s.placed >= st.haku_kanji_limit) return true;
+  return s.entries >= kMaxEntries - kHakuEntryReserve;
+}
+
 next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
   han_yaku_normalize(ch);
   // 々 repeats the kanji before it, as 〻 does: the sentence model reads it.
-  if (std::strcmp(ch, "々") == 0) return store(st, s, ch);
+  if (std::strcmp(ch, "々") == 0) {
+    ++s.entries;
+    return store(st, s, ch);
+  }
   switch (is_utf_char(ch)) {
     case kClassSingleByte:
     case kClassFullAscii:
@@ -193,14 +210,17 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
     case kClassDash:
       return store(st, s, "-");
     case kClassOpenQuote:
+      ++s.entries;
       ++st.kakko_u;
       return store(st, s, ch);
     case kClassCloseQuote: {
+      ++s.entries;
       --st.kakko_u;
       const next_step step = store(st, s, ch, true);
       return step == next_step::go_on && s.full_stop ? next_step::finish : step;
     }
     case kClassKuten: {
+      ++s.entries;
       s.full_stop = true;
       const next_step step = store(st, s, ch, true);
       return step == next_step::go_on && st.kakko_u == 0 ? next_step::finish : step;
@@ -208,10 +228,17 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
     case kClassNakaten:
     case kClassOdori:
     case kClassToten:
+      ++s.entries;
       return store(st, s, ch);
     case kClassKanji3:
     case kClassKanji4:
+      if (cut_before_kanji(st, s)) {
+        carry(st, ch);
+        return next_step::finish_bare;
+      }
       count_kanji(st, s);
+      ++s.entries;
+      if (!s.in_paren) ++s.placed;
       if (s.full_stop) {
         // The trailers after this kanji belong to the next sentence with it.
         carry(st, ch);
@@ -245,7 +272,7 @@ char *end_inside_passage(sentence_state &st, plain_sentence &s, FILE *haku) {
 
 char *read_buf_kan(FILE *haku, SheetSink &sink) {
   sentence_state &st = sentence_globals();
-  plain_sentence s{st.input_buf_haku, 0, 0, false, false, false};
+  plain_sentence s{st.input_buf_haku, 0, 0, false, false, false, 0, 0};
   document_line doc{1, false};
   begin_sentence(st, s);
   // A full-width "＞" can come back only as the first character of a passage

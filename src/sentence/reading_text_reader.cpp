@@ -5,6 +5,7 @@
 // iteration marks are kept as 〻: whether one repeats the kanji before it or
 // belongs to its reading (各〻) only the plain sentence tells. Ruby typed
 // as ｜漢字《かな》 or 漢字《かな》 becomes readings in "( )" of those kanji.
+// Each sentence is also kept as typed, for the writers.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -27,9 +28,9 @@ struct reading_sentence {
   std::size_t pos;
   bool in_paren;
   bool in_bracket;
-  bool full_stop;     // a 。 inside quotation marks
-  bool quote_closed;  // a closing quote after that 。
-  bool overflow;      // the sentence outgrew its buffer; the rest is skipped
+  bool full_stop;                       // a 。 inside quotation marks
+  bool quote_closed;                    // a closing quote after that 。
+  bool overflow;                        // the sentence outgrew its buffer; the rest is skipped
   std::size_t ruby_base = kNoRubyBase;  // where the characters under a ruby begin
   bool in_ruby = false;                 // between 《 and 》
   std::string ruby;                     // the kana of that ruby, in hiragana
@@ -40,7 +41,7 @@ void store(sentence_state &st, reading_sentence &s, const char *bytes) {
   if (s.pos + n > static_cast<std::size_t>(kKunSentenceMax)) {
     if (!s.overflow) {
       say("訓読文ファイル%sの第%d文(%d行目)が%dバイトを超えるので、超えた部分を読み飛ばします。\n",
-                       st.kun.file_name.c_str(), st.kun_sentences_returned + 1, st.kun.line_no, kKunSentenceMax);
+          st.kun.file_name.c_str(), st.kun_sentences_returned + 1, st.kun.line_no, kKunSentenceMax);
     }
     s.overflow = true;
     return;
@@ -94,8 +95,9 @@ bool on_ruby_mark(sentence_state &st, reading_sentence &s, char *ch) {
   return false;
 }
 
-char *return_sentence(sentence_state &st, reading_sentence &s) {
+char *return_sentence(sentence_state &st, reading_sentence &s, ReadingEnd end) {
   close_ruby(st, s);
+  st.kun_sentence_end = end;
   s.buf[s.pos] = '\0';
   ++st.kun_sentences_returned;
   return s.buf;
@@ -128,12 +130,23 @@ void on_bracket(reading_sentence &s, int c) {
   }
 }
 
-// True when the character ends the sentence.
-bool on_reading_char(sentence_state &st, reading_sentence &s, char *ch) {
+// A reading typed with ．, ". ", ！ or ？ ends its sentences there as with 。.
+bool is_stop_mark(int c) { return c == '.' || c == '!' || c == '?'; }
+
+// How the character ends the sentence, if it does.
+enum class CharEnd { none, stop, line };
+
+CharEnd on_stop(sentence_state &st, reading_sentence &s) {
+  if (st.kakko_kun_u == 0 || s.quote_closed) return CharEnd::stop;
+  s.full_stop = true;
+  return CharEnd::none;
+}
+
+CharEnd on_reading_char(sentence_state &st, reading_sentence &s, char *ch) {
   han_yaku_normalize(ch);
   const bool in_brackets = s.in_paren || s.in_bracket;
   if (std::strcmp(ch, "々") == 0) std::strcpy(ch, "〻");
-  if (on_ruby_mark(st, s, ch)) return false;
+  if (on_ruby_mark(st, s, ch)) return CharEnd::none;
   switch (is_utf_char(ch)) {
     case kClassSingleByte:
     case kClassFullAscii: {
@@ -143,40 +156,42 @@ bool on_reading_char(sentence_state &st, reading_sentence &s, char *ch) {
         const char one[2] = {static_cast<char>(c), '\0'};
         store(st, s, one);
       }
-      return false;
+      // A line end ends the sentence that has begun; the pairing joins the
+      // lines of one sentence again.
+      if (c == '\n' && s.pos > 0 && !in_brackets) return CharEnd::line;
+      if (is_stop_mark(c) && !in_brackets) return on_stop(st, s);
+      return CharEnd::none;
     }
     case kClassOpenQuote:
       ++st.kakko_kun_u;
-      return false;
+      return CharEnd::none;
     case kClassCloseQuote:
       --st.kakko_kun_u;
       if (s.full_stop) s.quote_closed = true;
-      return false;
+      return CharEnd::none;
     case kClassKatakana:
       // Okurigana typed in katakana are already in the form kept here.
       if (in_brackets) kata_to_hira(ch);
       [[fallthrough]];
     case kClassHiragana:
       if (!in_brackets) hira_to_kata(ch);
-      if (begins_next_sentence(st, s, ch)) return true;
+      if (begins_next_sentence(st, s, ch)) return CharEnd::stop;
       store(st, s, ch);
-      return false;
+      return CharEnd::none;
     case kClassOdori:
       store(st, s, ch);
-      return false;
+      return CharEnd::none;
     case kClassKanji3:
     case kClassKanji4:
-      if (begins_next_sentence(st, s, ch)) return true;
+      if (begins_next_sentence(st, s, ch)) return CharEnd::stop;
       store(st, s, ch);
-      return false;
+      return CharEnd::none;
     case kClassKuten:
-      if (st.kakko_kun_u == 0 || s.quote_closed) return true;
-      s.full_stop = true;
-      return false;
+      return on_stop(st, s);
     case kClassToten:
-      return s.full_stop;
+      return s.full_stop ? CharEnd::stop : CharEnd::none;
     default:
-      return false;
+      return CharEnd::none;
   }
 }
 
@@ -187,12 +202,30 @@ char *read_buf_kun(FILE *kun) {
   reading_sentence s{st.input_buf_kun, 0, false, false, false, false, false, kNoRubyBase, false, {}};
   s.pos = take_carried_char(st.temp_char_kun, &st.cont_kun_flag, s.buf);
   if (s.pos > 0) st.kun_sentence_line = st.kun.line_no;
+  st.kun_typed = std::move(st.kun_typed_carried);
+  st.kun_typed_carried.clear();
   char ch[kCharBufSize];
   for (;;) {
     if (read_input_char(st.kun, kun, ch, kKunKind) == nullptr) {
-      return s.pos == 0 ? nullptr : return_sentence(st, s);
+      return s.pos == 0 ? nullptr : return_sentence(st, s, ReadingEnd::file);
     }
-    if (on_reading_char(st, s, ch)) return return_sentence(st, s);
+    const std::size_t typed_before = st.kun_typed.size();
+    // Line ends are where the text was wrapped, not part of the reading.
+    if (ch[0] != '\n') st.kun_typed += ch;
+    const CharEnd end = on_reading_char(st, s, ch);
+    // A character carried over begins the next sentence as typed too.
+    if (end != CharEnd::none && st.cont_kun_flag > 0) {
+      st.kun_typed_carried = st.kun_typed.substr(typed_before);
+      st.kun_typed.resize(typed_before);
+    }
+    switch (end) {
+      case CharEnd::none:
+        break;
+      case CharEnd::stop:
+        return return_sentence(st, s, ReadingEnd::stop);
+      case CharEnd::line:
+        return return_sentence(st, s, ReadingEnd::line);
+    }
   }
 }
 

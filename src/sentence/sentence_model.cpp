@@ -29,6 +29,8 @@ kaeri_entry *get_kaeri_index(int i) {
   return sentence_globals().kaeri_index[i];
 }
 
+SentenceTables sentence_tables() { return {sentence_globals().kan_index, sentence_globals().kaeri_index}; }
+
 bool append_kan_index(kan_entry *kan, kaeri_entry *kaeri) {
   sentence_state &st = sentence_globals();
   for (int i = 0; i < kMaxEntries; ++i) {

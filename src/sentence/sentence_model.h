@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "sentence/sheet_model.h"
 
@@ -119,6 +120,16 @@ void free_label_record(label_record *p);
 // Table access.
 kan_entry *get_kan_index(int i);
 kaeri_entry *get_kaeri_index(int i);
+
+// A view of the two tables for a caller that works on one sentence after
+// another: the slots stay where they are for the whole run.
+struct SentenceTables {
+  kan_entry *const *kan;
+  kaeri_entry *const *kaeri;
+  kan_entry *kan_at(int i) const { return i < 0 || i >= kMaxEntries ? nullptr : kan[i]; }
+  kaeri_entry *kaeri_at(int i) const { return i < 0 || i >= kMaxEntries ? nullptr : kaeri[i]; }
+};
+SentenceTables sentence_tables();
 // Puts a record pair into the next free slot; false when all slots are taken.
 bool append_kan_index(kan_entry *kan, kaeri_entry *kaeri);
 void index_init();
@@ -159,9 +170,11 @@ void add_kakko_kun_u(int delta);
 int get_unclosed_passage_end();
 void write_unclosed_passage_end(int n);
 int read_non_sai_okiji();
-// The reading reader's buffer (kInputBufKunSize bytes), which the analysis may rewrite.
-const char *input_buf_kun();
 void write_non_sai_okiji(int n);
+
+// A reading sentence ends at a full stop (。．.！？!?), at a line end, or at
+// the end of the file.
+enum class ReadingEnd { stop, line, file };
 
 // Where the readers stand, for messages that name the file and the line
 // (1-based; the line of the character read last).
@@ -175,6 +188,13 @@ const char *read_kun_file_name();
 int read_kun_line_no();
 // The line on which the reading sentence returned last begins.
 int read_kun_sentence_line();
+// How the reading sentence returned last ended.
+ReadingEnd read_kun_sentence_end();
+// That sentence as typed, with its punctuation and without line ends.
+const std::string &read_kun_typed();
+// The next plain sentence ends before its kanji number `kanji` + 1 (kanji
+// outside labels) where no 。 ends it earlier; 0 lifts the limit.
+void limit_next_haku_sentence(int kanji);
 
 // The sentence in the tables, for the sheet sink.
 SheetSentence current_sentence();

@@ -12,6 +12,7 @@
 
 #include "base/run_state.h"
 #include "sentence/sentence_model.h"
+#include "sentence/sentence_state.h"
 
 namespace ribaso {
 
@@ -38,10 +39,6 @@ void entry_line(char *line, int i, const kan_entry *e, std::int32_t connection) 
                 static_cast<long>(e->property), connection, e->is_dosi, e->label != nullptr ? "ラベル: " : "",
                 e->label != nullptr ? e->label->text : "");
 }
-
-// The block of a walk that failed on the first course, kept until the
-// course ends, since the next attempt clears what the walk found.
-std::string g_failed_walk_block;
 
 // clang-format off
 const char *const kHeaderLines[] = {
@@ -96,23 +93,23 @@ void keep_failed_walk(const char *plain, const char *reading, int n, int error_p
   if (out_file() == nullptr) return;
   char head[64];
   std::snprintf(head, sizeof head, "temp_error_point = %d\n", error_point);
-  g_failed_walk_block = head;
-  g_failed_walk_block += "文番号:" + std::to_string(n) +
-                         ":白文:" + std::string(plain, static_cast<std::size_t>(without_newline(plain))) +
-                         "\n";
-  g_failed_walk_block +=
-      "文番号:" + std::to_string(n) + ":訓読文:" + (reading != nullptr ? reading : "") + "\n";
+  std::string &block = sentence_globals().failed_walk_block;
+  block = head;
+  block += "文番号:" + std::to_string(n) +
+           ":白文:" + std::string(plain, static_cast<std::size_t>(without_newline(plain))) + "\n";
+  block += "文番号:" + std::to_string(n) + ":訓読文:" + (reading != nullptr ? reading : "") + "\n";
   for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
     char line[kEntryLineSize];
     entry_line(line, i, e, connection[i]);
-    g_failed_walk_block += line;
+    block += line;
   }
 }
 
 void write_failed_walk() {
   FILE *out = out_file();
-  if (out != nullptr) std::fputs(g_failed_walk_block.c_str(), out);
-  g_failed_walk_block.clear();
+  std::string &block = sentence_globals().failed_walk_block;
+  if (out != nullptr) std::fputs(block.c_str(), out);
+  block.clear();
 }
 
 void echo_sentence(const char *plain, const char *reading, int n) {

@@ -65,7 +65,6 @@ void add_kakko_kun_u(int delta) { g_sentence.kakko_kun_u += delta; }
 int get_unclosed_passage_end() { return g_sentence.unclosed_passage_end; }
 void write_unclosed_passage_end(int n) { g_sentence.unclosed_passage_end = n; }
 int read_non_sai_okiji() { return g_sentence.non_sai_okiji_count; }
-const char *input_buf_kun() { return g_sentence.input_buf_kun; }
 void write_non_sai_okiji(int n) { g_sentence.non_sai_okiji_count = n; }
 
 // Naming a file starts it afresh: nothing read yet, and nothing carried over
@@ -89,6 +88,9 @@ void write_kun_file_name(const char *name) {
 const char *read_kun_file_name() { return g_sentence.kun.file_name.c_str(); }
 int read_kun_line_no() { return g_sentence.kun.line_no; }
 int read_kun_sentence_line() { return g_sentence.kun_sentence_line; }
+ReadingEnd read_kun_sentence_end() { return g_sentence.kun_sentence_end; }
+const std::string &read_kun_typed() { return g_sentence.kun_typed; }
+void limit_next_haku_sentence(int kanji) { g_sentence.haku_kanji_limit = kanji; }
 
 void reset_sentence_state() {
   index_free();

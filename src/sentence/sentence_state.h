@@ -1,9 +1,10 @@
 // The one place where the sentence subsystem keeps its state: the two tables
 // of the sentence model, the sentence-wide values set by the markup parser,
 // the per-run input state of the two readers, the passage mode and the
-// document line the plain-text reader holds, and where each reader stands in
-// its file. Only the units of this folder reach the struct; everything else
-// goes through the accessors of sentence_model.h and text_readers.h.
+// document line the plain-text reader holds, where each reader stands in its
+// file, and the report's block of a failed walk. Only the units of this folder
+// reach the struct; everything else goes through the accessors of
+// sentence_model.h and text_readers.h.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,7 @@ struct sentence_state {
   int cont_flag;
   int kakko_u;
   int haku_sentence_line;  // line of the first kanji of the sentence returned last
+  int haku_kanji_limit;    // kanji outside labels the next sentence holds at most; 0 for no limit
   input_cursor haku;
   PassageMode passage_mode;      // the mode the next passage opens with
   LabelForm default_label_form;  // the form of a label that names none
@@ -57,7 +59,15 @@ struct sentence_state {
   int kakko_kun_u;
   int kun_sentences_returned;
   int kun_sentence_line;  // line on which the reading sentence returned last begins
+  ReadingEnd kun_sentence_end;
+  std::string kun_typed;          // that sentence as it stands in the file, without line ends
+  std::string kun_typed_carried;  // the character read past it, as it stands
   input_cursor kun;
+
+  // The analysis report's block of a walk that failed on the first course,
+  // kept until the course ends, since the next attempt clears what the walk
+  // found (sentence_report.cpp).
+  std::string failed_walk_block;
 };
 
 sentence_state &sentence_globals();

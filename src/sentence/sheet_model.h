@@ -84,13 +84,14 @@ struct DocumentCommand {
 };
 
 // One analysed sentence: its entries in text order, the characters that
-// found no slot, to be set without readings or marks, and the reading text
-// it was analysed with (empty when it was set bare or no reading is known).
+// found no slot, to be set without readings or marks, and the reading it was
+// paired with as the reading text has it (its punctuation kept, its line
+// ends not), for outputs that give the reading itself; empty when it has none.
 struct SheetSentence {
   std::span<kan_entry *const> kan;
   std::span<kaeri_entry *const> kaeri;
   std::string_view tail;
-  std::string_view reading;
+  std::string_view reading_as_typed;
 };
 
 // What a passage's annotation mode prints of one character: the reading,

@@ -20,6 +20,9 @@ inline constexpr int kHakuTrailerRoom = 16;
 inline constexpr int kHakuSentenceMax = kInputBufHakuSize - 1 - kHakuTrailerRoom;
 // Trailer room an over-long sentence may take for its closing 。 and quotes.
 inline constexpr int kHakuEndMarkRoom = 6;
+// Entries of the sentence model left for the marks that may follow the
+// last kanji of a sentence cut for want of room.
+inline constexpr int kHakuEntryReserve = 4;
 // Longest reading sentence; what lies beyond is skipped.
 inline constexpr int kKunSentenceMax = kInputBufKunSize - 1;
 

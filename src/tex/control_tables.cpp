@@ -6,13 +6,13 @@
 // line end; that line end is dropped with it, so the text of the next line
 // joins the same entry. Each entry is searched for the first key in table
 // order; the value is read from the key on.
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "base/regular_file.h"
 #include "base/run_state.h"
 #include "sentence/passage_mode.h"
 #include "tex/table_lookup.h"
@@ -213,13 +213,14 @@ int finish_entry(const std::string &entry, const char *file, int line, apply_ent
 // A file that cannot be read is named with the reason; a missing one gets the
 // table's own message. Either way the shipped settings stand.
 FILE *open_com_file(const std::string &path, const char *missing_message) {
-  struct stat st {};
-  FILE *f = nullptr;
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+  FileKind kind = FileKind::regular;
+  FILE *f = open_regular_file(path.c_str(), &kind);
+  if (kind == FileKind::folder) {
     std::printf("%sはフォルダです。\n", path.c_str());
-  } else {
-    f = std::fopen(path.c_str(), "rb");
-    if (!f && errno != ENOENT) std::printf("%sが読めません（%s）。\n", path.c_str(), std::strerror(errno));
+  } else if (kind == FileKind::special) {
+    std::printf("%sは%sで、ファイルではありません。\n", path.c_str(), special_file_name(path.c_str()));
+  } else if (!f && errno != ENOENT) {
+    std::printf("%sが読めません（%s）。\n", path.c_str(), std::strerror(errno));
   }
   if (f) return f;
   std::printf("%s", missing_message);

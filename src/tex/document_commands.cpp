@@ -14,6 +14,7 @@
 #include "sentence/document_warning.h"
 #include "tex/choice_list.h"
 #include "tex/document_line.h"
+#include "tex/env_stack.h"
 #include "tex/table_lookup.h"
 #include "tex/tex_command.h"
 #include "tex/tex_state.h"
@@ -37,20 +38,6 @@ std::string size_command(int index) { return moji_size_list[index]; }
 
 std::string text_before_hash(const command_line &c) {
   return document_text(cut_piece(c.line, c.hash, "「#」の前の文字列"));
-}
-
-// LaTeX numbers lists four deep and stops at a fifth ("Too deeply nested").
-constexpr int kMaxOpenLists = 4;
-
-void open_env(FILE *out, const std::string &begin, EnvName env) {
-  if (env == kEnvEnumerate && open_lists() >= kMaxOpenLists) {
-    document_warn(
-        "#小問や#選択横並びの一覧が%d段より深くなります。「/」で閉じていない一覧を閉じてから始めます。\n",
-        kMaxOpenLists);
-    while (open_lists() >= kMaxOpenLists) end_env(out);
-  }
-  put_tex(out, begin);
-  intro_env(env_name[env]);
 }
 
 int title(const command_line &c) {
@@ -86,7 +73,7 @@ int shomon(const command_line &c) {
     else
       st.shomon_style = style;
   }
-  open_env(
+  begin_env(
       c.out,
       std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_shomon_label[st.shomon_style] + "\n",
       kEnvEnumerate);
@@ -118,7 +105,7 @@ int choice_row(const command_line &c) {
 // the command line itself become its first items rather than being lost.
 int choice_list(const command_line &c) {
   const int style = choice_style(c);
-  open_env(
+  begin_env(
       c.out,
       std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_item_label[style] + ",itemsep=0pt]\n",
       kEnvEnumerate);
@@ -164,8 +151,8 @@ int columns(const command_line &c) {
     document_warn("段組の段数%dは1から%dまでにしてください。2段で組みます。\n", n, kMaxColumns);
     n = 2;
   }
-  open_env(c.out, std::string("\\begin{") + env_name[kEnvMulticols] + "}{" + std::to_string(n) + "}\n",
-           kEnvMulticols);
+  begin_env(c.out, std::string("\\begin{") + env_name[kEnvMulticols] + "}{" + std::to_string(n) + "}\n",
+            kEnvMulticols);
   return result;
 }
 
@@ -180,7 +167,7 @@ int spacing(const command_line &c) {
     document_warn("改行幅%gは0より大きく%g以下の数にしてください。1.0にします。\n", x, kMaxLineSpacing);
     x = 1.0;
   }
-  open_env(c.out, std::string("\\begin{") + env_name[kEnvSpacing] + "}{" + fixed(x, 1) + "}\n", kEnvSpacing);
+  begin_env(c.out, std::string("\\begin{") + env_name[kEnvSpacing] + "}{" + fixed(x, 1) + "}\n", kEnvSpacing);
   return result;
 }
 

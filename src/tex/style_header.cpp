@@ -5,8 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "tex/tex_command.h"
+#include "base/regular_file.h"
 #include "base/run_state.h"
+#include "tex/tex_command.h"
 #include "tex/tex_state.h"
 #include "text/utf_char.h"
 
@@ -39,12 +40,12 @@ void record_header_env(const std::string &line, std::size_t begin_at, const char
   const std::string name = line.substr(from, line.find('}', from) - from);
   if (st.set >= kHeaderEnvMax) {
     say("%sの%d行目: 書式設定ファイルで開く環境が%d個を超えました。\\end{%s}は自分で書いてください。\n", path,
-             line_no, kHeaderEnvMax, name.c_str());
+        line_no, kHeaderEnvMax, name.c_str());
     return;
   }
   if (name.size() > static_cast<std::size_t>(kHeaderEnvNameMax)) {
-    say("%sの%d行目: 環境名「%s」が%dバイトを超えています。\\end{%s}は自分で書いてください。\n", path, line_no,
-             name.c_str(), kHeaderEnvNameMax, name.c_str());
+    say("%sの%d行目: 環境名「%s」が%dバイトを超えています。\\end{%s}は自分で書いてください。\n", path,
+        line_no, name.c_str(), kHeaderEnvNameMax, name.c_str());
     return;
   }
   std::strcpy(st.pri[st.set], name.c_str());
@@ -57,7 +58,8 @@ int tex_header(FILE *out, const char *path) {
   if (!out) return 1;
   tex_state_record &st = tex_state();
   st.set = 0;
-  FILE *f = path ? std::fopen(path, "rb") : nullptr;
+  FileKind kind = FileKind::regular;
+  FILE *f = path ? open_regular_file(path, &kind) : nullptr;
   if (!f) {
     std::printf("書式設定ファイルが開けません。\n");
     return -1;

@@ -27,6 +27,7 @@ struct tex_state_record {
   bool nest_has_item[kNestEnvMax];                  // an \item was written in that list
   int env_nest_num;
   std::size_t sentence_line_bytes;  // bytes the sentence writer put on the current .tex line
+  std::string passage_reading;      // reading text of the open passage's sentences, as typed
 };
 
 tex_state_record &tex_state();

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/analysis_state.h"
 #include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
+#include "base/sentence_messages.h"
 #include "lexicon/lexicon.h"
 #include "order/kunjun_check.h"
 #include "sentence/markup_parser.h"
@@ -51,19 +51,19 @@ class AnalysisTest : public ::testing::Test {
     ::testing::internal::GetCapturedStdout();
   }
 
+  // Each call is a sentence of its own, with nothing said about it yet.
   void sentence(const std::string &plain) {
+    reset_sentence_messages();
     plain_.assign(plain.begin(), plain.end());
     plain_.push_back('\0');
     ASSERT_NE(set_kanji(plain_.data()), nullptr);
   }
 
-  // The reading sentence in a buffer of the reader's size, so that variant
+  // The reading sentence in the analysis' own buffer, where variant
   // rewriting has the room it has in a run.
   char *reading(const std::string &kun) {
-    std::memset(kun_, 0, sizeof kun_);
-    std::strncpy(kun_, kun.c_str(), sizeof kun_ - 1);
-    set_reading_buffer(kun_, sizeof kun_);
-    return kun_;
+    sa.reading.fill(kun);
+    return sa.reading.data();
   }
 
   static std::vector<int> orders() {
@@ -75,13 +75,13 @@ class AnalysisTest : public ::testing::Test {
   static kan_entry &entry(int i) { return *get_kan_index(i); }
 
   TempDir dir_;
-  char kun_[kInputBufKunSize];
+  SentenceAnalysis sa;
 
  private:
-  static void reset_everything() {
+  void reset_everything() {
     reset_sentence_state();
     reset_lexicon();
-    reset_sentence_analysis();
+    reset_sentence_analysis(sa);
     reset_run_state();
   }
   std::vector<char> plain_;

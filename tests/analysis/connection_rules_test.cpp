@@ -17,9 +17,9 @@ TEST_F(ConnectionRules, BackwardLinkWhoseParticleTheKanjiAcceptsIsSound) {
   char *kun = reading("書ヲ読ム");
   kanokuri k;
   ASSERT_TRUE(make_kanokuri(kun + 6, &k));
-  EXPECT_EQ(connect_match(1, "ヲ", 0, &k, k.at, 1), 0);
+  EXPECT_EQ(connect_match(sa, 1, "ヲ", 0, &k, k.at, 1), 0);
   EXPECT_EQ(entry(0).is_dosi, 37);
-  EXPECT_EQ(connect_match(1, "ノ", 0, &k, k.at, 1), 1);  // ノ is no particle 読 is read back with
+  EXPECT_EQ(connect_match(sa, 1, "ノ", 0, &k, k.at, 1), 1);  // ノ is no particle 読 is read back with
 }
 
 TEST_F(ConnectionRules, ForwardLinkFromAnAdverbReadAsSuchIsSound) {
@@ -28,9 +28,9 @@ TEST_F(ConnectionRules, ForwardLinkFromAnAdverbReadAsSuchIsSound) {
   kanokuri k;
   char *kun = reading("常ニ学ブ");
   ASSERT_TRUE(succeeding_kan(kun, &k));
-  EXPECT_EQ(connect_match(0, "ニ", 1, &k, k.at, 0), 0);
-  EXPECT_EQ(connect_match(-1, "", 1, &k, k.at, 0), 0);  // nothing read before
-  EXPECT_EQ(connect_match(-9, "", 1, &k, k.at, 0), 1);
+  EXPECT_EQ(connect_match(sa, 0, "ニ", 1, &k, k.at, 0), 0);
+  EXPECT_EQ(connect_match(sa, -1, "", 1, &k, k.at, 0), 0);  // nothing read before
+  EXPECT_EQ(connect_match(sa, -9, "", 1, &k, k.at, 0), 1);
 }
 
 TEST_F(ConnectionRules, AbsorbingRulesRejectAtOnce) {
@@ -58,34 +58,34 @@ TEST_F(ConnectionRules, AbsorbingRulesRejectAtOnce) {
       std::strcpy(entry(0).okuri, "ビテ");
       entry(2).kunjun = 2;
     }
-    EXPECT_EQ(duplicated_kan(c.pos, 3, reading(c.kun)), kVerdictCompound);
+    EXPECT_EQ(duplicated_kan(sa, c.pos, 3, reading(c.kun)), kVerdictCompound);
   }
 }
 
 TEST_F(ConnectionRules, CompoundWithANeighbourReadLaterRejects) {
   sentence("学好学問。");
-  EXPECT_EQ(duplicated_kan(2, 1, reading("学ビテ学問ヲ好ム")), kVerdictCompound);
+  EXPECT_EQ(duplicated_kan(sa, 2, 1, reading("学ビテ学問ヲ好ム")), kVerdictCompound);
 }
 
 TEST_F(ConnectionRules, FirstAndLastKanjiAreJudgedOnOneSideOnly) {
   sentence("人知人。");
   // The only kanji of the reading: nothing on either side to judge.
-  EXPECT_EQ(duplicated_kan(0, 1, reading("人")), kVerdictFits);
+  EXPECT_EQ(duplicated_kan(sa, 0, 1, reading("人")), kVerdictFits);
   entry(1).kunjun = 1;
   std::strcpy(entry(1).okuri, "ル");
   // The last kanji: its link with 知 read before it, forward and without a particle to return for.
-  EXPECT_EQ(duplicated_kan(2, 2, reading("人")), kVerdictFits);
+  EXPECT_EQ(duplicated_kan(sa, 2, 2, reading("人")), kVerdictFits);
 }
 
 TEST_F(ConnectionRules, AlreadyReadAndPrepositionGuard) {
   lexicon({{"kaisi.tbl", "於?G!ヨリ\n"}});
   sentence("之於人之。");
-  EXPECT_EQ(already_read(0), 1);  // a later occurrence is unread
+  EXPECT_EQ(already_read(sa, 0), 1);  // a later occurrence is unread
   entry(3).kunjun = 4;
   entry(1).kunjun = 1;
   entry(2).kunjun = 2;
-  EXPECT_EQ(already_read(0), 0);
-  EXPECT_EQ(is_kaisi(2, "ヨリ", reading("人ヨリ")), 1);  // not a preposition
+  EXPECT_EQ(already_read(sa, 0), 0);
+  EXPECT_EQ(is_kaisi(sa, 2, "ヨリ", reading("人ヨリ")), 1);  // not a preposition
 }
 
 }  // namespace

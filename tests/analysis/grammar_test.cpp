@@ -29,16 +29,27 @@ TEST_F(Grammar, ParticleCodes) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.okuri) + " a=" + std::to_string(c.a) + " course " + std::to_string(c.course));
-    analysis_state().non_done = c.course;
-    EXPECT_EQ(hogo_property(0, c.okuri, c.a), c.code);
+    sa.state.non_done = c.course;
+    EXPECT_EQ(hogo_property(sa, 0, c.okuri, c.a), c.code);
   }
 }
 
 TEST_F(Grammar, ModesOfAcceptanceProducts) {
   const std::pair<accept_t, int> cases[] = {
-      {1, 1}, {3, 3}, {5, 5}, {199, 19}, {26, 5}, {6630, 5}, {1160579333, 2}, {77, 3}, {1771, 2}, {6, 3},
+      {1, 1},
+      {3, 3},
+      {5, 5},
+      {199, 19},
+      {26, 5},
+      {6630, 5},
+      {1160579333, 2},
+      {77, 3},
+      {1771, 2},
+      {6, 3},
       // Primes from 43 on are no particle's code: 23·43 reads case particles, 43·47 none of them.
-      {23 * 43, 2}, {43 * 47, 3}, {7 * 41, 2},
+      {23 * 43, 2},
+      {43 * 47, 3},
+      {7 * 41, 2},
   };
   for (const auto &[a, mode] : cases) {
     SCOPED_TRACE(a);
@@ -69,7 +80,7 @@ TEST_F(Grammar, AcceptanceProducts) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.pos) + c.okuri);
-    EXPECT_EQ(hendoku_property_identify(c.pos, c.okuri, kun), c.product);
+    EXPECT_EQ(hendoku_property_identify(sa, c.pos, c.okuri, kun), c.product);
   }
 }
 
@@ -79,25 +90,25 @@ TEST_F(Grammar, AcceptanceProducts) {
 TEST_F(Grammar, RememberedProductsFollowTheLexiconAndTheEntry) {
   lexicon({{"hendoku.tbl", "有?W!ル\n"}});
   sentence("有。");
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 37);
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 37);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 37);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 37);
   const std::int32_t bits = entry(0).property;
   entry(0).property = -1;  // no bits left: the reading decides
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 1160579333);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 1160579333);
   entry(0).property = bits;
 
   reset_lexicon();
   lexicon({{"hendoku.tbl", "有?W!リ\n"}});
   reset_sentence_state();
   sentence("有。");
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 1160579333);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 1160579333);
 }
 
 TEST_F(Grammar, ProductOfLargeAttributesDoesNotOverflow) {
   lexicon({{"hendoku.tbl", "有?E!ル\n"}, {"hendoku2.tbl", "有?EC!ル\n"}});
   sentence("有。");
   // 6630 × 510510 overflows 32 bits; as a least common multiple it is 510510.
-  EXPECT_EQ(hendoku_property_identify(0, "ル", reading("有")), 510510);
+  EXPECT_EQ(hendoku_property_identify(sa, 0, "ル", reading("有")), 510510);
 }
 
 TEST_F(Grammar, VerbFormBeforeAConjunctiveParticle) {
@@ -114,49 +125,49 @@ TEST_F(Grammar, AdverbReadingIsDecidedPerCall) {
   lexicon({{"fukusi.tbl", "常?N!ニ\n"}});
   sentence("常。");
   const std::int32_t property = entry(0).property;
-  EXPECT_EQ(hukusi_property_identify(0, "ニ"), 23);
-  EXPECT_EQ(hukusi_property_identify(0, "ニハ"), 0);
+  EXPECT_EQ(hukusi_property_identify(sa, 0, "ニ"), 23);
+  EXPECT_EQ(hukusi_property_identify(sa, 0, "ニハ"), 0);
   EXPECT_EQ(entry(0).property, property);
-  EXPECT_EQ(hukusi_property_identify(0, "ニ"), 23);
+  EXPECT_EQ(hukusi_property_identify(sa, 0, "ニ"), 23);
 }
 
 TEST_F(Grammar, PronounAfterANegation) {
   lexicon({{"daisi.tbl", "吾?D!ヲ\n"}, {"hiteihukusi.tbl", "不\n未\n"}});
   sentence("不吾知未吾知。");
-  EXPECT_EQ(daisi_identify(1), 0);  // 不 not read yet
+  EXPECT_EQ(daisi_identify(sa, 1), 0);  // 不 not read yet
   entry(0).kunjun = 3;
-  EXPECT_EQ(daisi_identify(1), 1);
+  EXPECT_EQ(daisi_identify(sa, 1), 1);
   entry(3).kunjun = 5;
-  EXPECT_EQ(daisi_identify(4), 0);  // 未 binds even when read
-  EXPECT_EQ(daisi_identify(2), 1);  // not a pronoun
+  EXPECT_EQ(daisi_identify(sa, 4), 0);  // 未 binds even when read
+  EXPECT_EQ(daisi_identify(sa, 2), 1);  // not a pronoun
 }
 
 TEST_F(Grammar, PrepositionIsBoundToTheParticleThatReadsIt) {
   lexicon({{"kaisi.tbl", "於?G!ヨリ\n"}});
   sentence("学於師。");
   char *kun = reading("師ヨリ学ブ");
-  EXPECT_EQ(kaisi_identify(2, "ヨリ", kun), 0);
+  EXPECT_EQ(kaisi_identify(sa, 2, "ヨリ", kun), 0);
   EXPECT_EQ(entry(1).kunjun, -2 - 2);
   // Once bound, its count for the walk is used up.
   entry(1).kunjun = 0;
-  EXPECT_EQ(kaisi_identify(2, "ヨリ", kun), kCodeYori);
-  EXPECT_EQ(kaisi_identify(2, "ニ", kun), kCodeNi);  // a particle it does not take
+  EXPECT_EQ(kaisi_identify(sa, 2, "ヨリ", kun), kCodeYori);
+  EXPECT_EQ(kaisi_identify(sa, 2, "ニ", kun), kCodeNi);  // a particle it does not take
 }
 
 TEST_F(Grammar, PrepositionThatTheReadingReadsIsNotBound) {
   lexicon({{"kaisi.tbl", "於?G!ヨリ\n"}});
   sentence("学於師。");
-  EXPECT_EQ(kaisi_identify(2, "ヨリ", reading("師ヨリ於イテ学ブ")), kCodeYori);
+  EXPECT_EQ(kaisi_identify(sa, 2, "ヨリ", reading("師ヨリ於イテ学ブ")), kCodeYori);
   EXPECT_EQ(entry(1).kunjun, 0);
 }
 
 TEST_F(Grammar, CausativeWithWoshite) {
   lexicon({{"siyeki.tbl", "使\n"}});
   sentence("使使人。");
-  EXPECT_EQ(is_siyeki_on(0, "ヲシテ"), 1);
-  EXPECT_EQ(is_siyeki_on(0, "ム"), 0);
-  EXPECT_EQ(is_siyeki_on(2, "ヲシテ"), 0);  // not causative
-  EXPECT_EQ(is_siyeki_on(1, "ヲシテ"), 0);  // an earlier causative exists
+  EXPECT_EQ(is_siyeki_on(sa, 0, "ヲシテ"), 1);
+  EXPECT_EQ(is_siyeki_on(sa, 0, "ム"), 0);
+  EXPECT_EQ(is_siyeki_on(sa, 2, "ヲシテ"), 0);  // not causative
+  EXPECT_EQ(is_siyeki_on(sa, 1, "ヲシテ"), 0);  // an earlier causative exists
 }
 
 TEST_F(Grammar, ParticleCharacterAbsorbedBetweenTwoRuns) {
@@ -166,14 +177,14 @@ TEST_F(Grammar, ParticleCharacterAbsorbedBetweenTwoRuns) {
   std::strcpy(entry(0).okuri, "ビテ");
   entry(2).kunjun = 2;
   kanokuri k{};
-  EXPECT_EQ(is_kore_joji(1, &k, 3), 0);
+  EXPECT_EQ(is_kore_joji(sa, 1, &k, 3), 0);
   EXPECT_EQ(entry(1).kunjun, -2);
-  EXPECT_EQ(is_kore_joji_simple(1), 1);
+  EXPECT_EQ(is_kore_joji_simple(sa, 1), 1);
 
   entry(1).kunjun = 0;
   std::strcpy(entry(0).okuri, "ブ");
-  EXPECT_EQ(is_kore_joji(1, &k, 3), 1);
-  EXPECT_EQ(is_kore_joji(2, &k, 3), 1);  // not a particle character
+  EXPECT_EQ(is_kore_joji(sa, 1, &k, 3), 1);
+  EXPECT_EQ(is_kore_joji(sa, 2, &k, 3), 1);  // not a particle character
 }
 
 }  // namespace

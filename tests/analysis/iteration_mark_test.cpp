@@ -66,10 +66,10 @@ class IterationMarks : public ::testing::Test {
     printed([] { load_lexicon(); });
   }
   void TearDown() override { reset_all(); }
-  static void reset_all() {
+  void reset_all() {
     reset_sentence_state();
     reset_lexicon();
-    reset_sentence_analysis();
+    reset_sentence_analysis(sa_);
     reset_run_state();
   }
 
@@ -78,14 +78,13 @@ class IterationMarks : public ::testing::Test {
     write_kun_file_name("kun.txt");  // a fresh reading text each time
     FILE *kun = stream_from(reading + "\n");
     const char *normalised = read_buf_kun(kun);
-    std::snprintf(kun_, sizeof kun_, "%s", normalised != nullptr ? normalised : "");
+    sa_.reading.fill(normalised != nullptr ? normalised : "");
     std::fclose(kun);
     plain_.assign(plain.begin(), plain.end());
     plain_.push_back('\0');
     std::vector<std::string> entries;
     if (set_kanji(plain_.data()) == nullptr) return entries;
-    set_reading_buffer(kun_, sizeof kun_);
-    printed([this] { process_kan(kun_); });
+    printed([this] { process_kan(sa_, sa_.reading.view()); });
     for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
       std::ostringstream line;
       line << e->kanji << ' ' << e->kunjun << ' ' << e->yomi << '|' << e->okuri << '|' << e->yomi2 << '|'
@@ -111,7 +110,7 @@ class IterationMarks : public ::testing::Test {
   }
 
   std::vector<char> plain_;
-  char kun_[kInputBufKunSize];
+  SentenceAnalysis sa_;
 };
 
 TEST_F(IterationMarks, DoubledKanjiReadAsWrittenOut) {

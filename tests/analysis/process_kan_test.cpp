@@ -16,9 +16,8 @@ namespace {
 class ProcessKan : public AnalysisTest {
  protected:
   int analyse(const std::string &kun) {
-    char *buf = reading(kun);
     int r = 0;
-    output_ = printed([&] { r = process_kan(buf); });
+    output_ = printed([&] { r = process_kan(sa, kun); });
     return r;
   }
   std::string output_;
@@ -54,7 +53,7 @@ TEST_F(ProcessKan, TextsThatDoNotMatchAnswerANegativeCodeAndSayNothing) {
 TEST_F(ProcessKan, MissingReadingTextIsReportedAndTheSentenceKeptBare) {
   sentence("学而時習之。");
   int r = 1;
-  const std::string out = printed([&] { r = process_kan(nullptr); });
+  const std::string out = printed([&] { r = process_kan(sa, std::nullopt); });
   EXPECT_EQ(r, 0);
   EXPECT_TRUE(contains(out, "対応する訓読文がありません")) << out;
   EXPECT_EQ(orders(), (std::vector<int>{0, 0, 0, 0, 0, -1}));
@@ -79,7 +78,7 @@ TEST_F(ProcessKan, OrderThatStaysInexpressibleEndsWithinTheCourses) {
             "第1文の甲乙丙丁人人。\nという白文の訓点が解析できませんでした。\n\n"
             "第1文の「読み方の順が理論的にあり得ない順となっています」は、全部で21回ありました\n"
             "第1文の「訓点が解析できませんでした」は、全部で17回ありました\n"
-            "第1文の甲乙丙丁人人。\nという白文の訓順は、返点で表せないままです\n\n");
+            "第1文という白文の訓順は、返点で表せないままです\n\n");
   EXPECT_EQ(orders(), (std::vector<int>{2, 4, 1, 3, 5, 6, -1}));
 }
 

@@ -20,8 +20,7 @@ class Align : public AnalysisTest {
   // Each kanji as kanji(yomi)okuri:order, with [yomi2,okuri2] for a re-read character.
   std::string run(const std::string &plain, const std::string &kun) {
     sentence(plain);
-    char *buf = reading(kun);
-    output_ = printed([&] { result_ = process_kan(buf); });
+    output_ = printed([&] { result_ = process_kan(sa, kun); });
     std::string out;
     for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
       if (e->kunjun < 0) continue;
@@ -119,7 +118,7 @@ TEST_F(Align, RepeatMarkGivesTheSecondKanjiTheOkuriganaAfterIt) {
   std::strcpy(entry(0).okuri, "〻ニ");
   entry(0).okuri_len = 6;
   entry(2).kunjun = 2;
-  EXPECT_EQ(printed([] { EXPECT_EQ(kanakan_identify(nullptr), 0); }), "");
+  EXPECT_EQ(printed([&] { EXPECT_EQ(kanakan_identify(sa, nullptr), 0); }), "");
   EXPECT_EQ(orders(), (std::vector<int>{1, 2, 3, -1}));
   EXPECT_STREQ(entry(0).okuri, "");
   EXPECT_STREQ(entry(1).okuri, "ニ");
@@ -193,7 +192,8 @@ TEST_F(Align, UnresolvedNeighboursEndTheForwardPassAndAreWarnedOnce) {
     SCOPED_TRACE(c.name);
     lexicon({{"kankun.tbl", c.kankun}, {"saidoku.tbl", c.saidoku}, {"hiteihukusi.tbl", "不\n"}});
     run(c.plain, c.kun);
-    EXPECT_EQ(warnings(c.warned), c.count);
+    // Every unread character counts; the same line is said once.
+    EXPECT_EQ(warnings(c.warned), 1);
     EXPECT_EQ(read_non_sai_okiji(), c.count);
   }
   EXPECT_STREQ(entry(0).yomi2, "ず");
@@ -223,7 +223,7 @@ TEST_F(Align, EmptyTablesMakeEveryUnreadKanjiAPresumedUnreadCharacter) {
 TEST_F(Align, NoReadingSentenceIsNotAligned) {
   lexicon({{"kankun.tbl", "之?E!ノ\n"}});
   sentence("学之道。");
-  output_ = printed([&] { process_kan(nullptr); });
+  output_ = printed([&] { process_kan(sa, std::nullopt); });
   EXPECT_EQ(warnings("置字"), 0);
   EXPECT_EQ(read_non_sai_okiji(), 0);
 }
@@ -232,12 +232,12 @@ TEST_F(Align, PostJojiNamesTheKanjiReadJustBefore) {
   sentence("学之道。");
   entry(0).kunjun = 1;
   entry(2).kunjun = 2;
-  EXPECT_EQ(post_joji(0), -1);
-  EXPECT_EQ(post_joji(1), 0);
+  EXPECT_EQ(post_joji(sa, 0), -1);
+  EXPECT_EQ(post_joji(sa, 1), 0);
   sentence("甲乙丙丁。");
   entry(0).kunjun = 2;
   entry(1).kunjun = 1;
-  EXPECT_EQ(post_joji(3), 0);  // nothing read after: the kanji read last
+  EXPECT_EQ(post_joji(sa, 3), 0);  // nothing read after: the kanji read last
 }
 
 }  // namespace

@@ -34,21 +34,23 @@ class ReturnMarksTest : public OrderTest {
  protected:
   void SetUp() override {
     OrderTest::SetUp();
-    reset_sentence_analysis();
+    reset_sentence_analysis(sa);
   }
   void TearDown() override {
-    reset_sentence_analysis();
+    reset_sentence_analysis(sa);
     OrderTest::TearDown();
   }
 
   template <class Container>
-  static Marked marks_for(const Container &orders) {
+  Marked marks_for(const Container &orders) {
     build_orders(orders);
     testing::internal::CaptureStdout();
-    prepear_code();
+    prepear_code(sa);
     return marks_of_current_sentence(testing::internal::GetCapturedStdout());
   }
-  static Marked marks_for(std::initializer_list<int> orders) { return marks_for(std::vector<int>(orders)); }
+  Marked marks_for(std::initializer_list<int> orders) { return marks_for(std::vector<int>(orders)); }
+
+  SentenceAnalysis sa;
 };
 
 }  // namespace ribaso::test

@@ -93,7 +93,7 @@ TEST_F(ReturnMarksTest, OrdersNobodyValidatedStayInsideTheTables) {
   for (;;) {
     for (std::size_t i = 0; i < n; ++i) orders[i] = values[digit[i]];
     build_orders(orders);
-    prepear_code();
+    prepear_code(sa);
     for (int i = 0; get_kan_index(i) != nullptr; ++i) {
       const std::string k = get_kan_index(i)->kaeri;
       ASSERT_NE(std::find(known.begin(), known.end(), k), known.end()) << k;
@@ -158,7 +158,7 @@ TEST_F(ReturnMarksTest, UtuKaeriOnItsOwn) {
   get_kaeri_index(0)->level[1] = 1;
   get_kaeri_index(2)->level[1] = 2;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(utu_kaeri(2, 1, 2, 2, 0), 0);
+  EXPECT_EQ(utu_kaeri(sa, 2, 1, 2, 2, 0), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(get_kaeri_index(0)->re, 1);
   EXPECT_EQ(get_kaeri_index(2)->level[1], 0);
@@ -192,10 +192,10 @@ TEST_F(ReturnMarksTest, UtuKaeriOnItsOwn) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    reset_sentence_analysis();
+    reset_sentence_analysis(sa);
     build_orders(c.orders);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(utu_kaeri(c.c, c.s, c.n, c.strata, c.add), c.result);
+    EXPECT_EQ(utu_kaeri(sa, c.c, c.s, c.n, c.strata, c.add), c.result);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.warns ? kUnmarkableMessage : "");
     EXPECT_EQ(marks_of_current_sentence("").kaeri, c.kaeri);
   }
@@ -203,18 +203,18 @@ TEST_F(ReturnMarksTest, UtuKaeriOnItsOwn) {
 
 TEST_F(ReturnMarksTest, HelpersLookAhead) {
   build_orders(std::vector<int>{3, 0, -1, 3, 1, 5});
-  EXPECT_EQ(f_or_b(0, 3), 1);  // skips unread, punctuation and its own order
-  EXPECT_EQ(f_or_b(4, 1), 0);
-  EXPECT_EQ(f_or_b(5, 5), 0);   // nothing after it
-  EXPECT_EQ(f_or_b(99, 5), 0);  // past the sentence
+  EXPECT_EQ(f_or_b(sa, 0, 3), 1);  // skips unread, punctuation and its own order
+  EXPECT_EQ(f_or_b(sa, 4, 1), 0);
+  EXPECT_EQ(f_or_b(sa, 5, 5), 0);   // nothing after it
+  EXPECT_EQ(f_or_b(sa, 99, 5), 0);  // past the sentence
 
   build_orders(std::vector<int>{2, 0, 3, 4});
-  EXPECT_EQ(joji_injuku(3), 1);
-  EXPECT_EQ(joji_injuku(2), 1);  // over the unread kanji, which joins
+  EXPECT_EQ(joji_injuku(sa, 3), 1);
+  EXPECT_EQ(joji_injuku(sa, 2), 1);  // over the unread kanji, which joins
   EXPECT_EQ(get_kaeri_index(1)->juku, 1);
-  EXPECT_EQ(joji_injuku(1), 1);  // an unread kanji already joined
-  EXPECT_EQ(joji_injuku(0), 0);  // nothing before the sentence
-  EXPECT_EQ(joji_injuku(100), 0);
+  EXPECT_EQ(joji_injuku(sa, 1), 1);  // an unread kanji already joined
+  EXPECT_EQ(joji_injuku(sa, 0), 0);  // nothing before the sentence
+  EXPECT_EQ(joji_injuku(sa, 100), 0);
 }
 
 TEST_F(ReturnMarksTest, TraceLinesAtVerboseAll) {
@@ -225,7 +225,7 @@ TEST_F(ReturnMarksTest, TraceLinesAtVerboseAll) {
             "番号00:之:訓順＝2: 返点用 01:00:00:00:熟語 0:返点:  \n"
             "番号01:之:訓順＝1: 返点用 00:00:00:00:熟語 0:返点:  \n");
   testing::internal::CaptureStdout();
-  kaeri_print();
+  kaeri_print(sa);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "番号00:之:訓順＝2: 返点用 01:00:00:00:熟語 0:返点: レ \n"
             "番号01:之:訓順＝1: 返点用 00:00:00:00:熟語 0:返点:  \n");

@@ -2,7 +2,9 @@
 // the log switch, and the warning line on the console and in the log.
 #include "base/run_state.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -53,6 +55,33 @@ TEST_F(RunStateTest, WarningLineAndMessagesGoToConsoleAndLog) {
   EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), both);
 }
 
+// A full disk cuts the log; the end of the run has to say so.
+TEST_F(RunStateTest, LogThatCannotBeWrittenToTheEndIsReported) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "data");
+  set_run_directories(dir.path().c_str());
+  ASSERT_TRUE(open_log());
+  const int full = open("/dev/full", O_WRONLY);
+  if (full < 0) GTEST_SKIP() << "no /dev/full";
+  dup2(full, fileno(log_stream()));
+  close(full);
+  log_write("失われる行\n");
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(close_log());
+  EXPECT_TRUE(test::contains(testing::internal::GetCapturedStdout(), "ribaso.logが最後まで書けませんでした"));
+  EXPECT_EQ(log_on(), 0);
+}
+
+TEST_F(RunStateTest, WholeLogClosesQuietly) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir / "data");
+  set_run_directories(dir.path().c_str());
+  ASSERT_TRUE(open_log());
+  log_write("記録\n");
+  EXPECT_TRUE(close_log());
+  EXPECT_EQ(test::read_file(dir / "data" / "ribaso.log"), "記録\n");
+}
+
 TEST_F(RunStateTest, WithoutDataDirectoryNothingIsLogged) {
   test::TempDir dir;
   set_run_directories(dir.path().c_str());
@@ -63,6 +92,30 @@ TEST_F(RunStateTest, WithoutDataDirectoryNothingIsLogged) {
   caution("之", "は置字です");
   log_write("never written");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "第1文の之は置字です\n");
+}
+
+// The analysis repeats itself on every attempt at a hard sentence; the user
+// reads each warning once per sentence, and the sentence quoted once.
+TEST_F(RunStateTest, EachWarningIsSaidOncePerSentence) {
+  testing::internal::CaptureStdout();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    caution("而", "は置字だと思います");
+    caution("於", "は置字だと思います");
+    caution("學而時習之。", "\nという白文の語順の確定に大きな問題があるようです\n");
+    caution("學而時習之。", "\nという白文の訓点が解析できませんでした。\n");
+    say_once_in_sentence("予定の素数の領域を超えています。\n");
+  }
+  write_bun_line(1);
+  caution("而", "は置字だと思います");
+  say_once_in_sentence("予定の素数の領域を超えています。\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "第1文の而は置字だと思います\n"
+            "第1文の於は置字だと思います\n"
+            "第1文の學而時習之。\nという白文の語順の確定に大きな問題があるようです\n\n"
+            "第1文という白文の訓点が解析できませんでした。\n\n"
+            "予定の素数の領域を超えています。\n"
+            "第2文の而は置字だと思います\n"
+            "予定の素数の領域を超えています。\n");
 }
 
 TEST_F(RunStateTest, ResetPutsSwitchesBack) {

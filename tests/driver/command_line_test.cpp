@@ -70,9 +70,11 @@ TEST(CommandLine, FileNamesKeepTheirOrder) {
 }
 
 TEST(CommandLine, HelpAndBadOptionsEndTheRun) {
-  Parsed help = parse({"haku", "-h", "kun", "style"});
-  EXPECT_EQ(help.status, 1);
-  EXPECT_NE(help.out.find("-h: この使用法を表示します。"), std::string::npos);
+  for (const char *asked : {"-h", "--help"}) {
+    Parsed help = parse({"haku", asked, "kun", "style"});
+    EXPECT_EQ(help.status, 1);
+    EXPECT_NE(help.out.find("-h: この使用法を表示します。"), std::string::npos) << asked;
+  }
   Parsed bad = parse({"-x", "haku"});
   EXPECT_EQ(bad.status, 1);
   for (const std::vector<std::string> &args :
@@ -85,6 +87,9 @@ TEST(CommandLine, HelpAndBadOptionsEndTheRun) {
   Parsed no_word = parse({"haku", "-v"});
   EXPECT_EQ(no_word.status, 1);
   EXPECT_EQ(no_word.out, "error! '?' 'v'\n");
+  Parsed long_bad = parse({"--colour", "haku"});
+  EXPECT_EQ(long_bad.status, 1);
+  EXPECT_EQ(long_bad.out, "error! '?' '--colour'\n");
 }
 
 TEST(CommandLine, LongNamesAreKeptWhole) {

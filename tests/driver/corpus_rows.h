@@ -2,6 +2,7 @@
 // plain and reading texts that make every row one passage and one sentence.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +42,22 @@ inline std::vector<CorpusRow> read_corpus() {
     rows.push_back(row);
   }
   return rows;
+}
+
+// How often `part` stands in `text`.
+inline std::size_t count_of(const std::string &text, const std::string &part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// One sentence in each text, without quotations that change where it ends.
+inline bool single_sentence(const CorpusRow &row) {
+  const bool plain_ends = row.plain.ends_with("。") && count_of(row.plain, "。") == 1;
+  const bool reading_ends = count_of(row.reading, "。") == (row.reading.ends_with("。") ? 1U : 0U);
+  const std::string both = row.plain + row.reading;
+  return plain_ends && reading_ends && both.find("「") == std::string::npos &&
+         both.find("『") == std::string::npos;
 }
 
 // Every row as a passage of the plain text, and its reading as one sentence.

@@ -22,20 +22,6 @@ constexpr std::size_t kPassages = 20;
 constexpr std::size_t kRowsPerPassage = 10;
 constexpr std::size_t kRows = kPassages * kRowsPerPassage;
 
-std::size_t count_of(const std::string &text, const std::string &part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-// One sentence in each text, without quotations that change where it ends.
-bool single_sentence(const CorpusRow &row) {
-  const auto plain_ends = row.plain.ends_with("。") && count_of(row.plain, "。") == 1;
-  const auto reading_ends = count_of(row.reading, "。") == (row.reading.ends_with("。") ? 1U : 0U);
-  return plain_ends && reading_ends && !contains(row.plain + row.reading, "「") &&
-         !contains(row.plain + row.reading, "『");
-}
-
 std::string with_stop(const std::string &reading) {
   return reading.ends_with("。") ? reading : reading + "。";
 }
@@ -118,16 +104,15 @@ TEST(CorpusSheet, DifferencesAreMendedOrTypesetBareAndNothingElseChanges) {
   // Sentence 106 without a reading.
   lines[105].clear();
   changed.push_back(106);
-  // The readings of a whole passage, sentences 121 to 130, left out: more
-  // than the pairing looks ahead, so it finds its way back a little later.
+  // The readings of a whole passage, sentences 121 to 130, left out: only
+  // that passage goes bare.
   for (std::size_t i = 120; i < 130; ++i) lines[i].clear();
-  for (int n = 121; n <= 140; ++n) changed.push_back(n);
-  // Five readings no plain sentence has, more than the pairing looks ahead,
-  // before that of sentence 161.
+  for (int n = 121; n <= 130; ++n) changed.push_back(n);
+  // Five readings no plain sentence has before that of sentence 161: they
+  // are skipped and take nothing from the sentences around them.
   std::string extras;
   for (std::size_t i = kRows + 1; i <= kRows + 5; ++i) extras += with_stop(rows[i].reading);
   lines[160] = extras + lines[160];
-  for (int n = 161; n <= 175; ++n) changed.push_back(n);
   // A reading no plain sentence has, before that of sentence 146.
   lines[145] = with_stop(rows[kRows].reading) + lines[145];
   changed.push_back(146);
@@ -169,8 +154,8 @@ TEST(CorpusSheet, DifferencesAreMendedOrTypesetBareAndNothingElseChanges) {
       << said;
   EXPECT_TRUE(contains(said, "書き下し文の句点が多すぎるようです")) << said;
   EXPECT_TRUE(contains(said, at_line(106) + "に対応する書き下し文が見つかりません")) << said;
-  EXPECT_TRUE(contains(said, at_line(146) + "は、書き下し文の")) << said;
-  EXPECT_TRUE(contains(said, "には対応する白文がないので読み飛ばします")) << said;
+  EXPECT_TRUE(contains(said, at_line(146) + "の前で、書き下し文の")) << said;
+  EXPECT_TRUE(contains(said, at_line(161) + "の前で、書き下し文の")) << said;
   EXPECT_TRUE(contains(said, at_line(186) + "には、書き下し文の")) << said;
   EXPECT_TRUE(contains(said, "の漢字「鬱」がありません。訓点を付けずに組みます")) << said;
   EXPECT_TRUE(contains(said, "第106文（白文" + std::to_string(sheet.plain_line[105]) +

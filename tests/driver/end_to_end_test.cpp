@@ -76,17 +76,46 @@ int expect_marked_sentences(const std::string &text, const std::string &head, co
 }
 
 // A failing step of the walk shows the whole sentence with the kanji in
-// question marked: in red on the console, between << and >> in the log.
+// question marked: between << and >> in the log and in a pipe, in red only
+// where colour is asked for and NO_COLOR does not forbid it.
 TEST_F(EndToEnd, FailureStepShowsTheSentenceWithTheKanjiMarked) {
   const std::string sentence = "不自自人人自不自不自自不。";
   dir_.write("haku.txt", "<" + sentence + ">\n");
   dir_.write("kun.txt", "自ルニ自ルニ不ハ自シテ自人ルニ人モ自ヨリ不モ不モ自シテ不ハ。\n");
-  const RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
-  const std::string log = read_file(dir_ / "data" / "ribaso.log");
   const std::string head = "次の漢字に問題が生じています:";
-  EXPECT_GT(expect_marked_sentences(r.output, head, "\33[0m\n", "\33[31m", " \33[0m", sentence), 0)
-      << r.output;
+  struct Console {
+    const char *setup;
+    bool red;
+  };
+  for (const Console c :
+       {Console{"unset NO_COLOR CLICOLOR_FORCE;", false}, Console{"unset NO_COLOR; CLICOLOR_FORCE=1", true},
+        Console{"CLICOLOR_FORCE=1 NO_COLOR=1", false}}) {
+    SCOPED_TRACE(c.setup);
+    const RunResult r = run_ribaso(dir_.path(), "haku kun minimal", c.setup);
+    if (c.red) {
+      EXPECT_GT(expect_marked_sentences(r.output, head, "\33[0m\n", "\33[31m", " \33[0m", sentence), 0)
+          << r.output;
+    } else {
+      EXPECT_FALSE(contains(r.output, "\33[")) << r.output;
+      EXPECT_GT(expect_marked_sentences(r.output, head, "\n", "<<", ">>", sentence), 0) << r.output;
+    }
+  }
+  const std::string log = read_file(dir_ / "data" / "ribaso.log");
+  EXPECT_FALSE(contains(log, "\33["));
   EXPECT_GT(expect_marked_sentences(log, head, "\n", "<<", ">>", sentence), 0) << log;
+}
+
+// The shipped example has only the note that 而 is unread: the run ends as a
+// clean one, and the note is counted apart from the problems.
+TEST_F(EndToEnd, NotesAloneEndLikeACleanRun) {
+  const std::string examples = std::string(RIBASO_SOURCE_DIR) + "/examples/";
+  dir_.write("haku.txt", read_file(examples + "exam.txt"));
+  dir_.write("kun.txt", read_file(examples + "exam_kun.txt"));
+  const RunResult r = run_ribaso(dir_.path(), "haku kun minimal");
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_FALSE(contains(r.output, "問題のあった文")) << r.output;
+  EXPECT_TRUE(contains(r.output, "第1文の而は置字だと思います\n")) << r.output;
+  EXPECT_TRUE(contains(r.output, "注意のあった文が1文あります（訓点は付けました）。\n")) << r.output;
 }
 
 TEST_F(EndToEnd, DocumentCommandsGiveACompleteDocument) {

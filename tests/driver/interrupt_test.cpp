@@ -1,6 +1,6 @@
-// A run stopped by SIGINT, SIGTERM or SIGHUP while it writes: the temporary
+// A run stopped by a signal that ends it by default while it writes: the temporary
 // output beside the target goes, the old .tex stays as it was, the process
-// ends by that signal and says so.
+// ends by that signal and says so, on the console and as the log's last line.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -80,17 +80,26 @@ TEST_P(Interrupt, RemovesTheTemporaryFilesAndKeepsTheOldOutput) {
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
 
-  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << "\n" << read_file(dir / "out.log");
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status) << "\n"
+                                   << read_file(dir / "out.log");
   EXPECT_EQ(WTERMSIG(status), sig);
   EXPECT_TRUE(contains(read_file(dir / "out.log"),
                        "中断されました。書きかけの出力ファイルは消しました。元のファイルはそのままです。\n"));
   EXPECT_EQ(read_file(dir / "haku.tex"), kOld);
+  const std::string log = read_file(dir / "data" / "ribaso.log");
+  EXPECT_TRUE(log.size() > 0 && log.back() == '\n') << "log ends inside a line";
+  EXPECT_TRUE(contains(log, "この実行はシグナル" + std::to_string(sig) + "で中断されました。"))
+      << log.substr(log.size() > 400 ? log.size() - 400 : 0);
   EXPECT_FALSE(fs::exists(dir / "haku.org"));
   EXPECT_FALSE(temporary_left(dir));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Interrupt, testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const testing::TestParamInfo<int> &p) { return std::string(sigabbrev_np(p.param)); });
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupt,
+                         testing::Values(SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGXFSZ,
+                                         SIGQUIT),
+                         [](const testing::TestParamInfo<int> &p) {
+                           return std::string(sigabbrev_np(p.param));
+                         });
 
 }  // namespace
 }  // namespace ribaso::test

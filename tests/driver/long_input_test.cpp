@@ -30,27 +30,29 @@ class LongInput : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(LongInput, CharactersPastTheHundredthAreTypesetBare) {
+// A sentence longer than the model holds is cut where the model is nearly
+// full, and its reading with it; every part is analysed, nothing is lost.
+TEST_F(LongInput, ASentencePastTheModelIsCutAndEveryPartIsAnalysed) {
   const std::string first = repeated("學而", 53) + "。";  // 106 kanji and a full stop
   const std::string second = "不亦說乎。";
   RunResult r = run("<" + first + second + ">\n", first + "\n不亦說ばしからずや。\n");
-  // So many repeats defeat the analysis of the first sentence.
+  // So many repeats defeat the analysis of the first part.
   EXPECT_EQ(r.status, 2) << r.output;
-  EXPECT_TRUE(contains(r.output, "第1文（白文1行目、書き下し文1行目）：解析を断念しました\n")) << r.output;
-  EXPECT_TRUE(contains(r.output, "は100字を超えています。101字目からは訓点を付けず、字だけを組みます。"));
-  EXPECT_TRUE(contains(r.output, "1節を処理しました\n2 文を処理しました。\n"));
+  EXPECT_TRUE(contains(r.output, "第1文の白文（1行目）は、一文が96字に収まらないのでここで区切り、"))
+      << r.output;
+  EXPECT_FALSE(contains(r.output, "字目からは訓点を付けず"));
+  EXPECT_TRUE(contains(r.output, "1節を処理しました\n3 文を処理しました。\n"));
   EXPECT_EQ(typeset_characters(tex()), first + second);
 }
 
-TEST_F(LongInput, OverlongSentenceKeepsTheNextPairedWithItsReading) {
+TEST_F(LongInput, ASentenceLongerThanItsBufferLosesNothingAndTheNextKeepsItsReading) {
   const std::string body = repeated("學", 341);
   RunResult r = run("<" + body + "。不亦說乎。>\n", body + "。\n不亦說ばしからずや。\n", "-t ");
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(
-      contains(r.output, "一文が1007バイトを超えています。超えた部分は文の終わりまで読み飛ばします。"));
-  EXPECT_TRUE(contains(r.output, "2 文を処理しました。\n"));
+  EXPECT_FALSE(contains(r.output, "超えた部分は文の終わりまで読み飛ばします")) << r.output;
+  EXPECT_TRUE(contains(r.output, "5 文を処理しました。\n"));
+  EXPECT_EQ(typeset_characters(tex()), body + "。不亦說乎。");
   const std::string org = read_file(dir_ / "haku.org");
-  EXPECT_TRUE(contains(org, "文番号:2:白文:不亦說乎。\n文番号:2:訓読文:不亦說")) << org;
+  EXPECT_TRUE(contains(org, "文番号:5:白文:不亦說乎。\n文番号:5:訓読文:不亦說")) << org;
 }
 
 TEST_F(LongInput, PassageOnOneLineIsWrittenInLinesTeXCanRead) {

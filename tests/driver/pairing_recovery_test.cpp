@@ -90,33 +90,33 @@ TEST(PairingRecovery, EveryDifferenceIsMendedOrTypesetBareAndTheRestStaysAsInThe
         "さ"
         "せ、"
         "後半「朋有リ遠方ヨリ来タル亦楽シカラズヤ」は次の白文と対応させます。",
-        "第1文（白文2行目、書き下し文1行目）：書き下し文との対応を補正しました\n"}},
+        "注意のあった文が"}},
       {"an extra 。",
        edited(0, "学びて時に之を習ふ。亦説ばしからずや。"),
        0,
        {},
        {"第1文の白文（2行目）は、書き下し文の1文目（1行目）から2文目までを合わせて対応させました。"
-        "書き下し文の1文目だけでは白文の漢字「而不亦説乎」が読まれません。"}},
+        "書き下し文の句点が多すぎるようです"}},
       {"a 。 typed one phrase late",
        edited(0, "学びて時に之を習ふ。亦説ばしからずや、朋有り遠方より来たる、亦楽しからずや。", 2),
        0,
        {},
-       {"第1文の白文（2行目）は、書き下し文の1文目（1行目）から2文目の前半「亦説バシカラズヤ」までを合わせて対応さ"
+       {"第1文の白文（2行目）は、書き下し文の1文目（1行目）の前半「学ビテ時ニ之ヲ習フ亦説バシカラズヤ」と対応"
+        "さ"
         "せ、後半「朋有リ遠方ヨリ来タル亦楽シカラズヤ」は次の白文と対応させます。",
-        "第1文（白文2行目、書き下し文1行目）：書き下し文との対応を補正しました\n"}},
+        "注意のあった文が"}},
       {"a reading missing",
        edited(1, ""),
        2,
        {2},
-       {"第2文の白文（2行目）に対応する書き下し文が見つかりません（書き下し文の2文目（1行目）には白文の漢字"
-        "「",
+       {"第2文の白文（2行目）に対応する書き下し文が見つかりません。訓点を付けずに組みます",
         "問題のあった文が", "第2文（白文2行目、書き下し文なし）：訓点を付けずに組みました\n"}},
       {"a reading too many",
        edited(1, "天下を取る。" + kReadings[1]),
        0,
        {},
-       {"第2文の白文（2行目）は、書き下し文の3文目（1行目）と対応させました。"
-        "書き下し文の2文目（1行目）「天下ヲ取ル」には対応する白文がないので読み飛ばします"}},
+       {"第2文の白文（2行目）の前で、書き下し文の2文目（1行目）「天下ヲ取ル」を読み飛ばします。"
+        "続く白文のどれとも対応しませんでした"}},
       {"a kanji the plain text lacks",
        edited(1, "朋有り遠坊より来たる、亦楽しからずや。"),
        2,
@@ -202,7 +202,7 @@ std::string reading_of(int i) {
   return p.substr(0, 3) + "ハ" + p.substr(3) + "ナリ。\n";
 }
 
-TEST(PairingRecovery, BlocksLongerThanTheLookaheadAreLeftBehind) {
+TEST(PairingRecovery, BlocksLeftOutOrAddedTouchOnlyTheirOwnSentences) {
   constexpr int kSentences = 12;
   std::string plain = "<";
   for (int i = 0; i < kSentences; ++i) plain += kanji_pair(i) + "。\n";
@@ -212,9 +212,11 @@ TEST(PairingRecovery, BlocksLongerThanTheLookaheadAreLeftBehind) {
     int first, count;  // sentences (from 0) whose readings are left out, or before which readings are added
     bool added;
     int back_from;  // from this sentence (from 0) on, every sentence is as in the clean run
+    int status;
   };
-  const Block blocks[] = {{"five readings left out", 2, 5, false, 10},
-                          {"four readings added", 2, 4, true, 8}};
+  // Readings added are skipped and take nothing from the sentences around them.
+  const Block blocks[] = {{"five readings left out", 2, 5, false, 7, 2},
+                          {"four readings added", 2, 4, true, 2, 0}};
   for (const Block &b : blocks) {
     SCOPED_TRACE(b.name);
     std::string clean, reading;
@@ -235,7 +237,7 @@ TEST(PairingRecovery, BlocksLongerThanTheLookaheadAreLeftBehind) {
     const RunResult r = run_ribaso(dir.path(), "haku kun minimal");
     const std::string tex = read_file(dir / "haku.tex");
     const std::vector<std::string> sentences = typeset_sentences(tex);
-    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.status, b.status) << r.output;
     std::string characters;
     for (int i = 0; i < kSentences; ++i) characters += kanji_pair(i) + "。";
     EXPECT_EQ(typeset_characters(tex), characters);

@@ -1,7 +1,7 @@
-// Document windows: invalid UTF-8 opens with U+FFFD and is saved as UTF-8
-// without a byte-order mark, a new document saves as an empty file, Save As
-// adds ".txt" to a bare name, and a file that cannot be read or written is
-// reported, not lost.
+// Document windows: invalid UTF-8 opens with U+FFFD under a note and is
+// never saved over, a byte-order mark and the line ends come back as they
+// were, a new document saves as an empty file, Save As adds ".txt" to a bare
+// name, and a file that cannot be read or written is reported, not lost.
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
@@ -43,7 +43,7 @@ class DocumentTest : public QObject {
   QTemporaryDir m_dir;
 
  private slots:
-  void invalidUtf8OpensWithReplacementsAndSavesAsUtf8() {
+  void invalidUtf8OpensWithReplacementsAndSavesAsUtf8ElseWhere() {
     const QString path = m_dir.filePath(QStringLiteral("broken.txt"));
     writeBytes(path, QByteArray("\xe5\xad\xb8\xff\xe8\x80\n\xe4", 8));
     ContentView *view = ContentView::openDocument(path);
@@ -51,12 +51,60 @@ class DocumentTest : public QObject {
     // One U+FFFD for the 0xFF, one for each byte of the cut-off character.
     QCOMPARE(view->text(), QStringLiteral("學\uFFFD\uFFFD\uFFFD\n\uFFFD"));
     QVERIFY(!view->isWindowModified());
+    QVERIFY(!view->note().isEmpty());
 
     const QString copy = m_dir.filePath(QStringLiteral("copy.txt"));
     QVERIFY(view->saveTo(copy));
     QCOMPARE(readBytes(copy), QStringLiteral("學\uFFFD\uFFFD\uFFFD\n\uFFFD").toUtf8());
     QVERIFY(!readBytes(copy).startsWith("\xef\xbb\xbf"));
     QCOMPARE(view->filePath(), copy);
+    view->close();
+  }
+
+  // The text a teacher typed in Shift-JIS: the window says so, and saving
+  // in place would replace every character with U+FFFD, so it refuses.
+  void shiftJisFileIsNotSavedOver() {
+    const QString path = m_dir.filePath(QStringLiteral("sjis.txt"));
+    const QByteArray sjis = QByteArray::fromHex("3c9b7b8ea78e9e8f4b945681423e0a");
+    writeBytes(path, sjis);
+    ContentView *view = ContentView::openDocument(path);
+    QVERIFY(view != nullptr);
+    QVERIFY(view->note().contains(QStringLiteral("UTF-8で書かれていません")));
+    type(view, view->text() + QStringLiteral("追記\n"));
+    QVERIFY(!view->save());
+    QCOMPARE(readBytes(path), sjis);
+    QVERIFY(view->isWindowModified());
+    // Under a new name it is a UTF-8 file like any other.
+    const QString copy = m_dir.filePath(QStringLiteral("sjis-utf8.txt"));
+    QVERIFY(view->saveTo(copy));
+    QVERIFY(view->note().isEmpty());
+    QVERIFY(view->save());
+    QVERIFY(readBytes(copy).endsWith(QStringLiteral("追記\n").toUtf8()));
+    view->close();
+  }
+
+  void markAndLineEndsAreKept_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray mark("\xef\xbb\xbf");
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\nb\nc\n");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("CR") << QByteArray("a\rb\r") << QByteArray("a\rb\rc\r");
+    QTest::newRow("mark, CR LF") << mark + "a\r\nb\r\n" << mark + "a\r\nb\r\nc\r\n";
+  }
+
+  void markAndLineEndsAreKept() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    const QString path = m_dir.filePath(QStringLiteral("ends.txt"));
+    writeBytes(path, bytes);
+    ContentView *view = ContentView::openDocument(path);
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->text(), QStringLiteral("a\nb\n"));
+    QVERIFY(view->note().isEmpty());
+    type(view, QStringLiteral("a\nb\nc\n"));
+    QVERIFY(view->save());
+    QCOMPARE(readBytes(path), saved);
     view->close();
   }
 

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPdfDocument>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -94,6 +96,11 @@ class EndToEndTest : public QObject {
     view.startMake();
     QVERIFY(finished.wait(sheetWait));
     QVERIFY2(view.statusText().contains(QStringLiteral("TeX: 完了しました")), qPrintable(view.output()));
+    // The example's only note (而 is unread) is no problem of the sheet.
+    QVERIFY2(view.statusText().startsWith(
+                 QStringLiteral("ribaso: 完了しました。注意のあった文があります（終了コード: 0）")),
+             qPrintable(view.statusText()));
+    QCOMPARE(view.report().sheetProblems, 0);
     PdfPreview *preview = view.preview();
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->pdfPath(), example(QStringLiteral("sheet.pdf")));
@@ -107,6 +114,16 @@ class EndToEndTest : public QObject {
       QTest::qWait(500);
       QVERIFY(view.grab().save(screenshot));
     }
+
+    // Printed on a PDF printer, the sheet keeps its pages.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_work.filePath(QStringLiteral("printed.pdf")));
+    QVERIFY(preview->printTo(&printer));
+    QPdfDocument printed;
+    QCOMPARE(printed.load(printer.outputFileName()), QPdfDocument::Error::None);
+    QCOMPARE(printed.pageCount(), preview->pageCount());
+    QVERIFY(!inkBox(printed.render(0, QSize(400, 300))).isEmpty());
 
     // Zooming out draws the same sheet smaller; fitted to the width it fills the pane again.
     const QRect fitted = inkBox(first);
@@ -155,6 +172,52 @@ class EndToEndTest : public QObject {
     QVERIFY(!tex.contains(QStringLiteral("\\documentclass")));
   }
 
+  // The window goes while ribaso is still at work on a long text: the child
+  // is stopped as Ctrl-C would stop it, and leaves no temporary file.
+  void closingTheWindowDuringARunEndsItCleanly() {
+    const QString dir = m_work.filePath(QStringLiteral("quit"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString plain = QDir(dir).filePath(QStringLiteral("long.txt"));
+    const QString reading = QDir(dir).filePath(QStringLiteral("long_kun.txt"));
+    QVERIFY(writeText(plain, QStringLiteral("<") + QStringLiteral("学而時習之。").repeated(400000) +
+                                 QStringLiteral(">\n")));
+    QVERIFY(writeText(reading, QStringLiteral("学ビテ時ニ之ヲ習フ。\n").repeated(400000)));
+    QSettings settings(m_work.filePath(QStringLiteral("quit.ini")), QSettings::IniFormat);
+    auto *view = new MainView(&settings);
+    prepare(*view, plain, reading);
+    view->startRibaso();
+    QTRY_VERIFY_WITH_TIMEOUT(view->output().contains(QStringLiteral("ribaso.log")), ribasoWait);
+    QVERIFY(view->isProcessing());
+    delete view;
+    const QStringList left = QDir(dir).entryList({QStringLiteral("long.tex*")}, QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+  }
+
+  // ファイル ▸ 新しいシート: the template is a pair of texts that gives a sheet at once.
+  void aTemplateMakesAPairThatRuns() {
+    QSettings settings(m_work.filePath(QStringLiteral("template.ini")), QSettings::IniFormat);
+    MainView view(&settings);
+    view.resize(1024, 768);
+    view.show();
+    const QString dir = m_work.filePath(QStringLiteral("template"));
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(view.createSheet(QDir(dir).filePath(QStringLiteral("第三回"))));
+    const QString base = QDir(dir).filePath(QStringLiteral("第三回"));
+    QCOMPARE(view.filename(), base);
+    QCOMPARE(view.filename2(), base + QStringLiteral("_kun.txt"));
+    prepare(view, base + QStringLiteral(".txt"), base + QStringLiteral("_kun.txt"));
+    QSignalSpy finished(&view, &MainView::runFinished);
+    view.startMake();
+    QVERIFY(finished.wait(sheetWait));
+    QVERIFY2(view.statusText().startsWith(QStringLiteral("ribaso: 完了しました（終了コード: 0）")),
+             qPrintable(view.statusText() + view.output()));
+    QVERIFY2(view.statusText().contains(QStringLiteral("TeX: 完了しました")), qPrintable(view.output()));
+    QVERIFY(view.preview()->pageCount() >= 1);
+    // A second sheet of the same name would overwrite the teacher's texts: refused.
+    answerNextMessageBox(QMessageBox::Ok);
+    QVERIFY(!view.createSheet(base));
+  }
+
   void aMismatchListsItsSentenceAndOpensBothTexts() {
     QSettings settings(m_work.filePath(QStringLiteral("mismatch.ini")), QSettings::IniFormat);
     MainView view(&settings);
@@ -186,6 +249,10 @@ class EndToEndTest : public QObject {
       if (document->filePath() == reading) kun = document;
     }
     QVERIFY(plain && kun);
+    // Both texts show the sentence marked: the plain one holds the kanji the reading lacks.
+    QVERIFY2(plain->editor()->highlightedText().contains(QStringLiteral("観")),
+             qPrintable(plain->editor()->highlightedText()));
+    QVERIFY(kun->editor()->highlightedText().contains(QStringLiteral("見ん")));
     // Where the run's summary gives the lines, both texts stand at them.
     if (view.report().lines.contains(3)) {
       const SentenceLines lines = view.report().lines.value(3);

@@ -3,6 +3,9 @@
 // draws at, pages can be stepped through, and a refreshed sheet keeps the
 // place it was read at.
 #include <QAbstractScrollArea>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -20,7 +23,8 @@ class PreviewTest : public QObject {
 
   QString sheet(int pages) {
     const QString path = m_dir.filePath(QStringLiteral("sheet%1.pdf").arg(pages));
-    return writeSheet(path, pages, 0) ? path : QString();
+    // Ink in the middle of the page, which stays in sight however it is zoomed.
+    return writeSheet(path, pages, 1) ? path : QString();
   }
 
   // Shows `pages` pages in a pane of a fixed size.
@@ -69,6 +73,88 @@ class PreviewTest : public QObject {
     preview.fitWidth();
     QVERIFY(preview.zoomFactor() > page);
     QTRY_COMPARE(inkBox(preview.rendered()).width(), fittedInk.width());
+  }
+
+  // Vertical text starts at the right of the page: zooming in keeps the
+  // top-right corner in sight, and the wheel the point under the mouse.
+  void zoomKeepsTheStartOfAVerticalPageInView() {
+    const QString path = m_dir.filePath(QStringLiteral("vertical.pdf"));
+    QVERIFY(writeSheet(path, 1, 2));  // ink in the right quarter of the page only
+    PdfPreview preview;
+    preview.resize(700, 800);
+    QVERIFY(preview.showPdf(path));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const auto drawn = [&preview] { return preview.rendered(); };
+    const QRect fitted = inkBox(settledImage(drawn));
+    QVERIFY(!fitted.isEmpty());
+    auto *label = preview.findChild<QLabel *>(QStringLiteral("zoomLabel"));
+    QCOMPARE(label->text(), QStringLiteral("%1%").arg(qRound(preview.zoomFactor() * 100)));
+    for (int step = 0; step < 4; ++step) preview.zoomIn();
+    const QRect zoomed = inkBox(settledImage(drawn));
+    QVERIFY2(zoomed.width() > fitted.width() * 1.5,
+             qPrintable(QStringLiteral("%1 %2").arg(zoomed.width()).arg(fitted.width())));
+    QCOMPARE(label->text(), QStringLiteral("%1%").arg(qRound(preview.zoomFactor() * 100)));
+
+    // Out again and in by the wheel over the ink: the ink stays under the mouse.
+    preview.fitWidth();
+    const QRect again = inkBox(settledImage(drawn));
+    QWidget *viewport = preview.findChild<QAbstractScrollArea *>(QStringLiteral("pdfView"))->viewport();
+    const QPoint over = again.center();
+    for (int step = 0; step < 3; ++step) {
+      QWheelEvent event(over, viewport->mapToGlobal(over), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::ControlModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(viewport, &event);
+    }
+    QVERIFY(inkBox(settledImage(drawn)).contains(over));
+  }
+
+  // 印刷… on a PDF printer: every page of the sheet, with its ink where it was.
+  void printingGivesTheSheetsPages() {
+    PdfPreview preview;
+    show(preview, 3);
+    const QString printed = m_dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    QVERIFY(preview.printTo(&printer));
+    QPdfDocument result;
+    QCOMPARE(result.load(printed), QPdfDocument::Error::None);
+    QCOMPARE(result.pageCount(), 3);
+    QPdfDocument original;
+    QCOMPARE(original.load(preview.pdfPath()), QPdfDocument::Error::None);
+    for (int page = 0; page < 3; ++page) {
+      const QSize size(298, 421);
+      const QRect expected = inkBox(original.render(page, size));
+      const QRect got = inkBox(result.render(page, size));
+      QVERIFY(!got.isEmpty());
+      // Printers keep a margin, so the page comes out a little smaller.
+      QVERIFY2(qAbs(got.center().x() - expected.center().x()) < 30 &&
+                   qAbs(got.center().y() - expected.center().y()) < 30,
+               qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+  }
+
+  void theSheetCanBeSavedAndTheMissingViewerIsNamed() {
+    PdfPreview preview;
+    show(preview, 2);
+    const QString copy = m_dir.filePath(QStringLiteral("保存したシート.pdf"));
+    QVERIFY(preview.saveCopyTo(copy));
+    QFile saved(copy);
+    QFile original(preview.pdfPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), original.readAll());
+    // The offscreen platform has no viewer for anything.
+    QString said;
+    QTimer::singleShot(0, [&said] {
+      for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+          said = box->text();
+          box->accept();
+        }
+      }
+    });
+    preview.openInViewer();
+    QVERIFY2(said.contains(QStringLiteral("ビューアが見つかりません")), qPrintable(said));
   }
 
   void pagesCanBeSteppedThrough() {

@@ -99,6 +99,8 @@ class RunFeedbackTest : public QObject {
     QCOMPARE(report.problems[0].message, QStringLiteral("第2文の之は書き下し文に見つかりません"));
     QCOMPARE(report.lines.value(2), (SentenceLines{3, 2}));
     QCOMPARE(report.lines.value(4), (SentenceLines{7, 0}));
+    QCOMPARE(report.sheetProblems, 2);
+    QCOMPARE(report.notes, 0);
     QCOMPARE(readRunReport(QStringLiteral("第3節終了\n3 文を処理しました。\n")).problems.size(), 0);
   }
 
@@ -109,8 +111,13 @@ class RunFeedbackTest : public QObject {
                           << "ribaso: 完了しました（終了コード: 0）";
     QTest::newRow("exit 2") << "printf '第1文（白文1行目、書き下し文1行目）：注意があります\\n'; exit 2"
                             << "ribaso: 完了しましたが、問題のある文があります（終了コード: 2）";
-    QTest::newRow("warning, exit 0") << "printf '第2文の而は置字です\\n'"
-                                     << "ribaso: 完了しましたが、問題のある文があります（終了コード: 0）";
+    QTest::newRow("note, exit 0")
+        << "printf '第2文の而は置字です\\n注意のあった文が1文あります（訓点は付けました）。\\n'"
+        << "ribaso: 完了しました。注意のあった文があります（終了コード: 0）";
+    QTest::newRow("problems in the summary, exit 0")
+        << "printf "
+           "'問題のあった文が1文あります。\\n第1文（白文1行目、書き下し文1行目）：解析を断念しました\\n'"
+        << "ribaso: 完了しましたが、問題のある文があります（終了コード: 0）";
     QTest::newRow("failed") << "printf '白文ファイルが開けません。\\n'; seq 200; exit 9"
                             << "ribaso: 失敗しました（終了コード: 9）";
   }
@@ -172,6 +179,14 @@ class RunFeedbackTest : public QObject {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
     QCOMPARE(cursorLine(documentFor(m_plain)), 3);
     QCOMPARE(cursorLine(documentFor(m_reading)), 2);
+    // Side by side, numbered, with the sentence marked in each.
+    ContentView *plain = documentFor(m_plain);
+    ContentView *reading = documentFor(m_reading);
+    QCOMPARE(plain->editor()->highlightedText(), QStringLiteral("白文3"));
+    QCOMPARE(reading->editor()->highlightedText(), QStringLiteral("書き下し文2"));
+    QVERIFY(!plain->frameGeometry().intersects(reading->frameGeometry()));
+    QVERIFY(plain->editor()->viewport()->x() >= plain->editor()->lineNumberWidth());
+    QVERIFY(plain->editor()->findChild<QWidget *>(QStringLiteral("lineNumbers"))->width() > 0);
     // The same windows come to the next sentence; one without a reading stays where it was.
     view.openProblem(1);
     QCOMPARE(documentWindows().size(), 2);
@@ -246,6 +261,16 @@ class RunFeedbackTest : public QObject {
     QVERIFY(finished.wait(10000));
     QVERIFY(preview->isOutdated());
     QVERIFY(preview->outdatedReason().contains(QStringLiteral("TeXの実行が失敗しました")));
+
+    // ribaso alone, or with the layout なし, ends with a note that says so, not "作成中".
+    for (int layout : {1, 0}) {
+      view.findChild<QRadioButton *>(QStringLiteral("layout%1").arg(layout))->click();
+      view.startRibaso();
+      QVERIFY(finished.wait(10000));
+      QVERIFY(preview->isOutdated());
+      QVERIFY2(!preview->outdatedReason().contains(QStringLiteral("作成中")),
+               qPrintable(preview->outdatedReason()));
+    }
   }
 
   void noLayoutStopsBeforeTex() {

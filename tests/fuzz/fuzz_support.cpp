@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 #include "lexicon/lexicon.h"
 #include "order/kunjun_check.h"
+#include "order/kunjun_state.h"
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
@@ -99,7 +99,7 @@ void load_repo_lexicon_once() {
 }
 
 void reset_all_but_lexicon() {
-  reset_sentence_analysis();
+  reset_kunjun_state();
   reset_sentence_state();
   reset_tex_state();
   reset_text_state();

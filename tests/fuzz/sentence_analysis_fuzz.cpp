@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/analysis.h"
+#include "analysis/sentence_analysis.h"
 #include "base/run_state.h"
 #include "fuzz/fuzz_support.h"
 #include "sentence/markup_parser.h"
@@ -46,7 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (sentence != nullptr) {
       ribaso::write_read_num(1);
       ribaso::set_kanji(sentence);
-      if (ribaso::process_kan(ribaso::read_buf_kun(kun)) >= 0) sheet.sentence(ribaso::current_sentence());
+      const char *reading = ribaso::read_buf_kun(kun);
+      ribaso::SentenceAnalysis analysis;
+      const int r = ribaso::process_kan(
+          analysis, reading != nullptr ? std::optional<std::string_view>(reading) : std::nullopt);
+      if (r >= 0) sheet.sentence(ribaso::current_sentence());
       sheet.passage_close();
     }
     ribaso::tex_ending(tex);

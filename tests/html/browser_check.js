@@ -137,10 +137,9 @@ function measure() {
   });
 }
 
-// A reading as a reader speaks it: kana in hiragana, punctuation and spaces left out.
+// A reading as the page gives it to a screen reader: its kana in hiragana.
 function spoken(text) {
-  return text.replace(/[\u30a1-\u30f6]/g, (c) => String.fromCharCode(c.charCodeAt(0) - 0x60))
-    .replace(/[、。「」『』・，\s]/g, '');
+  return text.replace(/[\u30a1-\u30f6]/g, (c) => String.fromCharCode(c.charCodeAt(0) - 0x60));
 }
 
 const overlap = (a, b) => a.left < b.right - kTolerance && b.left < a.right - kTolerance &&

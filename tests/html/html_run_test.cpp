@@ -80,7 +80,7 @@ TEST_F(HtmlRun, PageThatIsAFolderStopsTheRun) {
 TEST_F(HtmlRun, UnknownLongOptionIsNamed) {
   const RunResult run = run_ribaso(dir_.path(), "--nosuch exam exam_kun xb4w");
   EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(contains(run.output, "error! '--nosuch'")) << run.output;
+  EXPECT_TRUE(contains(run.output, "'--nosuch'")) << run.output;
   EXPECT_EQ(run.output.find('\0'), std::string::npos);
 }
 

@@ -20,7 +20,7 @@ expect_files() {  # root, then paths below it
 
 installed=(bin/ribaso share/ribaso/data/kancom.ini share/ribaso/data/list/okuri.tbl
            share/ribaso/data/style/xb4w.hd share/texmf/tex/latex/ribaso/ribaso.sty
-           share/texmf/tex/latex/ribaso/ribaso-outlines.lua
+           share/texmf/tex/latex/ribaso/ribaso-outlines.lua share/texmf/tex/latex/ribaso/ribaso-structure.lua
            share/man/man1/ribaso.1.gz share/doc/ribaso/copyright share/doc/ribaso/changelog.gz)
 frontend=()
 if [ -x "$build_dir/frontend/ribasoUI" ]; then
@@ -63,10 +63,14 @@ mkdir "$work"
 cp "$source_dir/examples/exam.txt" "$source_dir/examples/exam_kun.txt" "$work/"
 cd "$work"
 unset RIBASO_DATA
-"$prefix/bin/ribaso" exam exam_kun xb4w > run.out 2>&1 || { cat run.out; fail "installed ribaso failed"; }
+XDG_STATE_HOME=$tmp/state "$prefix/bin/ribaso" exam exam_kun xb4w > run.out 2>&1 || { cat run.out; fail "installed ribaso failed"; }
 grep -qF "Data Dir = $prefix/share/ribaso/data (installation)" run.out || { cat run.out; fail "data not from the installation"; }
 grep -q "開けません" run.out && { cat run.out; fail "a table was not found"; }
 [ ! -e "$work/data" ] || fail "the run made a data folder in the working directory"
+# The package's data folder receives no log, whoever runs: it goes to the user's state folder.
+[ ! -e "$prefix/share/ribaso/data/ribaso.log" ] || fail "the run wrote a log into the installed data folder"
+[ -s "$tmp/state/ribaso/ribaso.log" ] || fail "no log in the state folder"
+grep -qF "ログファイルは$tmp/state/ribaso/の中に" run.out || { cat run.out; fail "the start does not name the log's folder"; }
 grep -q '\\usepackage.*{ribaso}' exam.tex || fail "exam.tex has no preamble"
 
 # The installed tree is a TEXMF tree: TeX finds the package there by name.
@@ -92,10 +96,9 @@ RIBASO_DATA=$tmp/empty "$prefix/bin/ribaso" exam exam_kun xb4w > empty.out 2>&1 
 grep -qF "データフォルダが見つかりません。探した場所:" empty.out || { cat empty.out; fail "no message"; }
 grep -qF "  $tmp/empty (RIBASO_DATA)" empty.out || { cat empty.out; fail "the place is not named"; }
 
-# The uninstall target removes what the install wrote; the log the run wrote
-# into the data folder is the user's and stays.
+# The uninstall target removes what the install wrote, and nothing else is left.
 cmake --build "$build_dir" --target uninstall > "$tmp/uninstall.log" || { cat "$tmp/uninstall.log"; fail "uninstall"; }
-left=$(find "$prefix" -type f ! -name ribaso.log)
+left=$(find "$prefix" -type f)
 [ -z "$left" ] || fail "the uninstall left files: $left"
 [ ! -e "$prefix/share/texmf/tex/latex/ribaso" ] || fail "the uninstall left the TeX package's folder"
 echo "install ok"

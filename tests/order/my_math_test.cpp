@@ -6,12 +6,15 @@
 #include <climits>
 #include <string>
 
+#include "base/sentence_messages.h"
+
 namespace ribaso {
 namespace {
 
 constexpr char kPrimeWarning[] = "予定の素数の領域を超えています。\n";
 
 std::string stdout_of_prime_num(int index, int limit, int warn, int *result) {
+  reset_sentence_messages();
   testing::internal::CaptureStdout();
   *result = prime_num(index, limit, warn);
   return testing::internal::GetCapturedStdout();

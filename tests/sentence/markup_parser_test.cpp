@@ -331,7 +331,8 @@ TEST_F(MarkupParser, FourteenthRepeatedKanjiGetsCodeOne) {
   expected.insert(expected.end(), {1, 1, 1, 1});
   EXPECT_EQ(codes(), expected);
   EXPECT_EQ(read_chofuku_n(), 16);
-  EXPECT_EQ(out, "予定の素数の領域を超えています。\n予定の素数の領域を超えています。\n");
+  // The two kanji past the table give one notice for the sentence.
+  EXPECT_EQ(out, "予定の素数の領域を超えています。\n");
 }
 
 TEST_F(MarkupParser, CodeBeyond32BitsIsReportedAndBecomesOne) {

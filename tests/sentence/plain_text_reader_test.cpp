@@ -199,19 +199,30 @@ TEST_F(PlainTextReaderTest, BrokenBytesEndTheInputWithTheLine) {
 
 // The rest of an over-long sentence is skipped to its end, so that the next
 // sentence is still the next one, as the reading text counts them.
-TEST_F(PlainTextReaderTest, AnOverlongSentenceIsReportedAndTheNextStaysTheNext) {
+// A sentence past the room of the sentence model is cut before the kanji
+// that would fill it, so that no character is lost and the marks after the
+// last kanji still have a place; the next sentence stays the next.
+TEST_F(PlainTextReaderTest, ASentencePastTheModelIsCutBeforeAKanji) {
+  constexpr int kRoom = kMaxEntries - kHakuEntryReserve;
   std::string body;
   for (int i = 0; i < 341; ++i) body += i % 2 == 0 ? "學" : "而";
+  auto kanji = [&](int from, int count) {
+    return body.substr(static_cast<std::size_t>(from) * 3, static_cast<std::size_t>(count) * 3);
+  };
+  const std::string cut = kanji(0, kRoom) + "|" + kanji(kRoom, kRoom) + "|" + kanji(2 * kRoom, kRoom) + "|";
   struct Overlong {
     const char *name;
     std::string text;
     std::string calls;
   };
   const Overlong cases[] = {
-      {"full stop after the cut", "序\n<" + body + "。不亦。>",
-       "<|" + body.substr(0, 1005) + "。|不亦。|>|$"},
-      {"quoted full stop", "<「" + body + "。」不亦。>", "<|「" + body.substr(0, 1002) + "。」|不亦。|>|$"},
-      {"end of the passage", "<" + body + ">\n<不亦。>", "<|" + body.substr(0, 1005) + "\n|<|不亦。|>|$"},
+      {"full stop after the cuts", "序\n<" + body + "。不亦。>",
+       "<|" + cut + kanji(3 * kRoom, 341 - 3 * kRoom) + "。|不亦。|>|$"},
+      {"an opening quote takes a place", "<「" + body + "。」不亦。>",
+       "<|「" + kanji(0, kRoom - 1) + "|" + kanji(kRoom - 1, kRoom) + "|" + kanji(2 * kRoom - 1, kRoom) +
+           "|" + kanji(3 * kRoom - 1, 341 - 3 * kRoom + 1) + "。」|不亦。|>|$"},
+      {"end of the passage", "<" + body + ">\n<不亦。>",
+       "<|" + cut + kanji(3 * kRoom, 341 - 3 * kRoom) + "\n|<|不亦。|>|$"},
   };
   for (const Overlong &c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,10 +230,31 @@ TEST_F(PlainTextReaderTest, AnOverlongSentenceIsReportedAndTheNextStaysTheNext) 
     write_haku_file_name("haku.txt");
     const auto run = read_plain_text(c.text);
     EXPECT_EQ(run.calls, c.calls);
-    EXPECT_TRUE(contains(run.printed, "白文ファイルhaku.txtの"));
-    EXPECT_TRUE(
-        contains(run.printed, "一文が1007バイトを超えています。超えた部分は文の終わりまで読み飛ばします。\n"))
-        << run.printed;
+    EXPECT_FALSE(contains(run.printed, "読み飛ばします")) << run.printed;
+  }
+}
+
+// The pairing cuts a passage without stops where the reading's sentences
+// end: the sentence ends before the kanji past the limit, and whatever
+// stands between (、, line ends) stays with it.
+TEST_F(PlainTextReaderTest, ThePairingsLimitCutsAPassageWithoutStops) {
+  struct Case {
+    const char *name, *text;
+    int limit;
+    const char *calls;
+  };
+  const Case cases[] = {
+      {"no punctuation", "<甲乙丙丁戊己>", 3, "<|甲乙丙|丁戊己"},
+      {"、 and line ends stay before the cut", "<甲乙、丙\n丁戊己>", 2, "<|甲乙、|丙\n丁|戊己"},
+      {"a 。 before the limit ends it first", "<甲。乙丙丁>", 3, "<|甲。|乙丙丁"},
+      {"a label is no kanji of the text", "<(甲)乙丙丁>", 2, "<|(甲)乙丙|丁"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_sentence_state();
+    write_haku_file_name("haku.txt");
+    limit_next_haku_sentence(c.limit);
+    EXPECT_EQ(read_plain_text(c.text).calls, c.calls);
   }
 }
 

@@ -55,7 +55,10 @@ TEST_F(ReadingTextReaderTest, ReadingsAreNormalisedAndCut) {
       {"、 after the closed quote ends it", "「甲なり。」、乙なり。", "甲ナリ|乙ナリ"},
       {"katakana okurigana read as hiragana ones", "学ビテ時ニ之ヲ習フ。", "学ビテ時ニ之ヲ習フ"},
       {"kana of both kinds mixed", "学びテ時ニ之を習ふ。", "学ビテ時ニ之ヲ習フ"},
-      {"blanks, ー and ・ vanish", "学 び\nてー・時\t。", "学ビテ時"},
+      {"blanks, ー and ・ vanish", "学 びてー・時\t。", "学ビテ時"},
+      {"a line end ends a sentence begun", "学び\nて時。\n\n乙。", "学ビ|テ時|乙"},
+      {"．, ！ and ？ end sentences as 。 does", "甲なり．乙か？丙！丁", "甲ナリ|乙カ|丙|丁"},
+      {"ASCII stops too, commas do not", "甲なり, 乙なり. 丙なり", "甲ナリ乙ナリ|丙ナリ"},
       {"々 is kept as the repeat mark", "年々歳々。", "年〻歳〻"},
       {"letters, digits and ideographic space vanish", "学A1　び。", "学ビ"},
       {"repeat mark stays", "時〻。", "時〻"},
@@ -81,17 +84,22 @@ TEST_F(ReadingTextReaderTest, AfterTheLastSentenceEveryCallAnswersNull) {
 }
 
 TEST_F(ReadingTextReaderTest, EachSentenceKnowsTheLineItBeginsOn) {
-  // The second sentence begins after the line end that follows the first;
-  // the third is carried over from inside the quotation on line 3.
-  FILE *kun = test::stream_from("甲なり。\n\n乙\nなり。「丙。\n丁。」と。");
+  // The second sentence begins after the line end that follows the first
+  // and ends at the next line end; the one after is carried over from
+  // inside the quotation on line 4.
+  FILE *kun = test::stream_from("甲なり。\n\n乙\nなり。「丙。丁。」と。");
   EXPECT_STREQ(read_buf_kun(kun), "甲ナリ");
   EXPECT_EQ(read_kun_sentence_line(), 1);
-  EXPECT_STREQ(read_buf_kun(kun), "乙ナリ");
+  EXPECT_EQ(read_kun_sentence_end(), ReadingEnd::stop);
+  EXPECT_STREQ(read_buf_kun(kun), "乙");
   EXPECT_EQ(read_kun_sentence_line(), 3);
-  EXPECT_STREQ(read_buf_kun(kun), "丙");
+  EXPECT_EQ(read_kun_sentence_end(), ReadingEnd::line);
+  EXPECT_STREQ(read_buf_kun(kun), "ナリ");
   EXPECT_EQ(read_kun_sentence_line(), 4);
+  EXPECT_STREQ(read_buf_kun(kun), "丙");
   EXPECT_STREQ(read_buf_kun(kun), "丁ト");
-  EXPECT_EQ(read_kun_sentence_line(), 5);
+  EXPECT_EQ(read_kun_sentence_line(), 4);
+  EXPECT_EQ(read_kun_sentence_end(), ReadingEnd::stop);
   std::fclose(kun);
 }
 

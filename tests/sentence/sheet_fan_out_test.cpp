@@ -16,7 +16,7 @@ class Trace final : public SheetSink {
     *log_ += name_ + ":open " + std::to_string(m.size) + ";";
   }
   void sentence(const SheetSentence &s) override {
-    *log_ += name_ + ":sentence " + std::string(s.reading) + ";";
+    *log_ += name_ + ":sentence " + std::string(s.reading_as_typed) + ";";
   }
   void passage_close() override { *log_ += name_ + ":close;"; }
 

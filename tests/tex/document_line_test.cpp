@@ -34,7 +34,8 @@ struct Case {
 };
 
 const std::string kUnknownCommand =
-    "命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,下詰め　だけです\n";
+    "命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,"
+    "下詰め　だけです\n";
 
 const Case kCases[] = {
     {"plain line", "漢文の問題\n", "漢文の問題\n", nullptr},
@@ -49,34 +50,40 @@ const Case kCases[] = {
     {"reference key takes no second parenthesis", "R((p))\n", "\\ref{p}）\n", "使えない文字「(」"},
     {"reference left open is closed at the line end", "R(p1\n", "\\ref{p1}\n", "閉じられていません"},
     {"ASCII specials are printed", "50% $x$ a^2_1~\\{}>|\n",
-     "50\\% \\$x\\$ a\\textasciicircum{}2\\_1\\textasciitilde{}\\textbackslash{}\\{\\}\\textgreater{}\\textbar{}\n",
+     "50\\% \\$x\\$ "
+     "a\\textasciicircum{}2\\_1\\textasciitilde{}\\textbackslash{}\\{\\}\\textgreater{}\\textbar{}\n",
      nullptr},
     {"full-width specials stay full-width", "＼｛｝％＾＿～＄\n", "＼｛｝％＾＿～\\$\n", nullptr},
     {"percent in a heading is printed", "#大問第一問（配点５０％）次の文を読め。\n",
      "\\noindent\\hskip0zw{\\scriptsize 第一問（配点50％）次の文を読め。}\n\n", nullptr},
     {"TeX in a title is printed, not run", "#表題\\input{/etc/hostname}=\\write18{ls}#\n",
      "\\noindent{\\scriptsize \\textbackslash{}input\\{/etc/hostname\\}}"
-     "\\hfill{\\scriptsize \\textbackslash{}write18\\{ls\\}\\#}\n\n", nullptr},
+     "\\hfill{\\scriptsize \\textbackslash{}write18\\{ls\\}\\#}\n\n",
+     nullptr},
     {"specials in choices are printed", "#選択縦並び=アイウ$問%&x^2&乙#\n",
-     "\n\\begin{description}\n\\item[\\rm 問\\%]\\myitemaiu x\\textasciicircum{}2\\hskip2zw\\myitemaiu 乙\\#\n\n\n"
-     "\\setcounter{myitem}{0}\\end{description}", nullptr},
+     "\n\\begin{description}\n\\item[\\rm 問\\%]\\myitemaiu x\\textasciicircum{}2\\hskip2zw\\myitemaiu "
+     "乙\\#\n\n\n"
+     "\\setcounter{myitem}{0}\\end{description}",
+     nullptr},
     {"specials of an item are printed", "#小問\n&a%b$/\n",
      "\\begin{enumerate}[label=問\\kansuji*]\n\\item a\\%b\\$\n\\end{enumerate}\n", "小問形式の設定は"},
     {"text before a list's first item gets an empty item", "#小問\na%&b/\n",
      "\\begin{enumerate}[label=問\\kansuji*]\n\\item[]\na\\%\\item b\n\\end{enumerate}\n",
      "一覧の最初の「&」より前に文や命令があります。その前に空の項目を一つ入れます。"},
     {"& without an open list is written as text", "a%&b$/\n", "a\\%b\\$",
-     "白文の0行目: 「&」の行ですが、#小問や#選択横並びの一覧が開いていません。項目にせず、そのまま書きます。\n"},
-    {"specials after a space command are printed", "#文字空け=1 {後}&\n", "\\hskip1.0zw \\{後\\}\\&\n", nullptr},
+     "白文の0行目: "
+     "「&」の行ですが、#小問や#選択横並びの一覧が開いていません。項目にせず、そのまま書きます。\n"},
+    {"specials after a space command are printed", "#文字空け=1 {後}&\n", "\\hskip1.0zw \\{後\\}\\&\n",
+     nullptr},
     {"R before R(", "RR(a)R\n", "R\\ref{a}R\n", nullptr},
     {"parentheses become full-width", "(注)\n", "（注）\n", nullptr},
     {"CR LF", "前\r\n", "前\n", nullptr},
-    {"full-width & and digits", "#選択横並び=アイウ\n＆甲１\n", "\\begin{enumerate}[kk,itemsep=0pt]\n\\item 甲1\n",
-     nullptr},
+    {"full-width & and digits", "#選択横並び=アイウ\n＆甲１\n",
+     "\\begin{enumerate}[kk,itemsep=0pt]\n\\item 甲1\n", nullptr},
     {"/ with empty stack", "前/後\n", "前", nullptr},
-    {"sub-questions with items and /",
-     "#小問=問1\n&次の文を書き下せ。\n&傍線部を訳せ。/\n",
-     "\\begin{enumerate}[label=問\\rensuji{\\arabic*}]\n\\item 次の文を書き下せ。\n\\item 傍線部を訳せ。\n\\end{enumerate}\n",
+    {"sub-questions with items and /", "#小問=問1\n&次の文を書き下せ。\n&傍線部を訳せ。/\n",
+     "\\begin{enumerate}[label=問\\rensuji{\\arabic*}]\n\\item 次の文を書き下せ。\n\\item "
+     "傍線部を訳せ。\n\\end{enumerate}\n",
      nullptr, 0, sizes_normal},
     {"sub-questions with full-width digit", "#小問=問１\n",
      "\\begin{enumerate}[label=問\\rensuji{\\arabic*}]\n", nullptr},
@@ -90,7 +97,8 @@ const Case kCases[] = {
     {"text before # of a title is dropped", "前#表題T\n", "\\noindent{\\scriptsize T}\n\n", nullptr},
     {"main question", "#大問問題\n", "\\noindent\\hskip1\\zw{\\large 問題}\n\n", nullptr, 0,
      daimon_large_indented_zw},
-    {"& of a command line stays, printed", "#大問&甲\n", "\\noindent\\hskip0zw{\\scriptsize \\&甲}\n\n", nullptr},
+    {"& of a command line stays, printed", "#大問&甲\n", "\\noindent\\hskip0zw{\\scriptsize \\&甲}\n\n",
+     nullptr},
     {"choices in a row", "#選択縦並び=アイウ$意味は&甲&乙\n",
      "\n\\begin{description}\n\\item[\\rm 意味は]\\myitemaiu 甲\\hskip2zw\\myitemaiu 乙\n\n\n"
      "\\setcounter{myitem}{0}\\end{description}",
@@ -103,7 +111,8 @@ const Case kCases[] = {
      "\n\\begin{description}\n\\item[\\rm ]\\myitemmsuji 甲\n\n\n\\setcounter{myitem}{0}\\end{description}",
      "アイウ,丸数字,丸アイウ,漢数字,イロハ", 0, choice_default_maru_suji},
     {"question without choices", "#選択縦並び=漢数字$問だけ\n",
-     "\n\\begin{description}\n\\item[\\rm 問だけ]\n\\setcounter{myitem}{0}\\end{description}", "選択肢がありません"},
+     "\n\\begin{description}\n\\item[\\rm 問だけ]\n\\setcounter{myitem}{0}\\end{description}",
+     "選択肢がありません"},
     {"choices as a list", "#選択横並び=丸数字\n&甲\n&乙/\n",
      "\\begin{enumerate}[ms,itemsep=0pt]\n\\item 甲\n\\item 乙\n\\end{enumerate}\n", nullptr},
     {"choices as a list without =", "#選択横並び\n", "\\begin{enumerate}[kk,itemsep=0pt]\n",
@@ -113,39 +122,50 @@ const Case kCases[] = {
      "白文の0行目: #選択横並びの選択肢は次の行から「&」で始めて書きます。この行の選択肢も項目にします。\n"},
     {"a list closed without items gets an empty one", "#選択横並び=アイウ\n/\n",
      "\\begin{enumerate}[kk,itemsep=0pt]\n\\item[]\n\\end{enumerate}\n",
-     "白文の0行目: #小問や#選択横並びの一覧に「&」の項目が一つもありません。空の項目を一つ入れて閉じます。\n"},
-    {"a fifth list closes the fourth first", "#小問\n&一\n#小問\n&二\n#小問\n&三\n#選択横並び\n&四\n#選択横並び\n&五\n",
+     "白文の0行目: "
+     "#小問や#選択横並びの一覧に「&」の項目が一つもありません。空の項目を一つ入れて閉じます。\n"},
+    {"a fifth list closes the fourth first",
+     "#小問\n&一\n#小問\n&二\n#小問\n&三\n#選択横並び\n&四\n#選択横並び\n&五\n",
      "\\begin{enumerate}[label=問\\kansuji*]\n\\item 一\n\\begin{enumerate}[label=問\\kansuji*]\n\\item 二\n"
      "\\begin{enumerate}[label=問\\kansuji*]\n\\item 三\n\\begin{enumerate}[kk,itemsep=0pt]\n\\item 四\n"
      "\n\\end{enumerate}\n\\begin{enumerate}[kk,itemsep=0pt]\n\\item 五\n",
      "一覧が4段より深くなります。「/」で閉じていない一覧を閉じてから始めます。"},
     {"columns opened in a list before its first item", "#小問\n#段組=2\n&甲\n/\n/\n",
-     "\\begin{enumerate}[label=問\\kansuji*]\n\\item[]\n\\begin{multicols}{2}\n\\item 甲\n\n\\end{multicols}\n\n\\end{enumerate}\n",
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item[]\n\\begin{multicols}{2}\n\\item "
+     "甲\n\n\\end{multicols}\n\n\\end{enumerate}\n",
      "小問形式の設定は"},
     {"choices under a brace", "#選択括弧付=イロハ$意味&甲&乙\n",
      "\n\\raisebox{-0.60zw}{意味}\n\\begin{minipage}<y>{3.0zw}\n$\\overbrace{\\begin{tabular}<t>{l}\n"
      "\\myitemiroha 甲\\\\\n\\myitemiroha 乙\\\\\n\\end{tabular}}$\n\\setcounter{myitem}{0}\\end{minipage}\n",
      nullptr, 0, question_size_small},
-    {"columns closed by /", "#段組=2\n本文\n/\n", "\\begin{multicols}{2}\n本文\n\n\\end{multicols}\n", nullptr},
+    {"columns closed by /", "#段組=2\n本文\n/\n", "\\begin{multicols}{2}\n本文\n\n\\end{multicols}\n",
+     nullptr},
     {"columns without a number", "#段組\n", "\\begin{multicols}{2}\n", "段組の段数がありません", 9},
     {"columns with = but no number", "#段組=\n", "\\begin{multicols}{2}\n", "段組の段数がありません", 9},
-    {"columns out of multicol's range", "#段組=0\n", "\\begin{multicols}{2}\n", "段組の段数0は1から10までにしてください。"},
+    {"columns out of multicol's range", "#段組=0\n", "\\begin{multicols}{2}\n",
+     "段組の段数0は1から10までにしてください。"},
     {"columns beyond multicol's limit", "#段組=99\n", "\\begin{multicols}{2}\n", "段組の段数99は1から10まで"},
-    {"line spacing out of range", "#改行幅全体=1e9\n", "\\begin{spacing}{1.0}\n", "改行幅1e+09は0より大きく10以下"},
-    {"vertical space too large for TeX", "前#改行幅一行=1e9\n", "前\\vskip1.0zw\n", "空きの幅1e+09は-100から100まで"},
+    {"line spacing out of range", "#改行幅全体=1e9\n", "\\begin{spacing}{1.0}\n",
+     "改行幅1e+09は0より大きく10以下"},
+    {"vertical space too large for TeX", "前#改行幅一行=1e9\n", "前\\vskip1.0zw\n",
+     "空きの幅1e+09は-100から100まで"},
     {"horizontal space too large for TeX", "#文字空け=-1e9 後\n", "\\hskip1.0zw 後\n", "空きの幅-1e+09は"},
     {"line spacing", "#改行幅全体=1.5\n", "\\begin{spacing}{1.5}\n", nullptr},
-    {"line spacing without a number", "#改行幅全体\n", "\\begin{spacing}{1.0}\n", "改行幅の値がありません", 9},
+    {"line spacing without a number", "#改行幅全体\n", "\\begin{spacing}{1.0}\n", "改行幅の値がありません",
+     9},
     {"vertical space", "#改行幅一行=2\n", "\\vskip2.0zw\n", nullptr},
     {"vertical space keeps the text before #", "前#改行幅一行=0.5\n", "前\\vskip0.5zw\n", nullptr},
     {"vertical space without a number", "前#改行幅一行\n", "前\\vskip1.0zw\n", "改行幅の値がありません", 9},
     {"horizontal space", "前#文字空け=3　後\n", "前\\hskip3.0zw　後\n", nullptr},
     {"horizontal space with ASCII space", "前#文字空け=0.5 後\n", "前\\hskip0.5zw 後\n", nullptr},
-    {"horizontal space without a space", "前#文字空け=3\n", "前", "この命令は数値の後に空白を入れてください。\n", 9},
+    {"horizontal space without a space", "前#文字空け=3\n", "前",
+     "この命令は数値の後に空白を入れてください。\n", 9},
     {"horizontal space with text after the number", "前#文字空け=3後 x\n", "前",
      "この命令は数値の後に空白を入れてください。\n", 9},
-    {"horizontal space without a number", "前#文字空け　後\n", "前\\hskip1.0zw　後\n", "文字空けの幅がありません", 9},
-    {"space ends the unit before a kanji", "前#文字空け後\n", "前\\hskip1.0zw 後\n", "文字空けの幅がありません", 9},
+    {"horizontal space without a number", "前#文字空け　後\n", "前\\hskip1.0zw　後\n",
+     "文字空けの幅がありません", 9},
+    {"space ends the unit before a kanji", "前#文字空け後\n", "前\\hskip1.0zw 後\n",
+     "文字空けの幅がありません", 9},
     {"push to the end of the line", "#下詰め（論語）\n", "\n\\hfill  （論語）\n", nullptr},
     {"unknown command", "前#題名\n", "", kUnknownCommand.c_str(), 9},
     {"command word after a space", "# 表題\n", "", kUnknownCommand.c_str(), 9},
@@ -158,7 +178,8 @@ TEST_P(DocumentLineTest, WritesTheLineAsTex) {
   if (c.setup) c.setup();
   int result = -1;
   std::string tex;
-  const std::string printed = stdout_of([&] { tex = capture_stream([&](FILE *out) { result = feed_document(out, c.input); }); });
+  const std::string printed =
+      stdout_of([&] { tex = capture_stream([&](FILE *out) { result = feed_document(out, c.input); }); });
   EXPECT_EQ(tex, c.tex);
   EXPECT_EQ(result, c.result);
   if (c.stdout_has) {
@@ -206,7 +227,8 @@ TEST_F(DocumentLimitTest, LongLineIsBrokenWhereTeXSeesNoBreak) {
   EXPECT_LE(longest, 4200u);
   EXPECT_NE(tex.find("學%\n學"), std::string::npos);
   joined = tex;
-  for (std::size_t at = joined.find("%\n"); at != std::string::npos; at = joined.find("%\n", at)) joined.erase(at, 2);
+  for (std::size_t at = joined.find("%\n"); at != std::string::npos; at = joined.find("%\n", at))
+    joined.erase(at, 2);
   EXPECT_EQ(joined, kanji + std::string(2100, 'a') + "\nb\n");
 }
 
@@ -217,8 +239,8 @@ TEST_F(DocumentLimitTest, LongPiecesAreWrittenWholeAndReported) {
   EXPECT_NE(printed.find("「&」の前の文字列が63バイト"), std::string::npos) << printed;
   EXPECT_NE(printed.find("「&」と「/」の間の文字列が63バイト"), std::string::npos) << printed;
 
-  EXPECT_EQ(run_document("#表題" + long_text + "=副\n", &printed), "\\noindent{\\scriptsize " + long_text +
-                                                                     "}\\hfill{\\scriptsize 副}\n\n");
+  EXPECT_EQ(run_document("#表題" + long_text + "=副\n", &printed),
+            "\\noindent{\\scriptsize " + long_text + "}\\hfill{\\scriptsize 副}\n\n");
   EXPECT_NE(printed.find("表題が63バイト"), std::string::npos) << printed;
 }
 
@@ -232,7 +254,8 @@ TEST_F(DocumentLimitTest, ChoicesBeyondTenAreReportedAndWritten) {
   expected += "\n\\setcounter{myitem}{0}\\end{description}";
   std::string printed;
   EXPECT_EQ(run_document(input + "\n", &printed), expected);
-  EXPECT_NE(printed.find("選択肢が10個を超えています（12個）。すべて書き出します。"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("選択肢が10個を超えています（12個）。すべて書き出します。"), std::string::npos)
+      << printed;
 }
 
 TEST_F(DocumentLimitTest, LongQuestionAndChoiceAreWrittenWholeAndReported) {
@@ -246,18 +269,32 @@ TEST_F(DocumentLimitTest, LongQuestionAndChoiceAreWrittenWholeAndReported) {
   EXPECT_NE(printed.find("127バイト"), std::string::npos) << printed;
 }
 
-TEST_F(DocumentLimitTest, EleventhEnvironmentIsWrittenButLeftForTheUserToClose) {
-  std::string input;
-  for (int i = 0; i < 11; ++i) input += "#段組=2\n";
-  std::string printed;
-  std::string tex = run_document(input, &printed);
-  EXPECT_EQ(tex, [] {
-    std::string s;
-    for (int i = 0; i < 11; ++i) s += "\\begin{multicols}{2}\n";
-    return s;
-  }());
-  EXPECT_NE(printed.find("10段を超えました"), std::string::npos) << printed;
-  EXPECT_EQ(tex_state().env_nest_num, 10);
+// Every \begin written stays on the stack, so the end of the document closes
+// it: beyond the stack's depth the innermost environment is closed first.
+TEST_F(DocumentLimitTest, EnvironmentBeyondTheStackClosesTheInnermostFirst) {
+  struct DeepCase {
+    const char *command;
+    const char *begin;
+    const char *end;
+  };
+  const DeepCase cases[] = {
+      {"#段組=2\n", "\\begin{multicols}{2}\n", "\n\\end{multicols}\n"},
+      {"#改行幅全体=1.5\n", "\\begin{spacing}{1.5}\n", "\n\\end{spacing}\n"},
+  };
+  for (const DeepCase &c : cases) {
+    SCOPED_TRACE(c.command);
+    reset_tex_state();
+    std::string input;
+    for (int i = 0; i < 11; ++i) input += c.command;
+    std::string printed;
+    std::string tex = run_document(input, &printed);
+    std::string expected;
+    for (int i = 0; i < 10; ++i) expected += c.begin;
+    expected += std::string(c.end) + c.begin;
+    EXPECT_EQ(tex, expected);
+    EXPECT_NE(printed.find("10段を超えます"), std::string::npos) << printed;
+    EXPECT_EQ(tex_state().env_nest_num, 10);
+  }
 }
 
 TEST_F(DocumentLimitTest, MessagesNameThePlainTextLine) {

@@ -3,13 +3,15 @@
 
 Generates plain texts of random document lines (every document command with
 good, missing, odd and out-of-range values, "&" and "/" lines in any order,
-TeX specials, references, passages), runs ribaso on each and typesets the
+TeX specials, references, passages) and documents that nest the commands
+opening lists, columns and line spacing up to and beyond what LaTeX and the
+environment stack take, runs ribaso on each and typesets the
 result with the engine. A TeX error fails the test and keeps the plain text
 that caused it, with its seed, in the work folder. The sheets in
 tests/fixtures/typeset/sheets/ (NAME.txt with NAME_kun.txt), inputs that
 once failed, are compiled first.
 
-    random_commands.py ENGINE REPO RIBASO WORK [--documents N] [--seed S]
+    random_commands.py ENGINE REPO RIBASO WORK [--documents N] [--nested N] [--seed S]
 """
 import argparse
 import os
@@ -115,6 +117,36 @@ def document(rnd, lines):
     return "\n".join(plain) + "\n", "\n".join(reading) + "\n"
 
 
+# Commands that open an environment closed by "/": lists, columns, spacing.
+OPENERS = ["#小問", "#小問=問一", "#選択横並び", "#選択横並び=丸数字", "#段組=2", "#段組=3", "#改行幅全体=1.5",
+           "#改行幅全体=1.2"]
+# Deeper than LaTeX's four lists and the stack's ten environments.
+MAX_NESTING = 16
+
+
+def nested_document(rnd):
+    plain, reading = [], []
+    depth = rnd.randrange(1, MAX_NESTING + 1)
+    for _ in range(depth):
+        plain.append(rnd.choice(OPENERS))
+        for _ in range(rnd.randrange(3)):
+            r = rnd.random()
+            if r < 0.5:
+                plain.append("&" + rnd.choice(WORDS))
+            elif r < 0.65:
+                plain.append("#選択縦並び=アイウ" + choices(rnd))
+            elif r < 0.8:
+                plain.append("#選択括弧付=アイウ" + choices(rnd))
+            elif r < 0.9:
+                text, kun = rnd.choice(PASSAGES)
+                plain.append("<" + text + ">")
+                reading.append(kun)
+            else:
+                plain.append(rnd.choice(WORDS))
+    plain += [rnd.choice(["/", "&" + rnd.choice(WORDS) + "/"]) for _ in range(rnd.randrange(depth + 3))]
+    return "\n".join(plain) + "\n", "\n".join(reading) + "\n"
+
+
 def tex_errors(log_path):
     try:
         with open(log_path, encoding="utf-8", errors="replace") as log:
@@ -153,6 +185,7 @@ def main():
     parser.add_argument("ribaso")
     parser.add_argument("work")
     parser.add_argument("--documents", type=int, default=6)
+    parser.add_argument("--nested", type=int, default=4)
     parser.add_argument("--lines", type=int, default=60)
     parser.add_argument("--seed", type=int, default=int(os.environ.get("RIBASO_PROPERTY_SEED", "1")))
     args = parser.parse_args()
@@ -169,9 +202,11 @@ def main():
             shutil.copy(os.path.join(fixtures, file), args.work)
             shutil.copy(os.path.join(fixtures, name + "_kun.txt"), args.work)
             sheets.append((name, "fixture " + name))
-    for n in range(args.documents):
+    drawn = [(n, lambda rnd: document(rnd, args.lines)) for n in range(args.documents)]
+    drawn += [(500 + n, nested_document) for n in range(args.nested)]
+    for n, draw in drawn:
         seed = args.seed * 1000 + n
-        plain, reading = document(random.Random(seed), args.lines)
+        plain, reading = draw(random.Random(seed))
         name = "sheet%d" % seed
         with open(os.path.join(args.work, name + ".txt"), "w", encoding="utf-8") as f:
             f.write(plain)

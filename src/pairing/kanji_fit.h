@@ -17,7 +17,7 @@ struct KanjiFit {
 };
 
 // `reading` with each 〻 that follows a kanji written doubled in `plain`
-// (年年 read as 年〻) replaced by that kanji; a 〻 after any other kanji
+// (年年 or 年々 read as 年〻) replaced by that kanji; a 〻 after any other kanji
 // belongs to its reading (各〻 for 各) and stays. Byte offsets do not move.
 std::string repeats_written_out(const std::string &plain, const std::string &reading);
 

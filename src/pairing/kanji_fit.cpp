@@ -1,6 +1,6 @@
 // Each reading kanji takes the first plain kanji of the same form, or else of
 // a variant form, that no earlier reading kanji took.
-#include "driver/kanji_fit.h"
+#include "pairing/kanji_fit.h"
 
 #include "lexicon/lexicon.h"
 #include "text/utf_char.h"
@@ -33,7 +33,8 @@ class PlainKanji {
   // kanji the plain sentence does not write as the reading does.
   bool take(const std::string &k) {
     if (take_where([&](const std::string &plain) { return plain == k; })) return true;
-    return take_where([&](const std::string &plain) { return itai_kanji_comp(k.c_str(), plain.c_str()) == 0; });
+    return take_where(
+        [&](const std::string &plain) { return itai_kanji_comp(k.c_str(), plain.c_str()) == 0; });
   }
   std::vector<std::string> untaken() const {
     std::vector<std::string> out;
@@ -61,6 +62,14 @@ class PlainKanji {
 constexpr const char *kIterationMark = "〻";
 constexpr std::size_t kMarkBytes = 3;
 
+// The plain text doubles `kanji`: written twice, or with an iteration mark.
+bool doubled_in(const std::string &plain, const std::string &kanji) {
+  for (const char *second : {kanji.c_str(), "々", "〻"}) {
+    if (plain.find(kanji + second) != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string repeats_written_out(const std::string &plain, const std::string &reading) {
@@ -72,7 +81,7 @@ std::string repeats_written_out(const std::string &plain, const std::string &rea
     if (previous != std::string::npos && out.compare(at, n, kIterationMark) == 0 &&
         is_utf_kanji(out.c_str() + previous) != 0 && at - previous == kMarkBytes) {
       const std::string kanji = out.substr(previous, kMarkBytes);
-      if (plain.find(kanji + kanji) != std::string::npos) out.replace(at, n, kanji);
+      if (doubled_in(plain, kanji)) out.replace(at, n, kanji);
     }
     previous = at;
     at += n;
