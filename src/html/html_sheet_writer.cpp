@@ -40,9 +40,10 @@ std::string document_html(std::string_view text) {
 }
 
 constexpr double kMaxTiers = 10.0;
+constexpr int kNormalSize = 2;  // 普通
 
 std::string size_class(int size) {
-  return "s" + std::to_string(size >= 0 && size < kTextSizeCount ? size : 2);
+  return "s" + std::to_string(size >= 0 && size < kTextSizeCount ? size : kNormalSize);
 }
 
 // A number after "=" as the commands read it; `fallback` when there is none.
