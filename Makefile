@@ -26,6 +26,11 @@ DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
 # lintian checks the Debian package; qt6-translations-l10n gives the window
 # Qt's own texts in Japanese.
 DEB_PACKAGES += lintian qt6-translations-l10n
+# chromium (headless) and npm's puppeteer-core, kept in the build tree, check
+# the HTML sheet in a browser with the machine's Node.js; puppeteer-core
+# downloads no browser of its own.
+DEB_PACKAGES += chromium
+PUPPETEER_CORE = puppeteer-core@24.43.1
 
 all: build
 
@@ -39,6 +44,8 @@ deps:
 	if [ "$$(id -u)" = 0 ]; then sudo=""; else sudo="sudo"; fi; \
 	$$sudo apt-get update -qq && \
 	DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq --no-install-recommends $$missing
+	@test -d $(BUILD)/node/node_modules/puppeteer-core || \
+	  npm install --prefix $(BUILD)/node --no-save --no-audit --no-fund $(PUPPETEER_CORE)
 
 build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT) $(CMAKE_ARGS)

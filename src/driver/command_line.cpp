@@ -1,7 +1,8 @@
-// Parses the command line with getopt ("htkav:", GNU permutation, so options
-// may stand among the file names), sets the switches of the run state, keeps
-// the first three file names and reports the rest as ignored. Also prints
-// the notices for a command line that names fewer than three files.
+// Parses the command line with getopt_long ("htkav:", --help and --html,
+// GNU permutation, so options may stand among the file names), sets the
+// switches of the run state, keeps the first three file names and reports
+// the rest as ignored. Also prints the notices for a command line that names
+// fewer than three files.
 #include "driver/command_line.h"
 
 #include <getopt.h>
@@ -15,6 +16,13 @@
 namespace ribaso {
 
 namespace {
+
+// --help is the -h users type first; --html has no letter, so its value
+// lies outside the short options.
+constexpr int kHtmlOption = 256;
+constexpr option kLongOptions[] = {{"help", no_argument, nullptr, 'h'},
+                                   {"html", no_argument, nullptr, kHtmlOption},
+                                   {nullptr, 0, nullptr, 0}};
 
 // A word other than the two levels is a typing error like an unknown
 // option: going on would hide it behind a run that looks normal.
@@ -50,9 +58,7 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
   write_verbose(0);
   optind = 0;  // glibc starts a fresh scan, also when a test parses twice
   int c = 0;
-  // --help is the -h users type first; no other long option exists.
-  static const option long_options[] = {{"help", no_argument, nullptr, 'h'}, {nullptr, 0, nullptr, 0}};
-  while ((c = getopt_long(argc, argv, "htkav:", long_options, nullptr)) != -1) {
+  while ((c = getopt_long(argc, argv, "htkav:", kLongOptions, nullptr)) != -1) {
     switch (c) {
       case 'h':
         usage();
@@ -65,6 +71,8 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
         break;
       case 'a':
         cl->answer_sheet = true;
+      case kHtmlOption:
+        cl->html = true;
         break;
       case 'v':
         if (read_verbose_argument(optarg) != kGoOn) return 1;

@@ -1,4 +1,4 @@
-// The command line: options -h, -t, -k, -a, -v all|partial among the file names, and
+// The command line: options -h, -t, -k, -a, --html, -v all|partial among the file names, and
 // the plain-text, reading-text and style-header names that follow.
 #pragma once
 
@@ -16,6 +16,7 @@ struct CommandLine {
   std::string names[kUsedArguments];
   bool kunten;        // -k: write the kunten file too
   bool answer_sheet;  // -a: write the answer sheet too
+  bool html;          // --html: write the HTML sheet too
 };
 
 // Sets g_test and verbose and fills `cl`; an empty style header name counts

@@ -54,6 +54,7 @@ FileNames derive_file_names(const CommandLine &cl, const char *style_dir) {
   names.org = with_replaced_extension(cl.names[0], ".org");
   if (cl.answer_sheet) names.answer = with_replaced_extension(cl.names[0], kAnswerSheetSuffix);
   if (cl.kunten) names.kunten = with_replaced_extension(cl.names[0], ".kunten.txt");
+  if (cl.html) names.html = with_replaced_extension(cl.names[0], ".html");
   if (cl.count > 1) names.kun = input_file_name(cl.names[1]);
   if (cl.count > 2) names.style = style_dir + with_default_extension(cl.names[2], ".hd");
   return names;

@@ -19,6 +19,7 @@ struct FileNames {
   std::string org;     // analysis report
   std::string kunten;  // kunten file; empty without -k
   std::string answer;  // answer sheet; empty without -a
+  std::string html;    // HTML sheet; empty without --html
 };
 
 // `name`, with `ext` appended when its file name has no '.'.

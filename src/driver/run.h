@@ -8,6 +8,7 @@
 
 #include "driver/output_file.h"
 #include "driver/output_names.h"
+#include "html/html_sheet_writer.h"
 #include "kunten/kunten_writer.h"
 
 namespace ribaso {
@@ -26,6 +27,8 @@ struct RunFiles {
   OutputFile answer_output;  // the answer sheet, open only with -a
   std::string style;         // the style header path, for the answer sheet's preamble
   KuntenWriter kunten;       // writes into kunten_output
+  OutputFile html_output;    // open only with --html
+  HtmlSheetSettings html;    // what the HTML sheet is written with
 };
 
 // Start-up up to the first sentence. Returns kGoOn with `files` open, or the

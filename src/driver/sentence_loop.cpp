@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "base/run_state.h"
 #include "base/sentence_problems.h"
@@ -16,6 +17,7 @@
 #include "sentence/markup_parser.h"
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
+#include "sentence/sheet_fan_out.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
 #include "tex/tex_sheet_pair.h"
@@ -94,12 +96,14 @@ int finish_run(RunFiles &files, TexSheetPair &sheet, PairingState &pairing, cons
   sheet.answer_ending();
   files.tex = nullptr;
   const bool kunten_written = commit_output(&files.kunten_output);
+  const bool html_written = commit_output(&files.html_output);
   const bool org_written = commit_output(&files.org_output);
   const bool answer_written = commit_output(&files.answer_output);
   const bool tex_written = commit_output(&files.tex_output);
   // A log cut short would hide what the run said about the sheet.
   const bool log_whole = close_log();
-  if (!kunten_written || !org_written || !answer_written || !tex_written || !log_whole) return 9;
+  if (!kunten_written || !html_written || !org_written || !answer_written || !tex_written || !log_whole)
+    return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -109,6 +113,7 @@ void abandon_outputs(RunFiles *files) {
   set_out_file(nullptr);
   files->tex = nullptr;
   discard_output(&files->kunten_output);
+  discard_output(&files->html_output);
   discard_output(&files->org_output);
   discard_output(&files->answer_output);
   discard_output(&files->tex_output);
@@ -127,14 +132,18 @@ int run_sentences(RunFiles &files) {
     return 9;
   }
   PairingState pairing(plain_again, files.kun);
-  // The sheet is written as TeX, with -a its answer sheet beside it; another
-  // writer would be chosen here.
-  TexSheetPair sheet(files.tex, files.answer_output.stream);
+  // The sheet is written as TeX, with -a its answer sheet beside it, and as
+  // HTML with --html; another writer would be added to the fan-out here.
+  TexSheetPair tex(files.tex, files.answer_output.stream);
   if (files.answer_output.stream != nullptr && !files.style.empty() &&
-      sheet.answer_header(files.style.c_str()) != 0) {
+      tex.answer_header(files.style.c_str()) != 0) {
     abandon_outputs(&files);
     return 9;
   }
+  std::optional<HtmlSheetWriter> html;
+  if (files.html_output.stream != nullptr) html.emplace(files.html_output.stream, files.html);
+  SheetFanOut writers{&tex, html ? &*html : nullptr};
+  SheetSink &sheet = writers;
   while (get_file_end_flag() == 0) {
     prepare_next_sentence(pairing);
     char *s = read_buf_kan(files.haku, sheet);
@@ -152,7 +161,8 @@ int run_sentences(RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(sheet, &counts);
   }
-  return finish_run(files, sheet, pairing, counts);
+  if (html) html->finish();
+  return finish_run(files, tex, pairing, counts);
 }
 
 }  // namespace ribaso

@@ -20,6 +20,7 @@
 #include "sentence/sentence_model.h"
 #include "sentence/sentence_report.h"
 #include "tex/tex_command.h"
+#include "tex/tex_state.h"
 #include "text/utf_char.h"
 
 namespace ribaso {
@@ -131,7 +132,7 @@ int open_inputs(const FileNames &names, RunFiles *files) {
 int refuse_output_over_input(const FileNames &names) {
   const std::string inputs[] = {names.haku, names.kun, names.style};
   const std::string outputs[] = {names.tex, g_test_read() == 1 ? names.org : std::string(), names.kunten,
-                                 names.answer};
+                                 names.answer, names.html};
   for (const std::string &output : outputs) {
     for (const std::string &input : inputs) {
       if (output.empty() || input.empty() || !same_file(output.c_str(), input.c_str())) continue;
@@ -141,6 +142,21 @@ int refuse_output_over_input(const FileNames &names) {
     }
   }
   return kGoOn;
+}
+
+// The HTML sheet takes the sizes and numbering of mondaicom.ini as the TeX does.
+HtmlSheetSettings html_sheet_settings(const FileNames &names) {
+  const tex_state_record &st = tex_state();
+  const std::size_t slash = names.haku.rfind('/');
+  return HtmlSheetSettings{
+      names.haku.substr(slash == std::string::npos ? 0 : slash + 1),
+      print_page_of_style_header(names.style),
+      {st.my_title[0], st.my_title[1]},
+      st.my_daimon[0],
+      st.my_daimon[1],
+      st.mondai_moji_size,
+      static_cast<Numbering>(st.shomon_style),
+      static_cast<Numbering>(static_cast<int>(Numbering::aiu) + st.choice_question_default)};
 }
 
 int open_outputs(const FileNames &names, RunFiles *files) {
@@ -170,6 +186,13 @@ int open_outputs(const FileNames &names, RunFiles *files) {
     return 9;
   }
   files->style = names.style;
+  if (!names.html.empty()) {
+    if (!open_output(&files->html_output, names.html)) {
+      abandon_outputs(files);
+      return 9;
+    }
+    files->html = html_sheet_settings(names);
+  }
   if (!names.style.empty() && tex_header(files->tex, names.style.c_str()) != 0) {
     abandon_outputs(files);
     return 9;

@@ -101,6 +101,16 @@ SheetSentence current_sentence() {
                        {}};
 }
 
+ShownAnnotations shown_annotations(const kan_entry &kan) {
+  const auto m = static_cast<Annotation>(kan.moji_mode);
+  const bool all = m == Annotation::all;
+  const bool partial = m == Annotation::partial;
+  // The partial mode leaves out the readings the alignment found in the reading text.
+  return ShownAnnotations{all || (partial && !kan.reading_aligned),
+                          all || partial || m == Annotation::kana_only, all,
+                          all || partial || m == Annotation::marks_only};
+}
+
 const char *kanindex_to_str(int first, int end) {
   char *out = temp_error_str_buffer();
   out[0] = '\0';

@@ -111,4 +111,14 @@ struct SheetSentence {
   std::string_view reading_as_typed;
 };
 
+// What a passage's annotation mode prints of one character: the reading,
+// the okurigana, the second reading and the return marks.
+struct ShownAnnotations {
+  bool reading;
+  bool okurigana;
+  bool second_reading;
+  bool marks;
+};
+ShownAnnotations shown_annotations(const kan_entry &kan);
+
 }  // namespace ribaso

@@ -13,7 +13,7 @@
 // SheetSentence in its format, and construct it where the driver picks the
 // writer (driver/sentence_loop.cpp). Nothing below the writers changes;
 // src/tex/tex_sheet_writer.h is the example to follow. To write two outputs
-// in one run, hand the reader a sink that passes every report on to each.
+// in one run, hand the reader a SheetFanOut (sheet_fan_out.h) of them.
 #pragma once
 
 #include "sentence/sheet_model.h"
