@@ -3,6 +3,7 @@
 // ASCII parentheses mark references only.
 #include "sentence/document_text.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -81,10 +82,26 @@ DocumentCommandKind command_kind(const std::string &text, std::size_t *word_leng
   return DocumentCommandKind::unknown;
 }
 
-// The answer after the first "@" of the line, cut off: the line keeps its
-// line end, and nothing of the answer reaches the other pieces.
+bool is_address_char(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '_' || c == '-' || c == '+';
+}
+
+// The "@" that begins the line's answer: the first one that does not stand
+// inside a mail address (between ASCII letters or digits, as in
+// teacher@school.jp), which stays text of the line.
+std::size_t answer_mark(const std::string &line) {
+  for (std::size_t at = line.find('@'); at != std::string::npos; at = line.find('@', at + 1)) {
+    const bool in_address = at > 0 && is_address_char(line[at - 1]) && at + 1 < line.size() &&
+                            std::isalnum(static_cast<unsigned char>(line[at + 1])) != 0;
+    if (!in_address) return at;
+  }
+  return std::string::npos;
+}
+
+// The answer after the line's answer mark, cut off: the line keeps its line
+// end, and nothing of the answer reaches the other pieces.
 std::string cut_answer(std::string &line) {
-  const std::size_t at = line.find('@');
+  const std::size_t at = answer_mark(line);
   if (at == std::string::npos) return "";
   std::string answer = line.substr(at + 1);
   const bool line_end = !answer.empty() && answer.back() == '\n';

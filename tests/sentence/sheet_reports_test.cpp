@@ -167,6 +167,11 @@ TEST(DocumentLineParse, TheAnswerIsCutOffTheLine) {
       {"#選択縦並び=丸数字&甲&乙@②\n", "#選択縦並び=丸数字&甲&乙\n", "②", K::choice_row, ""},
       {"問い@答@え", "問い", "答@え", K::text, "問い"},  // a line without its line end
       {"問い\n", "問い\n", "", K::text, "問い\n"},
+      // A mail address is text of the line; an answer may still follow it.
+      {"連絡先 sensei@school.jp まで\n", "連絡先 sensei@school.jp まで\n", "", K::text,
+       "連絡先 sensei@school.jp まで\n"},
+      {"a@b.jp へ@答え\n", "a@b.jp へ\n", "答え", K::text, "a@b.jp へ\n"},
+      {"#解答欄=2@復習\n", "#解答欄=2\n", "復習", K::answer_space, ""},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.typed);
