@@ -100,6 +100,12 @@ void put_spacing(std::string &tex, std::int32_t code) {
   }
 }
 
+// A blank that carries its answer is printed as an empty box to fill in.
+const char *printed_char(const kan_entry &kan) {
+  if (kan.answer[0] != '\0') return blank_box;
+  return kan.iteration_mark[0] != '\0' ? kan.iteration_mark : kan.kanji;
+}
+
 }  // namespace
 
 int print_ribaso(FILE *out) {
@@ -118,7 +124,7 @@ int print_kan_index(FILE *out, int i) {
   std::string tex = kan_head_list[head];
   if (kan->group_end == 1) tex += tex_state().line_adjust_com;
   tex += '{';
-  tex += kan->iteration_mark[0] != '\0' ? kan->iteration_mark : kan->kanji;
+  tex += printed_char(*kan);
   tex += '}';
   const int m = kan->moji_mode;
   put_group(tex, kan->yomi, m == 0 || (m == 1 && !kan->reading_aligned));
