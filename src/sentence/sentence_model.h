@@ -15,21 +15,22 @@ struct lex_entry;      // lexicon record (lexicon/lexicon.h)
 struct saidoku_entry;  // saidoku.tbl line (lexicon/lexicon.h)
 struct yomi_record;    // one table reading (lexicon/lexicon.h)
 
-inline constexpr int kMaxEntries = 100;  // slots of kan_index and kaeri_index
-inline constexpr int kKanjiSize = 5;     // one character, or "\\NG", and a NUL
+inline constexpr int kMaxEntries = 100;          // slots of kan_index and kaeri_index
+inline constexpr int kKanjiSize = 5;             // one character, or "\\NG", and a NUL
 inline constexpr int kYomiSize = 36;
 inline constexpr int kOkuriSize = 61;
 inline constexpr int kYomi2Size = 36;
 // A re-read character's okurigana moves here whole from okuri, so it is as large.
 inline constexpr int kOkuri2Size = kOkuriSize;
 inline constexpr int kKaeriSize = 13;
-inline constexpr int kLabelFormSize = 3;        // two letters and a NUL
-inline constexpr int kLabelTextSize = 25;       // storage of a label text
-inline constexpr int kLabelTextMax = 23;        // bytes a label text may hold
-inline constexpr int kAnswerSize = 13;          // storage of a blank's answer
-inline constexpr int kAnswerMax = 12;           // bytes an answer may hold (four kanji)
-inline constexpr int kInputBufHakuSize = 1024;  // one plain-text sentence and a NUL
-inline constexpr int kInputBufKunSize = 2048;   // one reading sentence and a NUL
+inline constexpr int kLabelFormSize = 3;         // two letters and a NUL
+inline constexpr int kLabelTextSize = 25;        // storage of a label text
+inline constexpr int kLabelTextMax = 23;         // bytes a label text may hold
+inline constexpr int kInputBufHakuSize = 1024;   // one plain-text sentence and a NUL
+inline constexpr int kInputBufKunSize = 2048;    // one reading sentence and a NUL
+// A blank's answer: up to four kanji and a NUL.
+inline constexpr int kAnswerMax = 12;
+inline constexpr int kAnswerSize = kAnswerMax + 1;
 
 // Bits of the property word (stored negated; -1 when no list holds the kanji).
 enum PropertyBit : std::int32_t {

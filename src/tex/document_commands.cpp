@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "tex/char_form.h"
 #include "tex/choice_list.h"
 #include "tex/table_lookup.h"
 #include "tex/tex_command.h"
@@ -18,6 +19,7 @@
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
 #include "tex/tex_text.h"
+#include "text/utf_char.h"
 
 namespace ribaso {
 
@@ -75,9 +77,11 @@ int shomon(const command_line &c) {
   if (!c.eq) {
     std::printf("小問形式の設定は、mondaicom.iniで設定してください。\n");
   } else {
-    const int style = find_com_index(c.eq + 1, enum_shomon_index, kShomonStyleCount);
-    if (style < 0) std::printf("小問形式の設定が違います。、mondaicom.iniで設定してください。\n");
-    else st.shomon_style = style;
+    const int style = find_com_index(ascii_digits(c.eq + 1).c_str(), enum_shomon_index, kShomonStyleCount);
+    if (style < 0)
+      std::printf("小問形式の設定が違います。、mondaicom.iniで設定してください。\n");
+    else
+      st.shomon_style = style;
   }
   open_env(c.out, std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + enum_shomon_label[st.shomon_style] + "\n",
            kEnvEnumerate);
@@ -93,7 +97,9 @@ int choice_style(const command_line &c) {
   }
   const int style = find_com_index(c.eq + 1, enum_form_index, kChoiceStyleCount);
   if (style >= 0) return style;
-  document_warn("選択肢の記号は、アイウ,丸数字,丸アイウ,漢数字,イロハ　のどれかです。mondaicom.iniで設定された規定値を用います。\n");
+  document_warn(
+      "選択肢の記号は、アイウ,丸数字,丸アイウ,漢数字,イロハ　のどれかです。mondaicom."
+      "iniで設定された規定値を用います。\n");
   return fallback;
 }
 
@@ -214,15 +220,36 @@ int push_right(const command_line &c) {
   return 0;
 }
 
+constexpr const char *kNumberChars = "0123456789.+-";
+
+bool takes_number(int command) {
+  return command == kCmdColumns || command == kCmdSpacing || command == kCmdLineSkip ||
+         command == kCmdCharSkip;
+}
+
 }  // namespace
 
 int run_document_command(FILE *out, const char *line, const char *hash) {
   const int command = find_com_index(hash + 1, style_index, kStyleCommandCount);
   if (command < 0) {
-    std::printf("命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,下詰め　だけです\n");
+    std::printf(
+        "命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,"
+        "下詰め　だけです\n");
     return 9;
   }
-  const command_line c{out, line, hash, hash + 1 + std::strlen(style_index[command]), std::strchr(hash, '=')};
+  // A number after "=" may be typed in full-width digits.
+  const char *eq = std::strchr(hash, '=');
+  std::string read_line = line;
+  if (eq != nullptr && takes_number(command)) {
+    const char *value_end = eq + 1;
+    while (ascii_form(value_end) != 0 && std::strchr(kNumberChars, ascii_form(value_end)) != nullptr)
+      value_end += char_span(value_end);
+    read_line = std::string(line, eq + 1) + ascii_digits(eq + 1, value_end) + value_end;
+  }
+  const char *base = read_line.c_str();
+  const command_line c{out, base, base + (hash - line),
+                       base + (hash - line) + 1 + std::strlen(style_index[command]),
+                       eq != nullptr ? base + (eq - line) : nullptr};
   switch (command) {
     case kCmdTitle: return title(c);
     case kCmdDaimon: return daimon(c);

@@ -42,17 +42,24 @@ void append(tex_state_record &st, const std::string &text) {
 void append_key_byte(tex_state_record &st, const char *ch) {
   for (const char *p = ch; *p != '\0'; ++p) {
     if (!is_ref_key_byte(static_cast<unsigned char>(*p))) {
-      document_warn("参照R(…)の名前に使えない文字「%s」があります。英数字と-_.:、かなや漢字だけが使えます。この文字は除きます。\n",
-                    escape_tex(ch, "").c_str());
+      document_warn(
+          "参照R(…)の名前に使えない文字「%s」があります。英数字と-_.:"
+          "、かなや漢字だけが使えます。この文字は除きます。\n",
+          escape_tex(ch, "").c_str());
       return;
     }
   }
   append(st, ch);
 }
 
-// A full-width special that no command reads stays full-width, as typed.
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+// A full-width special that no command reads stays full-width, as typed, and
+// so does a full-width digit, which stands upright in a column; the commands
+// read their values in ASCII (ascii_values).
 bool keeps_full_width(const char *ch, int c) {
-  return std::strlen(ch) > 1 && c != 0 && std::strchr(kTexSpecialsWithoutSyntax, c) != nullptr;
+  return std::strlen(ch) > 1 && c != 0 &&
+         (is_digit(c) || std::strchr(kTexSpecialsWithoutSyntax, c) != nullptr);
 }
 
 }  // namespace
@@ -90,7 +97,7 @@ int read_text(char *ch, int start) {
   } else if (c == ')' || (c == '(' && !st.ref_flag)) {
     append(st, parenthesis(c, st));
   } else if (st.ref_flag) {
-    append_key_byte(st, ascii ? std::string(1, static_cast<char>(c)).c_str() : ch);
+    append_key_byte(st, ascii || is_digit(c) ? std::string(1, static_cast<char>(c)).c_str() : ch);
   } else if (ascii) {
     append(st, escape_tex(std::string(1, static_cast<char>(c)), kTexSpecialsWithoutSyntax));
   } else {

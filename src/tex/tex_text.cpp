@@ -3,10 +3,13 @@
 
 #include <cstring>
 
+#include "tex/char_form.h"
 #include "tex/tex_command.h"
 #include "tex/tex_escape.h"
 #include "tex/tex_limits.h"
 #include "tex/tex_message.h"
+#include "tex/tex_tables.h"
+#include "text/utf_char.h"
 
 namespace ribaso {
 
@@ -36,7 +39,62 @@ std::string fixed(double value, int decimals) {
   return big;
 }
 
-std::string document_text(const std::string &piece) { return escape_tex(piece, kTexSpecialsOfSyntax); }
+namespace {
+
+constexpr std::size_t kUprightDigitsMin = 2;
+constexpr std::size_t kUprightDigitsMax = 3;
+constexpr const char *kRefOpen = "\\ref{";
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A number of two or three ASCII digits stands upright across the column
+// (tate-chu-yoko); a reference's key is left as it is.
+std::string with_upright_numbers(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, std::strlen(kRefOpen), kRefOpen) == 0) {
+      const std::size_t close = text.find('}', i);
+      const std::size_t end = close == std::string::npos ? text.size() : close + 1;
+      out.append(text, i, end - i);
+      i = end;
+      continue;
+    }
+    std::size_t run = 0;
+    while (i + run < text.size() && is_ascii_digit(text[i + run])) ++run;
+    if (run >= kUprightDigitsMin && run <= kUprightDigitsMax) {
+      out += upright_number;
+      out += '{';
+      out.append(text, i, run);
+      out += '}';
+    } else {
+      out.append(text, i, run == 0 ? 1 : run);
+    }
+    i += run == 0 ? 1 : run;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string document_text(const std::string &piece) {
+  return with_upright_numbers(escape_tex(piece, kTexSpecialsOfSyntax));
+}
+
+std::string ascii_digits(const char *text, const char *end) {
+  std::string out;
+  for (const char *p = text; *p != '\0' && (end == nullptr || p < end);) {
+    const int n = char_span(p);
+    const int c = ascii_form(p);
+    if (n > 1 && is_ascii_digit(static_cast<char>(c))) {
+      out += static_cast<char>(c);
+    } else {
+      out.append(p, static_cast<std::size_t>(n));
+    }
+    p += n;
+  }
+  return out;
+}
 
 namespace {
 

@@ -16,7 +16,11 @@ std::string without_line_end(const char *text);
 std::string fixed(double value, int decimals);
 // A piece of a collected document line, with the "#", "&" and "$" that no
 // command read as syntax escaped; the rest was escaped as the line was collected.
+// Numbers of two or three ASCII digits in it are set upright across the column.
 std::string document_text(const std::string &piece);
+// The text up to end (or its NUL) with its full-width digits in ASCII, as the
+// commands read their values and style names.
+std::string ascii_digits(const char *text, const char *end = nullptr);
 // Writes tex to out, a line longer than kTexLineMax broken where TeX sees no
 // break: with "%" between two non-ASCII characters, or at a space; nothing
 // when out is absent.

@@ -74,7 +74,7 @@ inline int is_utf_kanji(const char *s) {
     const unsigned v = lead << 16 | b(1) << 8 | b(2);
     // Kanji and kana alternate in a reading, so the ranges are tested
     // without a branch: v - low <= high - low as unsigned.
-    const bool unified = v - 0xE38FC0U <= 0xE9BFAEU - 0xE38FC0U;        // U+3400 to U+9FEE
+    const bool unified = v - 0xE38FC0U <= 0xE9BFAEU - 0xE38FC0U;      // U+3400 to U+9FEE
     const bool compatibility = v - 0xEFA3C0U <= 0xEFAC7FU - 0xEFA3C0U;  // U+F900 to U+FAFF
     const bool blank = (v == kBlankSquare) | (v == kBlankCircle) | (v == kBlankZero);
     return (unified | compatibility | blank) ? 3 : 0;
