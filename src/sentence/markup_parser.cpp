@@ -83,6 +83,7 @@ struct markup_state {
   const char *answer_end[kMaxEntries];
   int answers;
   bool space_reported[kSpaceKindCount];
+  bool wide_space_reported;
 };
 
 // Writes the sentence number (and where the reader stands) and then the
@@ -192,6 +193,26 @@ void add_space(markup_state &st, kan_entry *last, int kind) {
     st.space_reported[kind] = true;
     report("の「%s」の後の%sは%d個までです。それを超える分は無視します。\n", last->kanji, k.name, k.cap);
   }
+}
+
+constexpr const char *kWideSpace = "　";
+
+// A full-width space after the entry created last; false when the cursor
+// stands on none.
+bool apply_wide_space(markup_state &st) {
+  const std::size_t n = strlen(kWideSpace);
+  if (strncmp(st.at, kWideSpace, n) != 0) return false;
+  st.at += n;
+  kan_entry *last = get_kan_index(st.count - 1);
+  if (last == nullptr) return true;
+  if (last->wide_spaces < kMaxWideSpacesAfterKanji) {
+    ++last->wide_spaces;
+  } else if (!st.wide_space_reported) {
+    st.wide_space_reported = true;
+    report("の「%s」の後の全角空白は%d個までです。それを超える分は無視します。\n", last->kanji,
+           kMaxWideSpacesAfterKanji);
+  }
+  return true;
 }
 
 // Applies a markup byte to the entry created last; false when the byte is no markup.
@@ -328,7 +349,7 @@ kan_entry *set_kanji(char *sentence) {
       sound = read_label(st);
       continue;
     }
-    if (apply_markup(st)) continue;
+    if (apply_markup(st) || apply_wide_space(st)) continue;
     int length = whole_char_length(st.at);
     if (length == 0) break;
     const kan_entry *repeated = is_iteration_mark(st.at) ? repeated_kanji(st) : nullptr;

@@ -91,6 +91,7 @@ struct kan_entry {
   char group;
   std::int32_t group_end;
   std::int32_t space_code;
+  std::int32_t wide_spaces;  // full-width spaces typed after it
   std::int32_t moji_mode;
   std::int32_t tuduki;
   std::int32_t dup;

@@ -108,9 +108,38 @@ int read_text(char *ch, int start) {
 
 const char *get_ori_line() { return tex_state().ori_line.c_str(); }
 
+namespace {
+
+bool is_blank(const std::string &text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// A line of text typed on its own begins a paragraph of its own, so that
+// lines typed one under another print one under another.
+std::string text_line(const std::string &text) {
+  return is_blank(text) ? document_text(text) : "\\par " + document_text(text);
+}
+
+// What follows the "/" that closed a list is a line of its own.
+int interpret_rest(FILE *out, const char *rest) {
+  if (is_blank(rest)) return 0;
+  return interpret_tex(out, rest);
+}
+
+// A "/" after the "#" ends the innermost list once the command has run.
+int command_line(FILE *out, const char *line, const char *hash) {
+  const char *slash = std::strchr(hash, '/');
+  if (!slash) return run_document_command(out, line, hash);
+  const std::string command = std::string(line, slash) + "\n";
+  const int result = run_document_command(out, command.c_str(), command.c_str() + (hash - line));
+  end_env(out);
+  const int rest = interpret_rest(out, slash + 1);
+  return result != 0 ? result : rest;
+}
+
+}  // namespace
+
 int interpret_tex(FILE *out, const char *line) {
   if (!line) return 0;
-  if (const char *hash = std::strchr(line, '#')) return run_document_command(out, line, hash);
+  if (const char *hash = std::strchr(line, '#')) return command_line(out, line, hash);
   std::string tex;
   const char *slash = nullptr;
   if (const char *amp = std::strchr(line, '&')) {
@@ -124,13 +153,14 @@ int interpret_tex(FILE *out, const char *line) {
     slash = std::strchr(amp + 1, '/');
     tex += document_text(slash ? cut_piece(amp + 1, slash, "「&」と「/」の間の文字列") : std::string(amp + 1));
   } else if ((slash = std::strchr(line, '/'))) {
-    tex = document_text(cut_piece(line, slash, "「/」の前の文字列"));
+    tex = text_line(cut_piece(line, slash, "「/」の前の文字列"));
   } else {
-    tex = document_text(line);
+    tex = text_line(line);
   }
   put_tex(out, tex);
-  if (slash) end_env(out);
-  return 0;
+  if (!slash) return 0;
+  end_env(out);
+  return interpret_rest(out, slash + 1);
 }
 
 }  // namespace ribaso

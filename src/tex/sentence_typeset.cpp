@@ -140,6 +140,7 @@ int print_kan_index(FILE *out, int i) {
     tex += "}}";
   }
   if (kaeri && kaeri->juku == 1) tex += zatu_con[0];
+  for (int n = 0; n < kan->wide_spaces; ++n) tex += std::string(h_skip[1]) + "1" + tex_unit();
   if (kan->space_code > 1) put_spacing(tex, kan->space_code);
   put_call(out, tex);
   return 0;
