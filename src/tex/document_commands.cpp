@@ -242,7 +242,7 @@ int run_document_command(FILE *out, const char *line, const char *hash) {
   std::string read_line = line;
   if (eq != nullptr && takes_number(command)) {
     const char *value_end = eq + 1;
-    while (ascii_form(value_end) != 0 && std::strchr(kNumberChars, ascii_form(value_end)) != nullptr)
+    while (ascii_form_at(value_end) != 0 && std::strchr(kNumberChars, ascii_form_at(value_end)) != nullptr)
       value_end += char_span(value_end);
     read_line = std::string(line, eq + 1) + ascii_digits(eq + 1, value_end) + value_end;
   }

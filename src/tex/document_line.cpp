@@ -112,10 +112,12 @@ namespace {
 
 bool is_blank(const std::string &text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
-// A line of text typed on its own begins a paragraph of its own, so that
-// lines typed one under another print one under another.
-std::string text_line(const std::string &text) {
-  return is_blank(text) ? document_text(text) : "\\par " + document_text(text);
+// A line of text typed under another text line or an item begins a
+// paragraph of its own, so that the lines print one under another.
+std::string text_line(const std::string &text, bool under_text) {
+  if (is_blank(text)) return document_text(text);
+  tex_state().text_line_before = true;
+  return (under_text ? "\\par " : "") + document_text(text);
 }
 
 // What follows the "/" that closed a list is a line of its own.
@@ -139,6 +141,9 @@ int command_line(FILE *out, const char *line, const char *hash) {
 
 int interpret_tex(FILE *out, const char *line) {
   if (!line) return 0;
+  tex_state_record &st = tex_state();
+  const bool under_text = st.text_line_before;
+  st.text_line_before = false;
   if (const char *hash = std::strchr(line, '#')) return command_line(out, line, hash);
   std::string tex;
   const char *slash = nullptr;
@@ -152,11 +157,12 @@ int interpret_tex(FILE *out, const char *line) {
     }
     slash = std::strchr(amp + 1, '/');
     tex += document_text(slash ? cut_piece(amp + 1, slash, "「&」と「/」の間の文字列") : std::string(amp + 1));
-  } else if ((slash = std::strchr(line, '/'))) {
-    tex = text_line(cut_piece(line, slash, "「/」の前の文字列"));
+    st.text_line_before = true;
   } else {
-    tex = text_line(line);
+    slash = std::strchr(line, '/');
+    tex = text_line(slash ? cut_piece(line, slash, "「/」の前の文字列") : std::string(line), under_text);
   }
+  if (slash) st.text_line_before = false;
   put_tex(out, tex);
   if (!slash) return 0;
   end_env(out);

@@ -39,6 +39,7 @@ struct tex_state_record {
   bool ori_line_reported;  // the over-long message for this line is out
   int ref_flag;
   char held_r;  // an R or r kept back until the next character shows whether it starts a reference
+  bool text_line_before;  // the last document line was text or an item, whose paragraph goes on
 };
 
 tex_state_record &tex_state();

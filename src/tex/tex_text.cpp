@@ -85,7 +85,7 @@ std::string ascii_digits(const char *text, const char *end) {
   std::string out;
   for (const char *p = text; *p != '\0' && (end == nullptr || p < end);) {
     const int n = char_span(p);
-    const int c = ascii_form(p);
+    const int c = ascii_form_at(p);
     if (n > 1 && is_ascii_digit(static_cast<char>(c))) {
       out += static_cast<char>(c);
     } else {

@@ -95,10 +95,12 @@ std::string utf8(char32_t cp) {
 
 // Every code point, whole and cut short by the end of the string: a kanji is
 // one of the three ranges, exclusive at both ends, and a cut one is none.
-TEST(CharClassTest, KanjiAreExactlyTheThreeRangesOverAllCodePoints) {
+TEST(CharClassTest, KanjiAreExactlyTheThreeRangesAndTheBlanksOverAllCodePoints) {
   for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
     if (cp >= 0xD800 && cp <= 0xDFFF) continue;
-    const bool bmp = (cp > 0x33FF && cp < 0x9FEF) || (cp > 0xF8FF && cp < 0xFB00);
+    const bool blank = cp == 0x25A1 || cp == 0x25CB || cp == 0x3007;
+    EXPECT_EQ(is_utf_blank(utf8(cp).c_str()), blank ? 1 : 0);
+    const bool bmp = (cp > 0x33FF && cp < 0x9FEF) || (cp > 0xF8FF && cp < 0xFB00) || blank;
     const int expected = bmp ? 3 : cp > 0x1FBFF && cp < 0x3134B ? 4 : 0;
     const std::string s = utf8(cp);
     ASSERT_EQ(is_utf_kanji(s.c_str()), expected) << "U+" << std::hex << static_cast<unsigned>(cp);
