@@ -126,15 +126,17 @@ int interpret_rest(FILE *out, const char *rest) {
   return interpret_tex(out, rest);
 }
 
-// A "/" after the "#" ends the innermost list once the command has run.
+// A "/" that ends a command line ends the innermost list once the command
+// has run; inside the line it is text (a date or a fraction in a title).
 int command_line(FILE *out, const char *line, const char *hash) {
-  const char *slash = std::strchr(hash, '/');
-  if (!slash) return run_document_command(out, line, hash);
-  const std::string command = std::string(line, slash) + "\n";
+  const std::string text = line;
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  if (last == std::string::npos || last < static_cast<std::size_t>(hash - line) || text[last] != '/')
+    return run_document_command(out, line, hash);
+  const std::string command = text.substr(0, last) + "\n";
   const int result = run_document_command(out, command.c_str(), command.c_str() + (hash - line));
   end_env(out);
-  const int rest = interpret_rest(out, slash + 1);
-  return result != 0 ? result : rest;
+  return result;
 }
 
 }  // namespace

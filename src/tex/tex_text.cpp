@@ -46,9 +46,11 @@ constexpr std::size_t kUprightDigitsMax = 3;
 constexpr const char *kRefOpen = "\\ref{";
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // A number of two or three ASCII digits stands upright across the column
-// (tate-chu-yoko); a reference's key is left as it is.
+// (tate-chu-yoko); digits within a Latin word and a reference's key are
+// left as they are.
 std::string with_upright_numbers(const std::string &text) {
   std::string out;
   out.reserve(text.size());
@@ -62,7 +64,8 @@ std::string with_upright_numbers(const std::string &text) {
     }
     std::size_t run = 0;
     while (i + run < text.size() && is_ascii_digit(text[i + run])) ++run;
-    if (run >= kUprightDigitsMin && run <= kUprightDigitsMax) {
+    const bool in_word = (i > 0 && is_ascii_letter(text[i - 1])) || (i + run < text.size() && is_ascii_letter(text[i + run]));
+    if (run >= kUprightDigitsMin && run <= kUprightDigitsMax && !in_word) {
       out += upright_number;
       out += '{';
       out.append(text, i, run);

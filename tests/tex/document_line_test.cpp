@@ -48,11 +48,12 @@ const Case kCases[] = {
      "\\begin{enumerate}[label=問\\kansuji*]\n\\item 甲\n\n\\begin{description}\n\\item[\\rm ]\\myitemaiu "
      "子\\hskip2zw\\myitemaiu 丑\n\n\n\\setcounter{myitem}{0}\\end{description}\n\\end{enumerate}\n",
      "小問形式の設定は"},
-    {"/ in the middle of a command line ends the list there", "#段組=2\n#大問一/ 後\n",
-     "\\begin{multicols}{2}\n\\noindent\\hskip0zw{\\scriptsize 一}\n\n\n\\end{multicols}\n 後\n", nullptr},
+    {"/ inside a command line is text", "#段組=2\n#表題小テスト7/15 /\n",
+     "\\begin{multicols}{2}\n\\noindent{\\scriptsize 小テスト7/\\ribasotcy{15} }\n\n\n\\end{multicols}\n", nullptr},
     {"full-width digits stay full-width", "第４問　配点５０\n", "第４問　配点５０\n", nullptr},
-    {"numbers of two or three digits stand upright", "7 点 50 点 100 点 2024 年 R(p12)\n",
-     "7 点 \\ribasotcy{50} 点 \\ribasotcy{100} 点 2024 年 \\ref{p12}\n", nullptr},
+    {"numbers of two or three digits stand upright", "7 点 50 点 100 点 2024 年 R(p12) A4判\n",
+     "7 点 \\ribasotcy{50} 点 \\ribasotcy{100} 点 2024 年 \\ref{p12} A4判\n", nullptr},
+    {"two digits beside a Latin letter are part of a word", "B52 x10\n", "B52 x10\n", nullptr},
     {"full-width digits of a reference key are ASCII", "R(p１２)\n", "\\ref{p12}\n", nullptr},
     {"full-width numbers of commands are read", "#段組=２\n#改行幅一行=１．５\n#文字空け=３　後\n",
      "\\begin{multicols}{2}\n\\vskip1.5zw\n\\hskip3.0zw　後\n", nullptr},
@@ -73,7 +74,7 @@ const Case kCases[] = {
      "\\noindent\\hskip0zw{\\scriptsize 第一問（配点５０％）次の文を読め。}\n\n", nullptr},
     {"TeX in a title is printed, not run", "#表題\\input{hostname}=\\write18{ls}#\n",
      "\\noindent{\\scriptsize \\textbackslash{}input\\{hostname\\}}"
-     "\\hfill{\\scriptsize \\textbackslash{}write\\ribasotcy{18}\\{ls\\}\\#}\n\n", nullptr},
+     "\\hfill{\\scriptsize \\textbackslash{}write18\\{ls\\}\\#}\n\n", nullptr},
     {"specials in choices are printed", "#選択縦並び=アイウ$問%&x^2&乙#\n",
      "\n\\begin{description}\n\\item[\\rm 問\\%]\\myitemaiu x\\textasciicircum{}2\\hskip2zw\\myitemaiu 乙\\#\n\n\n"
      "\\setcounter{myitem}{0}\\end{description}", nullptr},
