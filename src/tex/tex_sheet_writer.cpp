@@ -16,6 +16,7 @@ void opening_kan(FILE *out, const PassageMode &mode) {
   std::fprintf(out, "\n%s\n", moji_size_list[mode.size]);
   std::fprintf(out, "\n\\begin{%s}{%.1lf}\n", env_name[kEnvSpacing], mode.width);
   tex_state().sentence_line_bytes = 0;
+  tex_state().text_line_before = false;
 }
 
 void closing_kan(FILE *out) {
