@@ -4,8 +4,16 @@
 # reading text, and sheets built from the shared corpus (one passage per row,
 # and passages of ten rows with document commands between them). A change
 # that must not alter clean output is checked with the binary before it.
-#   usage: scripts/same_output.sh OLD_RIBASO NEW_RIBASO
+# With --without-readings, the lines that carry each passage's reading as
+# typed (\ribasoreading{…}) are left out of both files before they are
+# compared, for a binary before those lines were written.
+#   usage: scripts/same_output.sh [--without-readings] OLD_RIBASO NEW_RIBASO
 set -euo pipefail
+without_readings=0
+if [ "${1:-}" = --without-readings ]; then
+  without_readings=1
+  shift
+fi
 repo=$(cd "$(dirname "$0")/.." && pwd)
 old=$(realpath "$1")
 new=$(realpath "$2")
@@ -44,6 +52,13 @@ for plain in "$inputs"/*.txt; do
     bin=$old; [ "$which" = new ] && bin=$new
     (cd "$dir" && "$bin" "$name" "${name}_kun" minimal >/dev/null 2>&1) || true
   done
+  if [ $without_readings = 1 ]; then
+    for which in old new; do
+      if [ -f "$work/$which/$name.tex" ]; then
+        perl -0pi -e 's/\\ribasoreading\{[0-9A-F\n]*\}\n//g' "$work/$which/$name.tex"
+      fi
+    done
+  fi
   if cmp -s "$work/old/$name.tex" "$work/new/$name.tex"; then
     echo "same:    $name.tex"
   else

@@ -7,7 +7,10 @@ namespace ribaso {
 namespace {
 
 struct SentenceProblems {
+  // The listed sentences, and while it is at hand the one past them.
   std::vector<SentenceProblemRecord> records;
+  UnlistedSentences unlisted;
+  bool any_problem = false;
   // Lines of the sentence at hand, known before any problem is noted.
   int sentence = 0;
   int plain_line = 0;
@@ -29,18 +32,36 @@ void note_sentence_lines(int sentence, int plain_line, int reading_line) {
   }
 }
 
+// The sentence past the listed ones is done with: it is counted instead.
+void count_unlisted() {
+  auto &records = g_problems.records;
+  if (records.size() <= kListedSentences) return;
+  ++(is_sheet_problem(records.back().problem) ? g_problems.unlisted.problems : g_problems.unlisted.notes);
+  records.pop_back();
+}
+
 void note_sentence_problem(int sentence, SentenceProblem problem) {
   auto &records = g_problems.records;
+  if (is_sheet_problem(problem)) g_problems.any_problem = true;
   if (!records.empty() && records.back().sentence == sentence) {
     if (problem > records.back().problem) records.back().problem = problem;
     return;
   }
+  count_unlisted();
   const bool lines_known = g_problems.sentence == sentence;
   records.push_back({sentence, lines_known ? g_problems.plain_line : 0,
                      lines_known ? g_problems.reading_line : kNoReadingLine, problem});
 }
 
-const std::vector<SentenceProblemRecord> &sentence_problems() { return g_problems.records; }
+const std::vector<SentenceProblemRecord> &sentence_problems() {
+  count_unlisted();
+  return g_problems.records;
+}
+
+const UnlistedSentences &unlisted_sentences() {
+  count_unlisted();
+  return g_problems.unlisted;
+}
 
 bool is_sheet_problem(SentenceProblem problem) {
   switch (problem) {
@@ -56,12 +77,7 @@ bool is_sheet_problem(SentenceProblem problem) {
   return false;
 }
 
-bool sheet_has_unanalysed_sentences() {
-  for (const SentenceProblemRecord &r : g_problems.records) {
-    if (is_sheet_problem(r.problem)) return true;
-  }
-  return false;
-}
+bool sheet_has_unanalysed_sentences() { return g_problems.any_problem; }
 
 void reset_sentence_problems() { g_problems = SentenceProblems{}; }
 

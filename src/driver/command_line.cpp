@@ -1,4 +1,4 @@
-// Parses the command line with getopt ("htkv:", GNU permutation, so options
+// Parses the command line with getopt ("htkav:", GNU permutation, so options
 // may stand among the file names), sets the switches of the run state, keeps
 // the first three file names and reports the rest as ignored. Also prints
 // the notices for a command line that names fewer than three files.
@@ -52,7 +52,7 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
   int c = 0;
   // --help is the -h users type first; no other long option exists.
   static const option long_options[] = {{"help", no_argument, nullptr, 'h'}, {nullptr, 0, nullptr, 0}};
-  while ((c = getopt_long(argc, argv, "htkv:", long_options, nullptr)) != -1) {
+  while ((c = getopt_long(argc, argv, "htkav:", long_options, nullptr)) != -1) {
     switch (c) {
       case 'h':
         usage();
@@ -62,6 +62,9 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
         break;
       case 'k':
         cl->kunten = true;
+        break;
+      case 'a':
+        cl->answer_sheet = true;
         break;
       case 'v':
         if (read_verbose_argument(optarg) != kGoOn) return 1;

@@ -1,4 +1,4 @@
-// The command line: options -h, -t, -k, -v all|partial among the file names, and
+// The command line: options -h, -t, -k, -a, -v all|partial among the file names, and
 // the plain-text, reading-text and style-header names that follow.
 #pragma once
 
@@ -14,7 +14,8 @@ inline constexpr int kGoOn = -1;          // the run continues
 struct CommandLine {
   int count;  // file names given, at most kUsedArguments
   std::string names[kUsedArguments];
-  bool kunten;  // -k: write the kunten file too
+  bool kunten;        // -k: write the kunten file too
+  bool answer_sheet;  // -a: write the answer sheet too
 };
 
 // Sets g_test and verbose and fills `cl`; an empty style header name counts

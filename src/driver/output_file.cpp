@@ -24,7 +24,7 @@ namespace {
 
 // The temporary files a signal handler must remove, kept where it can read
 // them without allocating: a slot is filled before it is marked in use.
-constexpr int kPendingOutputs = 4;  // a run has up to three outputs; room to spare
+constexpr int kPendingOutputs = 6;  // a run has up to four outputs; room to spare
 constexpr std::size_t kPendingPathSize = 4096;
 struct PendingOutput {
   volatile std::sig_atomic_t in_use;

@@ -10,6 +10,7 @@ namespace ribaso {
 namespace {
 
 constexpr const char *kTxt = ".txt";
+constexpr const char *kAnswerSheetSuffix = "_answer.tex";
 
 std::string file_name_part(const std::string &path) {
   const std::size_t slash = path.rfind('/');
@@ -51,6 +52,7 @@ FileNames derive_file_names(const CommandLine &cl, const char *style_dir) {
   names.haku = input_file_name(cl.names[0]);
   names.tex = with_replaced_extension(cl.names[0], ".tex");
   names.org = with_replaced_extension(cl.names[0], ".org");
+  if (cl.answer_sheet) names.answer = with_replaced_extension(cl.names[0], kAnswerSheetSuffix);
   if (cl.kunten) names.kunten = with_replaced_extension(cl.names[0], ".kunten.txt");
   if (cl.count > 1) names.kun = input_file_name(cl.names[1]);
   if (cl.count > 2) names.style = style_dir + with_default_extension(cl.names[2], ".hd");

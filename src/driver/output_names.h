@@ -18,6 +18,7 @@ struct FileNames {
   std::string tex;     // LaTeX output
   std::string org;     // analysis report
   std::string kunten;  // kunten file; empty without -k
+  std::string answer;  // answer sheet; empty without -a
 };
 
 // `name`, with `ext` appended when its file name has no '.'.

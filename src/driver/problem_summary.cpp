@@ -54,10 +54,15 @@ void print_problem_summary() {
       ++notes;
     }
   }
-  if (!problems.empty()) {
-    say("問題のあった文が%zu文あります。\n", problems.size());
+  const UnlistedSentences &unlisted = unlisted_sentences();
+  notes += unlisted.notes;
+  if (!problems.empty() || unlisted.problems > 0) {
+    say("問題のあった文が%zu文あります。\n", problems.size() + unlisted.problems);
     for (const SentenceProblemRecord *r : problems)
       say("%s：%s\n", sentence_place(*r).c_str(), problem_text(r->problem));
+    if (unlisted.problems > 0)
+      say("ほかに%zu文あります（一覧は問題か注意のあった最初の%zu文までです）。\n", unlisted.problems,
+          kListedSentences);
   }
   // Notes leave the marks in place; their warnings above name the sentences.
   if (notes > 0) say("注意のあった文が%zu文あります（訓点は付けました）。\n", notes);

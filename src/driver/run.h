@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "driver/output_file.h"
 #include "driver/output_names.h"
@@ -22,6 +23,8 @@ struct RunFiles {
   OutputFile tex_output;
   OutputFile org_output;     // open only with -t
   OutputFile kunten_output;  // open only with -k
+  OutputFile answer_output;  // the answer sheet, open only with -a
+  std::string style;         // the style header path, for the answer sheet's preamble
   KuntenWriter kunten;       // writes into kunten_output
 };
 

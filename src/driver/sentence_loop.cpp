@@ -18,7 +18,7 @@
 #include "sentence/sentence_report.h"
 #include "sentence/text_readers.h"
 #include "tex/tex_command.h"
-#include "tex/tex_sheet_writer.h"
+#include "tex/tex_sheet_pair.h"
 
 namespace ribaso {
 
@@ -64,7 +64,9 @@ SentenceResult handle_sentence(const RunFiles &files, SheetSink &sheet, PairingS
   } else if (read_non_sai_okiji() != 0) {
     echo_sentence(s, reading, bun_line_read());
   }
-  sheet.sentence(current_sentence());
+  SheetSentence sentence = current_sentence();
+  sentence.reading_as_typed = paired.reading_as_typed;
+  sheet.sentence(sentence);
   files.kunten.sentence(bun_line_read(), paired.bare ? "" : reading);
   if (close_after_printing) sheet.passage_close();
   return SentenceResult::go_on;
@@ -77,7 +79,7 @@ void close_section(SheetSink &sheet, LoopCounts *counts) {
 }
 
 // The document is complete: the outputs replace their targets.
-int finish_run(RunFiles &files, PairingState &pairing, const LoopCounts &counts) {
+int finish_run(RunFiles &files, TexSheetPair &sheet, PairingState &pairing, const LoopCounts &counts) {
   report_readings_left(pairing);
   say("%d節を処理しました\n", counts.sections);
   log_printf("%d", bun_line_read());
@@ -89,13 +91,15 @@ int finish_run(RunFiles &files, PairingState &pairing, const LoopCounts &counts)
   files.haku = files.kun = nullptr;
   set_out_file(nullptr);
   tex_ending(files.tex);
+  sheet.answer_ending();
   files.tex = nullptr;
   const bool kunten_written = commit_output(&files.kunten_output);
   const bool org_written = commit_output(&files.org_output);
+  const bool answer_written = commit_output(&files.answer_output);
   const bool tex_written = commit_output(&files.tex_output);
   // A log cut short would hide what the run said about the sheet.
   const bool log_whole = close_log();
-  if (!kunten_written || !org_written || !tex_written || !log_whole) return 9;
+  if (!kunten_written || !org_written || !answer_written || !tex_written || !log_whole) return 9;
   return sheet_has_unanalysed_sentences() ? kExitSheetWithProblems : 0;
 }
 
@@ -106,6 +110,7 @@ void abandon_outputs(RunFiles *files) {
   files->tex = nullptr;
   discard_output(&files->kunten_output);
   discard_output(&files->org_output);
+  discard_output(&files->answer_output);
   discard_output(&files->tex_output);
 }
 
@@ -122,9 +127,14 @@ int run_sentences(RunFiles &files) {
     return 9;
   }
   PairingState pairing(plain_again, files.kun);
-  // The sheet is written as TeX; another writer would be chosen here.
-  TexSheetWriter writer(files.tex);
-  SheetSink &sheet = writer;
+  // The sheet is written as TeX, with -a its answer sheet beside it; another
+  // writer would be chosen here.
+  TexSheetPair sheet(files.tex, files.answer_output.stream);
+  if (files.answer_output.stream != nullptr && !files.style.empty() &&
+      sheet.answer_header(files.style.c_str()) != 0) {
+    abandon_outputs(&files);
+    return 9;
+  }
   while (get_file_end_flag() == 0) {
     prepare_next_sentence(pairing);
     char *s = read_buf_kan(files.haku, sheet);
@@ -142,7 +152,7 @@ int run_sentences(RunFiles &files) {
     }
     if (get_kan_haku_flag() == 0 && get_file_end_flag() == 0) close_section(sheet, &counts);
   }
-  return finish_run(files, pairing, counts);
+  return finish_run(files, sheet, pairing, counts);
 }
 
 }  // namespace ribaso

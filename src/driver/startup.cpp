@@ -130,7 +130,8 @@ int open_inputs(const FileNames &names, RunFiles *files) {
 // An output that is one of the inputs would destroy it.
 int refuse_output_over_input(const FileNames &names) {
   const std::string inputs[] = {names.haku, names.kun, names.style};
-  const std::string outputs[] = {names.tex, g_test_read() == 1 ? names.org : std::string(), names.kunten};
+  const std::string outputs[] = {names.tex, g_test_read() == 1 ? names.org : std::string(), names.kunten,
+                                 names.answer};
   for (const std::string &output : outputs) {
     for (const std::string &input : inputs) {
       if (output.empty() || input.empty() || !same_file(output.c_str(), input.c_str())) continue;
@@ -164,6 +165,11 @@ int open_outputs(const FileNames &names, RunFiles *files) {
     }
     files->kunten = KuntenWriter(files->kunten_output.stream);
   }
+  if (!names.answer.empty() && !open_output(&files->answer_output, names.answer)) {
+    abandon_outputs(files);
+    return 9;
+  }
+  files->style = names.style;
   if (!names.style.empty() && tex_header(files->tex, names.style.c_str()) != 0) {
     abandon_outputs(files);
     return 9;

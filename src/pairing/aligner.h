@@ -38,6 +38,7 @@ struct AlignedPair {
   int begin;  // placed kanji of the plain text before it
   int end;
   std::string reading;  // empty: no reading was found for it
+  std::string reading_as_typed;
   int reading_number = 0;
   int reading_line = 0;
   int reading_last = 0;    // number of its last reading unit

@@ -22,6 +22,7 @@ constexpr std::size_t kLackLookahead = 4;
 
 struct ReadingSentence {
   std::string text;
+  std::string typed;
   KanjiBag bag;
   int number;
   int line;
@@ -32,9 +33,10 @@ std::vector<ReadingSentence> reading_sentences(const std::vector<ReadingUnit> &u
   std::vector<ReadingSentence> out;
   bool open = false;
   for (const ReadingUnit &u : units) {
-    if (!open) out.push_back({"", {}, u.number, u.line, u.number});
+    if (!open) out.push_back({"", "", {}, u.number, u.line, u.number});
     ReadingSentence &s = out.back();
     s.text += u.text;
+    s.typed += u.typed;
     add_to_bag(s.bag, u.bag);
     s.last = u.number;
     open = u.end != UnitEnd::stop;
@@ -121,12 +123,15 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
   // A run that ends at a line end is cut there for the analysis; the plain
   // reader cuts by itself at a stop and at the end of a passage.
   const bool ends_inside_passage = plain.back().end == UnitEnd::soft;
-  AlignedPair whole{begin, end, "", 0, 0, 0, 0, false, {}};
+  AlignedPair whole{begin, end, "", "", 0, 0, 0, 0, false, {}};
   if (reading.empty()) return {whole};
   whole.reading_last = reading.back().number;
   const std::vector<ReadingSentence> sentences = reading_sentences(reading);
   if (sentences.size() == 1 || stops_inside || plain.back().end == UnitEnd::stop) {
-    for (const ReadingSentence &s : sentences) whole.reading += s.text;
+    for (const ReadingSentence &s : sentences) {
+      whole.reading += s.text;
+      whole.reading_as_typed += s.typed;
+    }
     whole.reading_number = sentences.front().number;
     whole.reading_line = sentences.front().line;
     whole.reading_units = static_cast<int>(sentences.size());
@@ -144,11 +149,12 @@ std::vector<AlignedPair> pairs_for_bead(const std::vector<PlainUnit> &plain,
     if (!out.empty() && to <= from) {
       // Nothing of the plain run is left for it: it joins the one before.
       out.back().reading += s.text;
+      out.back().reading_as_typed += s.typed;
       out.back().reading_last = s.last;
       ++out.back().reading_units;
       continue;
     }
-    out.push_back({from, to, s.text, s.number, s.line, s.last, 1, true, {}});
+    out.push_back({from, to, s.text, s.typed, s.number, s.line, s.last, 1, true, {}});
   }
   out.back().plain_cut = ends_inside_passage;
   out.back().end = end;

@@ -46,6 +46,7 @@ void warn(const std::string &message) { caution(plain_at().c_str(), message.c_st
 // The readings of the kanji the sentence holds, as the aligner paired them.
 struct SentenceReading {
   std::string text;
+  std::string typed;  // the reading units it took, as typed
   int number = 0;
   int line = kNoReadingLine;
   int last = 0;       // number of the last reading unit
@@ -64,6 +65,7 @@ void add_reading(SentenceReading &r, const AlignedPair &p, const std::string &te
     r.line = p.reading_line;
   }
   r.text += text;
+  r.typed += p.reading_as_typed;
   r.last = p.reading_last;
   r.sentences += std::max(1, p.reading_units);
   r.cut = r.cut || p.plain_cut;
@@ -92,6 +94,8 @@ SentenceReading gather_reading(PairingState &state, const std::string &plain, in
     // offsets.
     const std::size_t cut = fitting_part_end(plain, repeats_written_out(plain, p->reading));
     add_reading(r, *p, p->reading.substr(0, cut));
+    // The reading as typed is not cut: it goes with the first part.
+    if (cut > 0) p->reading_as_typed.clear();
     p->skipped_before.clear();
     if (cut > 0 && cut < p->reading.size()) r.split_rest = p->reading.substr(cut);
     r.for_room = !ends_with_stop(plain);
@@ -224,7 +228,7 @@ PairedSentence pair_and_analyse(char *plain_sentence, PairingState &state) {
   state.place += placed_count(plain);
   const SentenceReading r = gather_reading(state, plain, begin, state.place);
   report_skipped(r.skipped);
-  PairedSentence out{pairing_of(r), false, AnalysisResult::analysed, "", r.line, false};
+  PairedSentence out{pairing_of(r), false, AnalysisResult::analysed, "", r.typed, r.line, false};
   if (r.text.empty()) {
     out.bare = true;
     out.reading_line = kNoReadingLine;

@@ -30,9 +30,10 @@ struct PairedSentence {
   Pairing pairing;
   bool bare;  // typeset without readings or marks
   AnalysisResult analysis;
-  std::string reading;  // the reading as analysed
-  int reading_line;     // where that reading begins, or kNoReadingLine
-  bool unread_run;      // analysed, but a run of its kanji got no reading
+  std::string reading;           // the reading as analysed
+  std::string reading_as_typed;  // the reading units it took, as they stand in the reading text
+  int reading_line;              // where that reading begins, or kNoReadingLine
+  bool unread_run;               // analysed, but a run of its kanji got no reading
 };
 
 // What the pairing keeps for a run. `plain_again` is the plain text opened a
@@ -40,8 +41,8 @@ struct PairedSentence {
 struct PairingState {
   PairingState(FILE *plain_again, FILE *kun) : aligner(plain_again, kun) {}
   Aligner aligner;
-  int place = 0;                                // placed kanji of the plain text paired so far
-  SentenceAnalysis analysis;                    // the analysis of each sentence in turn
+  int place = 0;              // placed kanji of the plain text paired so far
+  SentenceAnalysis analysis;  // the analysis of each sentence in turn
 };
 
 // Before the plain reader reads the next sentence: tells it where the

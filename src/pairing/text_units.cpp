@@ -141,6 +141,7 @@ bool ReadingSource::next(ReadingUnit *unit) {
     return false;
   }
   unit->text = text;
+  unit->typed = read_kun_typed();
   unit->bag = bag_of(unit->text, TextSide::reading);
   unit->number = ++number_;
   unit->line = read_kun_sentence_line();

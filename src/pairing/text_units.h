@@ -27,7 +27,8 @@ struct PlainUnit {
 };
 
 struct ReadingUnit {
-  std::string text;  // normalised by the reader
+  std::string text;   // normalised by the reader
+  std::string typed;  // as it stands in the reading text, without line ends
   KanjiBag bag;
   int number;  // counted from 1 in the reading text
   int line;    // where it begins

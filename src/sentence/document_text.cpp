@@ -18,9 +18,9 @@ namespace ribaso {
 namespace {
 
 // The command words after "#", in the order of DocumentCommandKind from title.
-constexpr const char *kCommandWords[] = {"表題",       "大問",       "小問",  "選択縦並び",
-                                         "選択横並び", "選択括弧付", "段組",  "改行幅全体",
-                                         "改行幅一行", "文字空け",   "下詰め"};
+constexpr const char *kCommandWords[] = {"表題",       "大問",   "小問",       "選択縦並び", "選択横並び",
+                                         "選択括弧付", "段組",   "改行幅全体", "改行幅一行", "文字空け",
+                                         "下詰め",     "解答欄", "氏名欄",     "注"};
 constexpr int kFirstCommand = static_cast<int>(DocumentCommandKind::title);
 
 // Full-width forms of these ASCII characters are never syntax of a document
@@ -88,6 +88,19 @@ DocumentCommandKind command_kind(const std::string &text, std::size_t *word_leng
   return DocumentCommandKind::unknown;
 }
 
+// The answer after the first "@" of the line, cut off: the line keeps its
+// line end, and nothing of the answer reaches the other pieces.
+std::string cut_answer(std::string &line) {
+  const std::size_t at = line.find('@');
+  if (at == std::string::npos) return "";
+  std::string answer = line.substr(at + 1);
+  const bool line_end = !answer.empty() && answer.back() == '\n';
+  if (line_end) answer.pop_back();
+  line.erase(at);
+  if (line_end) line += '\n';
+  return answer;
+}
+
 // Text before a "/" (closes); returns what follows it, a line of its own.
 std::string_view split_at_slash(std::string_view text, DocumentCommand &c) {
   const std::size_t slash = text.find('/');
@@ -139,10 +152,12 @@ std::size_t number_length(const std::string &text) {
   return n;
 }
 
-// The value as the command reads it: a number, and the style of 小問 ("問１"
-// is "問1"), in ASCII digits; any text after a number stays as typed.
+// The value as the command reads it: a number, the style of 小問 ("問１" is
+// "問1") and the size of an answer space in ASCII digits; any text after a
+// number stays as typed.
 std::string command_value(DocumentCommandKind kind, const std::string &value) {
-  if (kind == DocumentCommandKind::sub_questions) return ascii_digits(value, value.size());
+  if (kind == DocumentCommandKind::sub_questions || kind == DocumentCommandKind::answer_space)
+    return ascii_digits(value, value.size());
   if (takes_number(kind)) return ascii_digits(value, number_length(value));
   return value;
 }
@@ -154,6 +169,7 @@ void parse_command(DocumentCommand &c, const std::string &line, std::size_t hash
     std::printf(
         "命令は、表題,大問,小問,選択縦並び,選択横並び,選択括弧付,段組,改行幅全体,改行幅一行,文字空け,"
         "下詰め　だけです\n");
+    std::printf("問題用紙には、ほかに解答欄,氏名欄,注　が使えます\n");
     return;
   }
   const std::string read = without_closing_slash(line, hash + 1 + word, &c.closes);
@@ -235,10 +251,14 @@ int read_text(char *ch, int start) {
 
 const std::string &get_ori_line() { return sentence_globals().document_line; }
 
-std::vector<DocumentCommand> parse_document_line(const std::string &line, int line_no) {
+std::vector<DocumentCommand> parse_document_line(const std::string &typed, int line_no) {
+  std::string line = typed;
+  std::string answer = cut_answer(line);
   std::vector<DocumentCommand> commands;
   std::string_view rest = parse_one(line, line_no, commands);
   commands.front().line = line;
+  // The answer follows the question the line begins with.
+  commands.front().answer = std::move(answer);
   while (!is_blank(rest)) rest = parse_one(rest, line_no, commands);
   return commands;
 }

@@ -27,6 +27,7 @@ namespace ribaso {
 namespace {
 
 constexpr char kModeLetters[] = "fpkon";
+constexpr int kNoStretch = -1;
 constexpr char kNoGroup = 'x';
 constexpr char kBareGroup = 'b';
 
@@ -77,6 +78,8 @@ struct markup_state {
   const char *at;
   int count;
   char group;
+  int stretch_mode;   // the mode of the open "{k…}" or "{bk…}", or kNoStretch
+  bool stretch_only;  // the open brace is "{k…}", a stretch without a group
   label_record *pending;
   const char *where[kMaxEntries];  // where the character of each entry stands in the sentence
   // The bracketed answers after blanks: their kanji are no characters of the sentence.
@@ -132,12 +135,52 @@ LabelForm label_form_of(const char *letters) {
   return LabelForm::number;
 }
 
-// Reads the label text after '(' up to ')' or the end of the sentence and
+// The ')' that closes the label opened just before text: parentheses inside
+// it pair up, so that "((ア))" holds "(ア)".
+const char *label_close(const char *text) {
+  int depth = 0;
+  for (const char *p = text; *p != '\0'; ++p) {
+    if (*p == '(') ++depth;
+    if (*p == ')' && depth-- == 0) return p;
+  }
+  return nullptr;
+}
+
+bool is_digit(char c) { return in_range(c, '0', '9'); }
+
+bool is_mode_letter(char c) { return c != '\0' && strchr(kModeLetters, c) != nullptr; }
+
+// A label text written in brackets, "(ア)" or "[A]", is numbered in the
+// bracketed form of what it holds, and keeps what is inside.
+bool bracketed_form(const char *text, std::size_t length, LabelForm *form) {
+  if (length < 3) return false;
+  const char open = text[0];
+  const char close = text[length - 1];
+  const char first = text[1];
+  if (open == '(' && close == ')') {
+    if (is_digit(first))
+      *form = LabelForm::bracketed_number;
+    else if (in_range(first, 'a', 'z'))
+      *form = LabelForm::bracketed_letter;
+    else if (in_range(first, 'A', 'Z'))
+      *form = LabelForm::bracketed_capital;
+    else
+      *form = LabelForm::bracketed_katakana;
+    return true;
+  }
+  if (open == '[' && close == ']') {
+    *form = is_digit(first) ? LabelForm::square_number : LabelForm::square_capital;
+    return true;
+  }
+  return false;
+}
+
+// Reads the label text after '(' up to its ')' or the end of the sentence and
 // makes it the pending label; the cursor stops on the ')'. Returns false when
 // memory runs out.
 bool read_label(markup_state &st) {
   const char *text = st.at + 1;
-  const char *close = strchr(text, ')');
+  const char *close = label_close(text);
   std::size_t length = close != nullptr ? static_cast<std::size_t>(close - text) : strlen(text);
   st.at = text + length;
 
@@ -146,7 +189,12 @@ bool read_label(markup_state &st) {
     printf("メモリが足りません。\n");
     return false;
   }
-  if (length >= 2 && in_range(text[0], 'A', 'z') && in_range(text[1], 'A', 'w')) {
+  // "[" lies among the letters of a form code: a label in brackets is
+  // recognised first.
+  if (bracketed_form(text, length, &label->form)) {
+    text += 1;
+    length -= 2;
+  } else if (length >= 2 && in_range(text[0], 'A', 'z') && in_range(text[1], 'A', 'w')) {
     label->form = label_form_of(text);
     text += 2;
     length -= 2;
@@ -223,20 +271,63 @@ bool apply_wide_space(markup_state &st) {
   return true;
 }
 
+// "*" and a number after a kanji: the number of its note in the 注 list,
+// set beside it as a label of its own.
+bool read_note_mark(markup_state &st, kan_entry *last) {
+  const char *digits = st.at + 1;
+  std::size_t length = 0;
+  while (is_digit(digits[length]) && length < kLabelTextMax) ++length;
+  st.at = digits + length;
+  if (last == nullptr) {
+    report("の注の番号「*%.*s」の前に漢字がありません。この番号は付けません。\n", static_cast<int>(length),
+           digits);
+    return true;
+  }
+  if (last->label != nullptr) {
+    report("の「%s」にはラベルがあるので、注の番号「*%.*s」は付けません。\n", last->kanji,
+           static_cast<int>(length), digits);
+    return true;
+  }
+  label_record *label = new_label_record();
+  if (label == nullptr) {
+    printf("メモリが足りません。\n");
+    return false;
+  }
+  label->form = LabelForm::note;
+  memcpy(label->text, digits, length);
+  label->text[length] = '\0';
+  last->label = label;
+  return true;
+}
+
 // Applies a markup byte to the entry created last; false when the byte is no markup.
 bool apply_markup(markup_state &st) {
   char c = *st.at;
   kan_entry *last = get_kan_index(st.count - 1);
+  if (c == '*') return read_note_mark(st, last);
   if (c == '{') {
-    if (in_range(st.at[1], 'A', 'z')) {
+    if (is_mode_letter(st.at[1])) {
+      // "{k…}": a stretch in one mode, without a side line.
+      st.stretch_only = true;
+    } else if (in_range(st.at[1], 'A', 'z')) {
       st.group = st.at[1];
       ++st.at;
     } else {
       st.group = kBareGroup;
     }
+    // "{bk…}": the group's kanji also take one mode.
+    if (is_mode_letter(st.at[1])) {
+      st.stretch_mode = static_cast<int>(strchr(kModeLetters, st.at[1]) - kModeLetters);
+      ++st.at;
+    }
   } else if (c == '}') {
-    st.group = kNoGroup;
-    if (last != nullptr) last->group_end = 1;
+    st.stretch_mode = kNoStretch;
+    if (st.stretch_only) {
+      st.stretch_only = false;
+    } else {
+      st.group = kNoGroup;
+      if (last != nullptr) last->group_end = 1;
+    }
   } else if (c == '-') {
     if (last != nullptr) get_kaeri_index(st.count - 1)->juku = 1;
   } else if (c == 'x' || c == 'X') {
@@ -299,7 +390,7 @@ bool create_entry(markup_state &st, int cls, int length, const kan_entry *repeat
   kan->label = st.pending;
   st.pending = nullptr;
   kan->space_code = 1;
-  kan->moji_mode = read_haku_moji_mode(1);
+  kan->moji_mode = st.stretch_mode != kNoStretch ? st.stretch_mode : read_haku_moji_mode(1);
   kan->group = st.group;
   look_up_lexicon(kan);
   append_kan_index(kan, kaeri);
@@ -348,6 +439,7 @@ kan_entry *set_kanji(char *sentence) {
   markup_state st{};
   st.at = sentence;
   st.group = kNoGroup;
+  st.stretch_mode = kNoStretch;
   bool sound = true;
   while (sound && *st.at != '\0') {
     if (*st.at == '(') {

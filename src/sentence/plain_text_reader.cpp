@@ -4,6 +4,7 @@
 // the text is cut into sentences at 。 (with the quotation rule) and the
 // characters the markup parser needs are kept in input_buf_haku.
 #include <cstring>
+#include <string>
 
 #include "base/run_state.h"
 #include "sentence/document_text.h"
@@ -87,7 +88,15 @@ bool next_byte_is(FILE *f, int b) {
   return c == b;
 }
 
-char *open_passage(sentence_state &st, FILE *haku, SheetSink &sink) {
+// A passage that follows the "&" of an item on the same line is part of
+// that item, as a choice that holds a marked passage and its reading.
+bool passage_in_item(const document_line &doc) {
+  if (!doc.pending) return false;
+  const std::string &line = get_ori_line();
+  return line.find('&') != std::string::npos && line.find('#') == std::string::npos;
+}
+
+char *open_passage(sentence_state &st, FILE *haku, SheetSink &sink, bool in_line) {
   st.kan_haku_flag = 1;
   add_read_num();
   st.input_buf_haku[0] = '\0';
@@ -112,7 +121,9 @@ char *open_passage(sentence_state &st, FILE *haku, SheetSink &sink) {
     st.cont_flag = static_cast<int>(std::strlen(st.temp_char_kan));
     note_input_char(st.haku, st.temp_char_kan);
   }
-  sink.passage_open(read_passage_mode());
+  PassageMode mode = read_passage_mode();
+  mode.in_line = in_line;
+  sink.passage_open(mode);
   if (handed_back < 0) {
     end_input(st.haku, kHakuKind);
     report_unclosed_passage(st);
@@ -293,8 +304,9 @@ char *read_buf_kan(FILE *haku, SheetSink &sink) {
     }
     if (!in_passage) {
       if (ch[0] == '<' || is_utf_angle(ch) == 2) {
+        const bool in_line = passage_in_item(doc);
         complete_document_line(sink, doc);
-        return open_passage(st, haku, sink);
+        return open_passage(st, haku, sink, in_line);
       }
       hand_to_document(sink, doc, ch);
       continue;

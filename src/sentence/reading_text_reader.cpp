@@ -5,6 +5,7 @@
 // iteration marks are kept as 〻: whether one repeats the kanji before it or
 // belongs to its reading (各〻) only the plain sentence tells. Ruby typed
 // as ｜漢字《かな》 or 漢字《かな》 becomes readings in "( )" of those kanji.
+// Each sentence is also kept as typed, for the writers.
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -201,12 +202,23 @@ char *read_buf_kun(FILE *kun) {
   reading_sentence s{st.input_buf_kun, 0, false, false, false, false, false, kNoRubyBase, false, {}};
   s.pos = take_carried_char(st.temp_char_kun, &st.cont_kun_flag, s.buf);
   if (s.pos > 0) st.kun_sentence_line = st.kun.line_no;
+  st.kun_typed = std::move(st.kun_typed_carried);
+  st.kun_typed_carried.clear();
   char ch[kCharBufSize];
   for (;;) {
     if (read_input_char(st.kun, kun, ch, kKunKind) == nullptr) {
       return s.pos == 0 ? nullptr : return_sentence(st, s, ReadingEnd::file);
     }
-    switch (on_reading_char(st, s, ch)) {
+    const std::size_t typed_before = st.kun_typed.size();
+    // Line ends are where the text was wrapped, not part of the reading.
+    if (ch[0] != '\n') st.kun_typed += ch;
+    const CharEnd end = on_reading_char(st, s, ch);
+    // A character carried over begins the next sentence as typed too.
+    if (end != CharEnd::none && st.cont_kun_flag > 0) {
+      st.kun_typed_carried = st.kun_typed.substr(typed_before);
+      st.kun_typed.resize(typed_before);
+    }
+    switch (end) {
       case CharEnd::none:
         break;
       case CharEnd::stop:

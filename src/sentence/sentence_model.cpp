@@ -96,7 +96,9 @@ SheetSentence current_sentence() {
   std::size_t n = 0;
   while (n < static_cast<std::size_t>(kMaxEntries) && st.kan_index[n] != nullptr) ++n;
   return SheetSentence{std::span<kan_entry *const>(st.kan_index, n),
-                       std::span<kaeri_entry *const>(st.kaeri_index, n), st.kan_tail};
+                       std::span<kaeri_entry *const>(st.kaeri_index, n),
+                       st.kan_tail,
+                       {}};
 }
 
 const char *kanindex_to_str(int first, int end) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "sentence/sheet_model.h"
 
@@ -196,6 +197,8 @@ int read_kun_line_no();
 int read_kun_sentence_line();
 // How the reading sentence returned last ended.
 ReadingEnd read_kun_sentence_end();
+// That sentence as typed, with its punctuation and without line ends.
+const std::string &read_kun_typed();
 // The next plain sentence ends before its kanji number `kanji` + 1 (kanji
 // outside labels) where no 。 ends it earlier; 0 lifts the limit.
 void limit_next_haku_sentence(int kanji);

@@ -89,6 +89,7 @@ const char *read_kun_file_name() { return g_sentence.kun.file_name.c_str(); }
 int read_kun_line_no() { return g_sentence.kun.line_no; }
 int read_kun_sentence_line() { return g_sentence.kun_sentence_line; }
 ReadingEnd read_kun_sentence_end() { return g_sentence.kun_sentence_end; }
+const std::string &read_kun_typed() { return g_sentence.kun_typed; }
 void limit_next_haku_sentence(int kanji) { g_sentence.haku_kanji_limit = kanji; }
 
 void reset_sentence_state() {

@@ -52,6 +52,7 @@ struct sentence_state {
   std::string document_line;     // the document line being collected
   bool document_in_reference;    // inside "R(…)"
   char document_held_r;  // an R or r kept back until the next character shows whether it starts a reference
+  bool document_messages_quiet;  // a second output is being written: its messages were said
 
   char input_buf_kun[kInputBufKunSize];
   char temp_char_kun[kCharBufSize];
@@ -60,6 +61,8 @@ struct sentence_state {
   int kun_sentences_returned;
   int kun_sentence_line;  // line on which the reading sentence returned last begins
   ReadingEnd kun_sentence_end;
+  std::string kun_typed;          // that sentence as it stands in the file, without line ends
+  std::string kun_typed_carried;  // the character read past it, as it stands
   input_cursor kun;
 
   // The analysis report's block of a walk that failed on the first course,

@@ -28,6 +28,9 @@ struct PassageMode {
   Annotation annotation;
   int size;      // 0 … kTextSizeCount - 1
   double width;  // line-spacing factor
+  // The passage stands inside a line of document text (after the "&" of a
+  // choice, say) and runs on in that line instead of opening a paragraph.
+  bool in_line = false;
 };
 
 // How a label is numbered, in the order of the two-letter codes that a label
@@ -40,17 +43,25 @@ enum class LabelForm : std::int8_t {
   bracketed_number,
   bracketed_letter,
   katakana,
-  circled_katakana
+  circled_katakana,
+  bracketed_katakana,  // (ア)
+  bracketed_capital,   // (A)
+  square_capital,      // [A]
+  square_number,       // [1]
+  circled_capital,     // Ⓐ
+  circled_small,       // ⓐ
+  note                 // the number of a note in the 注 list after the passage
 };
-inline constexpr int kLabelFormCount = 8;
-inline constexpr char kLabelFormCodes[] = "nsmsnenEkskekkhk";
+inline constexpr int kLabelFormCount = 15;
+inline constexpr char kLabelFormCodes[] = "nsmsnenEkskekkhkkAkLsLsSmLmecn";
 
 // The return mark that joins the first mark of a series with レ, kept in
 // kan_entry::kaeri as these characters.
 inline constexpr const char *kCombinedMarks[] = {"一レ", "上レ", "甲レ", "天レ"};
 
-// A document line: plain text, a list item ("&"), or one of the eleven
-// "#" commands. In every text a reference R(key) is kept as "(key)": the
+// A document line: plain text, a list item ("&"), or one of the "#"
+// commands: the eleven of the first table, then the answer space, the
+// class-and-name line and the note list. In every text a reference R(key) is kept as "(key)": the
 // reader turns every other parenthesis into its full-width form, so ASCII
 // parentheses mark references only.
 enum class DocumentCommandKind {
@@ -67,7 +78,10 @@ enum class DocumentCommandKind {
   line_skip,
   char_skip,
   push_right,
-  unknown  // a "#" that names no command: reported, and nothing is written
+  answer_space,  // 解答欄: a box of n cells, or n ruled lines
+  name_line,     // 氏名欄: the fields 組・番・氏名 to fill in
+  notes,         // 注: a list of numbered notes in smaller type
+  unknown        // a "#" that names no command: reported, and nothing is written
 };
 
 struct DocumentCommand {
@@ -85,14 +99,20 @@ struct DocumentCommand {
   // at the end of a command line, once the command has run.
   bool closes;
   int line_no;  // line of the plain text
+  // The answer written after "@", to the end of the line: printed on the
+  // answer sheet only. The pieces above never hold it.
+  std::string answer = {};
 };
 
-// One analysed sentence: its entries in text order, and the characters that
-// found no slot, to be set without readings or marks.
+// One analysed sentence: its entries in text order, the characters that
+// found no slot, to be set without readings or marks, and the reading it was
+// paired with as the reading text has it (its punctuation kept, its line
+// ends not), for outputs that give the reading itself; empty when it has none.
 struct SheetSentence {
   std::span<kan_entry *const> kan;
   std::span<kaeri_entry *const> kaeri;
   std::string_view tail;
+  std::string_view reading_as_typed;
 };
 
 }  // namespace ribaso

@@ -19,6 +19,7 @@
 #include "tex/tex_command.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
+#include "tex/tex_text.h"
 #include "text/eq_number.h"
 #include "text/utf_char.h"
 
@@ -41,6 +42,12 @@ constexpr int kDefaultTextSize = 2;   // 普通
 // Beyond these TeX stops with a dimension too large, or the page holds one line.
 constexpr double kMaxLfWidth = 10.0;
 constexpr int kMaxDaimonIndent = 40;
+// A note list is set smaller than the questions; an answer space's column
+// holds ten cells unless ANSWERCELLS says otherwise.
+constexpr int kDefaultNoteSize = 1;  // 小
+constexpr int kDefaultAnswerCells = 10;
+constexpr int kMaxAnswerCells = 40;
+constexpr const char *kDefaultNameFields = "組,番,氏名";
 
 void set_kan_defaults() {
   init_write_haku_moji_mode(kDefaultKunStyle, -1, -1.0);
@@ -58,6 +65,9 @@ void set_mon_defaults() {
   st.mondai_moji_size = kDefaultTextSize;
   st.shomon_style = 0;
   st.choice_question_default = 0;
+  st.note_size = kDefaultNoteSize;
+  st.answer_cells = kDefaultAnswerCells;
+  st.name_fields = kDefaultNameFields;
 }
 
 void report_value(const char *file, int line, const char *key, const char *what) {
@@ -193,6 +203,26 @@ int apply_mon_entry(const char *entry, const char *file, int line) {
         std::printf("選択肢記号にそのようなものはありません。\n");
       } else
         st.choice_question_default = i;
+      break;
+    }
+    case kNoteSize:
+      set_size(&st.note_size, from, file, line);
+      break;
+    case kAnswerCells: {
+      int cells = 0;
+      if (read_eq_int(eq, &cells) != 0 || cells < 1 || cells > kMaxAnswerCells) {
+        report_value(file, line, "ANSWERCELLS", "1から40の整数ではありません。前の値のままにします");
+      } else {
+        st.answer_cells = cells;
+      }
+      break;
+    }
+    case kNameFields: {
+      const std::string fields = without_line_end(eq + 1);
+      if (fields.empty())
+        report_value(file, line, "NAMEFIELDS", "ありません。前の値のままにします");
+      else
+        st.name_fields = fields;
       break;
     }
     default:

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "sentence/document_warning.h"
+#include "tex/answer_space.h"
 #include "tex/choice_list.h"
 #include "tex/document_line.h"
 #include "tex/env_stack.h"
@@ -65,11 +66,11 @@ int daimon(const command_line &c) {
 int shomon(const command_line &c) {
   tex_state_record &st = tex_state();
   if (!c.eq) {
-    std::printf("小問形式の設定は、mondaicom.iniで設定してください。\n");
+    document_notice("小問形式の設定は、mondaicom.iniで設定してください。\n");
   } else {
     const int style = find_com_index(c.eq + 1, enum_shomon_index, kShomonStyleCount);
     if (style < 0)
-      std::printf("小問形式の設定が違います。、mondaicom.iniで設定してください。\n");
+      document_notice("小問形式の設定が違います。、mondaicom.iniで設定してください。\n");
     else
       st.shomon_style = style;
   }
@@ -84,7 +85,7 @@ int shomon(const command_line &c) {
 int choice_style(const command_line &c) {
   const int fallback = tex_state().choice_question_default;
   if (!c.eq) {
-    std::printf("選択問題の形式は、mondaicom.iniで設定された規定値を用います。\n");
+    document_notice("選択問題の形式は、mondaicom.iniで設定された規定値を用います。\n");
     return fallback;
   }
   const int style = find_com_index(c.eq + 1, enum_form_index, kChoiceStyleCount);
@@ -200,7 +201,7 @@ int char_skip(const command_line &c) {
   } else if (!fits_skip(x)) {
     x = 1.0;
   } else if (!starts_with_space(rest)) {
-    std::printf("この命令は数値の後に空白を入れてください。\n");
+    document_notice("この命令は数値の後に空白を入れてください。\n");
     put_tex(c.out, text_before_hash(c));
     return 9;
   }
@@ -210,6 +211,20 @@ int char_skip(const command_line &c) {
   put_tex(c.out,
           text_before_hash(c) + h_skip[1] + fixed(x, 1) + tex_unit() + end_of_unit + document_text(rest));
   return result;
+}
+
+// A note list: its heading, then the notes as "&" lines, numbered to match
+// the "*1" marks of the passage and set in the size of NOTESIZE; "/" ends it.
+constexpr const char *kNoteHeading = "（注）";
+constexpr const char *kNoteListKey = "[nt,before=";
+
+int notes(const command_line &c) {
+  const std::string heading = document_text(without_line_end(c.after));
+  const std::string size = size_command(tex_state().note_size);
+  put_tex(c.out, "\\par\\noindent{" + size + " " + (heading.empty() ? kNoteHeading : heading) + "}\\par\n");
+  begin_env(c.out, std::string("\\begin{") + env_name[kEnvEnumerate] + "}" + kNoteListKey + size + "]\n",
+            kEnvEnumerate);
+  return 0;
 }
 
 int push_right(const command_line &c) {
@@ -248,6 +263,12 @@ int run_document_command(FILE *out, const DocumentCommand &command) {
       return line_skip(c);
     case DocumentCommandKind::char_skip:
       return char_skip(c);
+    case DocumentCommandKind::answer_space:
+      return write_answer_space(out, command);
+    case DocumentCommandKind::name_line:
+      return write_name_line(out, command);
+    case DocumentCommandKind::notes:
+      return notes(c);
     default:
       return push_right(c);
   }

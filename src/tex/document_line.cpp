@@ -11,6 +11,7 @@
 #include <string>
 
 #include "sentence/document_warning.h"
+#include "tex/answer_space.h"
 #include "tex/document_commands.h"
 #include "tex/tex_command.h"
 #include "tex/tex_escape.h"
@@ -98,6 +99,7 @@ int write_document_line(FILE *out, const DocumentCommand &c) {
     default:
       result = run_document_command(out, c);
   }
+  write_line_answer(out, c);
   if (c.closes) {
     st.text_line_before = false;
     end_env(out);

@@ -104,9 +104,11 @@ void put_spacing(std::string &tex, std::int32_t code) {
   }
 }
 
-// A blank that carries its answer is printed as an empty box to fill in.
+// A blank that carries its answer is printed as an empty box to fill in,
+// and filled with its answer on the answer sheet.
 std::string printed_char(const kan_entry &kan) {
-  if (kan.answer[0] != '\0') return blank_box;
+  if (kan.answer[0] != '\0')
+    return tex_state().answer_sheet ? escape_tex(kan.answer) : std::string(blank_box);
   return char_call(kan.iteration_mark[0] != '\0' ? kan.iteration_mark : kan.kanji);
 }
 
@@ -130,7 +132,8 @@ int print_kan_index(FILE *out, const SheetSentence &sentence, std::size_t i) {
   tex += '{';
   tex += printed_char(*kan);
   tex += '}';
-  const auto m = static_cast<Annotation>(kan->moji_mode);
+  // The answer sheet shows what a question's mode hides.
+  const auto m = tex_state().answer_sheet ? Annotation::all : static_cast<Annotation>(kan->moji_mode);
   const bool all = m == Annotation::all;
   const bool partial = m == Annotation::partial;
   const bool kana = all || partial || m == Annotation::kana_only;

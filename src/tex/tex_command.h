@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "sentence/sheet_model.h"
 
@@ -32,6 +34,12 @@ int print_ribaso(FILE *out, const SheetSentence &sentence);
 int print_kan_index(FILE *out, const SheetSentence &sentence, std::size_t i);
 void opening_kan(FILE *out, const PassageMode &mode);
 void closing_kan(FILE *out);
+// The reading text of the open passage's sentences, as typed, given to the
+// PDF after its close (\ribasoreading, after \end{spacing}); utf16_hex is
+// the form it is written in.
+void note_passage_reading(std::string_view reading);
+void write_passage_reading(FILE *out);
+std::string utf16_hex(const char *utf8);
 
 // Puts every setting and the environment stack back to their start values.
 // For tests.

@@ -28,6 +28,15 @@ struct tex_state_record {
   int env_nest_num;
   std::size_t sentence_line_bytes;  // bytes the sentence writer put on the current .tex line
   bool text_line_before;            // the last document line was text or an item, whose paragraph goes on
+  std::string passage_reading;      // reading text of the open passage's sentences, as typed
+  // Exam-sheet settings of mondaicom.ini: the size of a note list, the
+  // cells of one column of an answer space, the fields of the name line.
+  int note_size;
+  int answer_cells;
+  std::string name_fields;
+  // This output is the answer sheet: every annotation and every answer shown.
+  bool answer_sheet;
+  bool passage_in_line;  // the open passage runs on in a line of text
 };
 
 tex_state_record &tex_state();

@@ -12,12 +12,12 @@ namespace ribaso {
 
 inline constexpr int kSizeCount = kTextSizeCount;
 inline constexpr int kKunModeCount = kAnnotationCount;
-inline constexpr int kShomonStyleCount = 3;
+inline constexpr int kShomonStyleCount = 4;
 inline constexpr int kChoiceStyleCount = 5;
 inline constexpr int kKanComKeyCount = 10;
 // NAKAGURO, the last kancom.ini key, is listed but never searched for.
 inline constexpr int kKanComKeysSearched = 9;
-inline constexpr int kMondaiKeyCount = 7;
+inline constexpr int kMondaiKeyCount = 10;
 
 // Names, compared as fixed entries (find_list, find_com_index).
 extern const char moji_size_kan[kSizeCount][kNameSize];
@@ -29,7 +29,18 @@ extern const char init_com_list[kKanComKeyCount][kNameSize];
 extern const char init_mondai_list[kMondaiKeyCount][kNameSize];
 
 enum KanComKey { kKunStyle, kKanSize, kLfWidth, kLineAdjust, kStandardLabel };
-enum MondaiKey { kTitleSize, kSubTitle, kDaimonSize, kDaimonPos, kMondaiSize, kShomonForm, kItemLabel };
+enum MondaiKey {
+  kTitleSize,
+  kSubTitle,
+  kDaimonSize,
+  kDaimonPos,
+  kMondaiSize,
+  kShomonForm,
+  kItemLabel,
+  kNoteSize,
+  kAnswerCells,
+  kNameFields
+};
 
 // Group letters of the sentence model, in the order of kan_head_list.
 inline constexpr char head_index[] = "xbdwq";

@@ -1,7 +1,8 @@
 // The corpus rows with their readings typed as teachers also type them: the
 // okurigana in katakana, a doubled kanji written with 々, and ruby over the
 // kanji. The .tex must be the same as for the readings as given, the ruby
-// added as readings.
+// added as readings, but for the readings as typed that it hands on to the
+// PDF.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -30,7 +31,7 @@ std::string run_rows(const std::vector<CorpusRow> &rows, std::string (*reading_o
   dir.write("haku.txt", plain);
   dir.write("kun.txt", reading);
   *status = run_ribaso(dir.path(), "haku kun minimal").status;
-  return read_file(dir / "haku.tex");
+  return without_typed_readings(read_file(dir / "haku.tex"));
 }
 
 std::string as_given(const CorpusRow &row) { return row.reading; }

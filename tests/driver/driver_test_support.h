@@ -63,6 +63,13 @@ inline std::string typeset_characters(const std::string &tex) {
   return chars;
 }
 
+// `tex` without the lines that carry each passage's reading text as typed,
+// for comparing sheets of readings typed in different forms.
+inline std::string without_typed_readings(const std::string &tex) {
+  static const std::regex line(R"(\\ribasoreading\{[0-9A-F\n]*\}\n)");
+  return std::regex_replace(tex, line, "");
+}
+
 // The typeset sentences of `tex`, in order: each holds the macro calls of its
 // characters (with their hyphens), up to and including its 。.
 inline std::vector<std::string> typeset_sentences(const std::string &tex) {

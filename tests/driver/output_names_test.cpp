@@ -107,6 +107,16 @@ TEST(OutputNames, NamesNotGivenStayEmpty) {
   EXPECT_EQ(names.style, "");
 }
 
+// With -a the answer sheet is named after the plain text like the sheet.
+TEST(OutputNames, TheAnswerSheetStandsBesideTheSheet) {
+  CommandLine cl = command_line({"dir.v2/exam.txt", "kun"});
+  EXPECT_EQ(derive_file_names(cl, "/w/data/style/").answer, "");
+  cl.answer_sheet = true;
+  EXPECT_EQ(derive_file_names(cl, "/w/data/style/").answer, "dir.v2/exam_answer.tex");
+  cl.names[0] = "exam.v2";
+  EXPECT_EQ(derive_file_names(cl, "/w/data/style/").answer, "exam.v2_answer.tex");
+}
+
 TEST(OutputNames, LongNamesInAnyScriptKeepEveryByte) {
   std::string folder;
   for (int i = 0; i < 10; ++i) folder += "令和6年度/古典探究/定期考査/";

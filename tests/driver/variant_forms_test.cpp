@@ -51,7 +51,8 @@ Outcome run_on(const Texts &texts) {
   dir.write("haku.txt", texts.plain);
   dir.write("kun.txt", texts.reading);
   const RunResult result = run_ribaso(dir.path(), "haku kun minimal");
-  return {result.status, result.output, fs::exists(dir / "haku.tex") ? read_file(dir / "haku.tex") : ""};
+  return {result.status, result.output,
+          fs::exists(dir / "haku.tex") ? without_typed_readings(read_file(dir / "haku.tex")) : ""};
 }
 
 // The lines of `got` that differ from `want` once both are in standard forms.

@@ -20,7 +20,7 @@ expect_files() {  # root, then paths below it
 
 installed=(bin/ribaso share/ribaso/data/kancom.ini share/ribaso/data/list/okuri.tbl
            share/ribaso/data/style/xb4w.hd share/texmf/tex/latex/ribaso/ribaso.sty
-           share/texmf/tex/latex/ribaso/ribaso-outlines.lua
+           share/texmf/tex/latex/ribaso/ribaso-outlines.lua share/texmf/tex/latex/ribaso/ribaso-structure.lua
            share/man/man1/ribaso.1.gz share/doc/ribaso/copyright share/doc/ribaso/changelog.gz)
 frontend=()
 if [ -x "$build_dir/frontend/ribasoUI" ]; then

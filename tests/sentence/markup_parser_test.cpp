@@ -193,6 +193,58 @@ TEST_F(MarkupParser, NewEntriesTakeThePassageMode) {
   EXPECT_EQ(at(1).moji_mode, 2);
 }
 
+// "{k…}" gives its kanji one mode and no group; "{bk…}" is a group whose
+// kanji also take one mode; a letter after a kanji still decides for it.
+TEST_F(MarkupParser, AStretchTakesOneMode) {
+  init_write_haku_moji_mode(0, -1, -1.0);
+  struct Case {
+    const char *text;
+    const char *modes;  // the mode of each entry, as its digit
+    const char *groups;
+    const char *ends;
+  };
+  const Case cases[] = {
+      {"{k大行不顧}細", "22220", "xxxxx", "00000"},
+      {"{bn大行}不", "440", "bbx", "010"},
+      {"{k大行f}不", "200", "xxx", "000"},
+      {"{o大行", "33", "xx", "00"},  // left open: ends with the sentence
+      {"{w不亦}說", "000", "wwx", "010"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parse(c.text), "");
+    std::string modes, groups, ends;
+    for (int i = 0; const kan_entry *e = get_kan_index(i); ++i) {
+      modes += static_cast<char>('0' + e->moji_mode);
+      groups += e->group;
+      ends += static_cast<char>('0' + e->group_end);
+    }
+    EXPECT_EQ(modes, c.modes);
+    EXPECT_EQ(groups, c.groups);
+    EXPECT_EQ(ends, c.ends);
+  }
+  parse("說");  // a stretch does not carry over into the next sentence
+  EXPECT_EQ(at(0).moji_mode, 0);
+}
+
+// "*1" after a kanji numbers its note; it is set as a label of that kanji.
+TEST_F(MarkupParser, NoteMarksNumberTheKanjiBeforeThem) {
+  EXPECT_EQ(parse("沛公*1曰*12。"), "");
+  ASSERT_NE(at(1).label, nullptr);
+  EXPECT_EQ(at(1).label->form, LabelForm::note);
+  EXPECT_STREQ(at(1).label->text, "1");
+  EXPECT_STREQ(at(2).label->text, "12");
+  EXPECT_EQ(at(0).label, nullptr);
+  EXPECT_EQ(kanji_of_all(), (std::vector<std::string>{"沛", "公", "曰", "。"}));
+
+  // A kanji that has a label keeps it, and a mark before every kanji has
+  // nothing to number: both are reported.
+  std::string out = parse("*3(ア)學*2");
+  EXPECT_STREQ(at(0).label->text, "ア");
+  EXPECT_NE(out.find("*3"), std::string::npos) << out;
+  EXPECT_NE(out.find("*2"), std::string::npos) << out;
+}
+
 TEST_F(MarkupParser, Groups) {
   struct Case {
     const char *text;
@@ -240,6 +292,16 @@ TEST_F(MarkupParser, LabelsWithAndWithoutForm) {
       {"(Ax甲)學", 0, kDefault, "Ax甲"},  // 'x' is beyond 'w': no form
       {"(ア)(イ)學", 0, kDefault, "イ"},  // the later label wins
       {"(ア)、學", 0, kDefault, "ア"},    // a mark takes the label too
+      // Written in brackets, a label is numbered in the bracketed form of
+      // what it holds; the brackets themselves are the form's.
+      {"((ア))學", 0, LabelForm::bracketed_katakana, "ア"},
+      {"((1))學", 0, LabelForm::bracketed_number, "1"},
+      {"((a))學", 0, LabelForm::bracketed_letter, "a"},
+      {"((A))學", 0, LabelForm::bracketed_capital, "A"},
+      {"([A])學", 0, LabelForm::square_capital, "A"},
+      {"([2])學", 0, LabelForm::square_number, "2"},
+      {"(mLA)學", 0, LabelForm::circled_capital, "A"},
+      {"(mea)學", 0, LabelForm::circled_small, "a"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);

@@ -31,7 +31,7 @@ class RecordingSink final : public SheetSink {
     char width[16];
     std::snprintf(width, sizeof width, "%.1f", m.width);
     reports.push_back("open " + std::to_string(static_cast<int>(m.annotation)) + " " +
-                      std::to_string(m.size) + " " + width);
+                      std::to_string(m.size) + " " + width + (m.in_line ? " in line" : ""));
   }
   void sentence(const SheetSentence &) override { reports.push_back("sentence"); }
   void passage_close() override { reports.push_back("close"); }
@@ -93,6 +93,18 @@ TEST_F(SheetReports, PassageModeIsKeptUntilChanged) {
   EXPECT_EQ(reports, expected);
 }
 
+// A passage after the "&" of an item, on the same line, runs on in the
+// item; after other text, or alone, it opens a paragraph as before.
+TEST_F(SheetReports, APassageInAnItemLineRunsOnInIt) {
+  init_write_haku_moji_mode(-1, -1, 1.5);
+  const auto reports = read("&<大行不顧。>　大行は\n前<學。>\n");
+  const std::vector<std::string> expected = {
+      doc(kItem, "[][\n] @1"),   "open 0 0 1.5 in line", doc(kText, "[][　大行は\n] @1"),
+      doc(kText, "[][前\n] @2"), "open 0 0 1.5",         doc(kText, "[][\n] @2"),
+  };
+  EXPECT_EQ(reports, expected);
+}
+
 TEST(DocumentLineParse, KindsAndPieces) {
   struct Case {
     const char *line;
@@ -124,6 +136,10 @@ TEST(DocumentLineParse, KindsAndPieces) {
       {"#段組=２\n", K::columns, "", "", true, "2\n", false},
       {"#文字空け=３　１０\n", K::char_skip, "", "", true, "3　１０\n", false},  // the number only
       {"#小問=問１\n", K::sub_questions, "", "", true, "問1\n", false},
+      {"#解答欄問一=20\n", K::answer_space, "", "問一", true, "20\n", false},
+      {"#解答欄=線３\n", K::answer_space, "", "", true, "線3\n", false},
+      {"#氏名欄\n", K::name_line, "", "\n", false, "", false},
+      {"#注\n", K::notes, "", "\n", false, "", false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
@@ -165,6 +181,35 @@ TEST(DocumentLineParse, ALineOfManySlashesIsReadInItsPieces) {
   // the line end after the last "/" is no command.
   EXPECT_EQ(bytes, 2 * line.size() - std::string("甲/").size() - 1);
   EXPECT_EQ(commands.back().line, "甲/");
+}
+
+// The answer after "@" is cut off every kind of line before it is parsed,
+// so that no piece a question sheet prints holds it.
+TEST(DocumentLineParse, TheAnswerIsCutOffTheLine) {
+  struct Case {
+    const char *typed;
+    const char *line;
+    const char *answer;
+    DocumentCommandKind kind;
+    const char *body;
+  };
+  using K = DocumentCommandKind;
+  const Case cases[] = {
+      {"&書き下せ。@学びて/\n", "&書き下せ。\n", "学びて/", K::item,
+       "書き下せ。\n"},  // "/" after "@" is answer
+      {"#解答欄=10@学而\n", "#解答欄=10\n", "学而", K::answer_space, ""},
+      {"#選択縦並び=丸数字&甲&乙@②\n", "#選択縦並び=丸数字&甲&乙\n", "②", K::choice_row, ""},
+      {"問い@答@え", "問い", "答@え", K::text, "問い"},  // a line without its line end
+      {"問い\n", "問い\n", "", K::text, "問い\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.typed);
+    const DocumentCommand d = parse_document_line(c.typed, 3).front();
+    EXPECT_EQ(d.line, c.line);
+    EXPECT_EQ(d.answer, c.answer);
+    EXPECT_EQ(d.kind, c.kind);
+    EXPECT_EQ(d.body, c.body);
+  }
 }
 
 TEST(DocumentLineParse, AnUnknownCommandIsReportedOnce) {

@@ -23,6 +23,12 @@ void daimon_large_indented_zw() {
 }
 void choice_default_maru_suji() { tex_state().choice_question_default = 1; }
 void question_size_small() { tex_state().mondai_moji_size = 1; }
+void answer_sheet() { tex_state().answer_sheet = true; }
+void answer_sheet_two_cells_a_column() {
+  tex_state().answer_sheet = true;
+  tex_state().answer_cells = 2;
+}
+void name_fields() { tex_state().name_fields = "組,番,氏名"; }
 
 struct Case {
   const char *name;
@@ -187,6 +193,54 @@ const Case kCases[] = {
     {"space ends the unit before a kanji", "前#文字空け後\n", "前\\hskip1.0zw 後\n",
      "文字空けの幅がありません", 9},
     {"push to the end of the line", "#下詰め（論語）\n", "\n\\hfill  （論語）\n", nullptr},
+    {"answer space of cells", "#解答欄=3\n",
+     "\\ribasoanswerspace{}{\\ribasoanswercolumn{\\ribasoanswercell{}\\ribasoanswercell{}\\ribasoanswercell{}"
+     "}}\n",
+     nullptr},
+    {"answer space hides its answer on the question sheet", "#解答欄問一=2@学而\n",
+     "\\ribasoanswerspace{問一}{\\ribasoanswercolumn{\\ribasoanswercell{}\\ribasoanswercell{}}}\n", nullptr},
+    {"answer space holds its answer on the answer sheet", "#解答欄=3@学而\n",
+     "\\ribasoanswerspace{}{\\ribasoanswercolumn{\\ribasoanswercell{学}\\ribasoanswercell{而}}\n"
+     "\\ribasoanswercolumn{\\ribasoanswercell{}}}\n",
+     nullptr, 0, answer_sheet_two_cells_a_column},
+    {"answer longer than its space gets cells", "#解答欄=1@学%\n",
+     "\\ribasoanswerspace{}{\\ribasoanswercolumn{\\ribasoanswercell{学}\\ribasoanswercell{\\%}}}\n",
+     "収まりません", 0, answer_sheet},
+    {"answer longer than its space is reported on the question sheet", "#解答欄=1@学而\n",
+     "\\ribasoanswerspace{}{\\ribasoanswercolumn{\\ribasoanswercell{}\\ribasoanswercell{}}}\n",
+     "収まりません"},
+    {"answer space without a size", "#解答欄\n",
+     "\\ribasoanswerspace{}{\\ribasoanswercolumn{\\ribasoanswercell{}\\ribasoanswercell{}\\ribasoanswercell{}"
+     "\\ribasoanswercell{}\\ribasoanswercell{}\\ribasoanswercell{}\\ribasoanswercell{}\\ribasoanswercell{}"
+     "\\ribasoanswercell{}\\ribasoanswercell{}}}\n",
+     "解答欄の大きさがありません", 9},
+    {"a reference in an answer fills one cell", "#解答欄=2@R(p1)学\n",
+     "\\ribasoanswerspace{}{\\ribasoanswercolumn{\\ribasoanswercell{\\ref{p1}}\\ribasoanswercell{学}}}\n",
+     nullptr, 0, answer_sheet},
+    {"answer space of ruled lines", "#解答欄=線2@学びて\n", "\\ribasoanswerlines{}{2}{}\n", nullptr},
+    {"ruled lines hold the answer on the answer sheet", "#解答欄問一=線1@学びて\n",
+     "\\ribasoanswerlines{問一}{1}{学びて}\n", nullptr, 0, answer_sheet},
+    {"name line with its own fields", "#氏名欄=組、番,氏名\n",
+     "\\ribasonameline{\\ribasonamefield{組}{3}\\ribasonamefield{番}{3}\\ribasonamefield{氏名}{10}}\n",
+     nullptr},
+    {"name line with the fields of mondaicom.ini", "#氏名欄\n",
+     "\\ribasonameline{\\ribasonamefield{組}{3}\\ribasonamefield{番}{3}\\ribasonamefield{氏名}{10}}\n",
+     nullptr, 0, name_fields},
+    {"name line without fields", "#氏名欄=、\n", "", "氏名欄の項目がありません", 9},
+    {"note list", "#注\n&朋――友人。/\n",
+     "\\par\\noindent{\\scriptsize （注）}\\par\n\\begin{enumerate}[nt,before=\\scriptsize]\n\\item "
+     "朋――友人。\n"
+     "\\end{enumerate}\n",
+     nullptr},
+    {"sub-questions numbered in brackets", "#小問=(1)\n&甲/\n",
+     "\\begin{enumerate}[kz]\n\\item 甲\n\\end{enumerate}\n", nullptr},
+    {"answer of a line left off the question sheet", "問い@答え\n", "問い\n", nullptr},
+    {"answer of a line on the answer sheet", "問い@答え%\n", "問い\n\\ribasoanswer{答え\\%}\n", nullptr, 0,
+     answer_sheet},
+    {"answer of a choice list after it", "#選択縦並び=丸数字&甲&乙@②\n",
+     "\n\\begin{description}\n\\item[\\rm ]\\myitemmsuji 甲\\hskip2zw\\myitemmsuji 乙\n\n\n"
+     "\\setcounter{myitem}{0}\\end{description}\\ribasoanswer{②}\n",
+     nullptr, 0, answer_sheet},
     {"unknown command", "前#題名\n", "", kUnknownCommand.c_str(), 9},
     {"command word after a space", "# 表題\n", "", kUnknownCommand.c_str(), 9},
 };

@@ -232,6 +232,49 @@ TEST_F(SentenceTypesetTest, CombinedMarksAreMacros) {
   EXPECT_EQ(typeset({plain}), "\\KAN{學}{}{}{}{}{一}");
 }
 
+// The answer sheet shows what a mode hides; the question sheet hides it.
+TEST_F(SentenceTypesetTest, TheAnswerSheetShowsEveryAnnotation) {
+  Char c;
+  c.yomi = "まな";
+  c.okuri = "ビテ";
+  c.kaeri = "レ";
+  c.mode = static_cast<int>(Annotation::none);
+  EXPECT_EQ(typeset({c}), "\\KAN{學}{}{}{}{}{}");
+  tex_state().answer_sheet = true;
+  EXPECT_EQ(typeset({c}), "\\KAN{學}{まな}{ビテ}{}{}{レ}");
+}
+
+// The further label forms and the note number each have a macro.
+TEST_F(SentenceTypesetTest, BracketedCircledAndNoteLabels) {
+  const std::pair<LabelForm, const char *> forms[] = {
+      {LabelForm::bracketed_katakana, "\\kakkokaiutoi"},
+      {LabelForm::bracketed_capital, "\\kakkoEimojitoi"},
+      {LabelForm::square_capital, "\\kakuEimojitoi"},
+      {LabelForm::square_number, "\\kakusujitoi"},
+      {LabelForm::circled_capital, "\\maruEimojitoi"},
+      {LabelForm::circled_small, "\\marueimojitoi"},
+      {LabelForm::note, "\\chuutoi"},
+  };
+  for (const auto &[form, macro] : forms) {
+    Char c;
+    c.label_form = form;
+    c.label_text = "1";
+    EXPECT_EQ(typeset({c}), std::string("\\CKAN{學}{}{}{}{}{}{") + macro + "{1}}");
+  }
+}
+
+TEST_F(SentenceTypesetTest, APassageInALineRunsOnInIt) {
+  tex_state().mondai_moji_size = 2;
+  PassageMode mode{Annotation::all, 2, 1.5};
+  mode.in_line = true;
+  EXPECT_EQ(capture_stream([&](FILE *out) {
+              opening_kan(out, mode);
+              closing_kan(out);
+              closing_kan(out);  // the next passage is a paragraph again
+            }),
+            "\\begin{ribasoinline}\\normalsize \\end{ribasoinline}\n\\end{spacing}\n\\normalsize\n");
+}
+
 TEST_F(SentenceTypesetTest, PassageOpeningAndClosing) {
   EXPECT_EQ(capture_stream([](FILE *out) { opening_kan(out, PassageMode{}); }),
             "\n\\scriptsize\n\n\\begin{spacing}{0.0}\n");

@@ -8,9 +8,9 @@
 #
 # What each reader can give (see tex/README.md, "Copying text from the PDF"):
 # - On LuaLaTeX the annotation glyphs are drawn as paths where their font
-#   has outlines, and come from fonts whose glyphs map to empty text where
-#   not (TrueType): all three readers give the plain text, but MuPDF gives
-#   a U+FFFD for each glyph of a font without outlines.
+#   has outlines, and come from fonts whose glyphs map to a zero-width space
+#   where not (TrueType): all three readers give the plain text, pdfminer
+#   and MuPDF with a U+200B for each glyph of a font without outlines.
 # - On upLaTeX poppler honours /ActualText: the plain text.  pdfminer takes
 #   no notice of /ActualText, and as dvipdfmx writes no ToUnicode map for a
 #   font of a standard Adobe collection (HaranoAji is Adobe-Japan1) and
@@ -72,9 +72,20 @@ sub decode_cids {
 my $poppler = reader_text('pdftotext', '-raw', $pdf, '-');
 check('poppler', $poppler eq $plain, $poppler);
 
+# The text without zero-width spaces, and whether there is one for each
+# annotation character.
+sub plain_with_spaces {
+  my ($text) = @_;
+  (my $kept = $text) =~ s/\x{200B}//g;
+  my $spaces = () = $text =~ /\x{200B}/g;
+  return $kept eq $plain && $spaces == length $annotations;
+}
+
 my $pdfminer = reader_text('pdf2txt', '-n', $pdf);
-if ($engine =~ /^lualatex/) {
+if ($engine eq 'lualatex') {
   check('pdfminer', $pdfminer eq $plain, $pdfminer);
+} elsif ($engine eq 'lualatex-truetype') {
+  check('pdfminer', plain_with_spaces($pdfminer), $pdfminer);
 } else {
   check('pdfminer (its CIDs)', interleaved(decode_cids($pdfminer)), decode_cids($pdfminer));
 }
@@ -83,9 +94,7 @@ my $mupdf = reader_text('sh', '-c', 'mutool draw -q -F txt "$1" 2> /dev/null', '
 if ($engine eq 'lualatex') {
   check('MuPDF', $mupdf eq $plain, $mupdf);
 } elsif ($engine eq 'lualatex-truetype') {
-  (my $kept = $mupdf) =~ s/\x{FFFD}//g;
-  my $silent = () = $mupdf =~ /\x{FFFD}/g;
-  check('MuPDF', $kept eq $plain && $silent == length $annotations, $mupdf);
+  check('MuPDF', plain_with_spaces($mupdf), $mupdf);
 } else {
   check('MuPDF', interleaved($mupdf), $mupdf);
 }

@@ -10,6 +10,7 @@
 # (the width of the box across the column); page 1 gives them.
 use strict;
 use warnings;
+use List::Util qw(max);
 use utf8;
 use File::Temp ();
 binmode STDOUT, ':utf8';
@@ -87,7 +88,9 @@ for my $case ([4, 'タ', 'よ'], [5, 'ク', 'う']) {
   fault("label ア %.2f zw beside its kanji, a reading %.2f zw", $label, $reading)
     unless near($label, $reading, 0.05);
 }
-# Pages 7 to 9: equal pitch within a page, (2.55 + 0.5 f) zw; the indent.
+# Pages 7 to 9: equal pitch within a page, 1.75 + max(1.3, 0.55 + 0.5 f) zw
+# (the room on the left and the white at factor 1, or the marks' room and
+# the factor's white); the indent.
 for my $case ([6, 1.0, 1], [7, 1.5, 1], [8, 2.0, 0]) {
   my ($index, $factor, $indent_zw) = @$case;
   my @cols = columns($pages[$index]);
@@ -95,7 +98,7 @@ for my $case ([6, 1.0, 1], [7, 1.5, 1], [8, 2.0, 0]) {
   for my $i (1 .. $#cols) {
     my $pitch = ($cols[$i - 1][0]{x0} - $cols[$i][0]{x0}) / $zw;
     fault("factor %.1f: pitch %.3f zw after column %d", $factor, $pitch, $i)
-      unless near($pitch, 2.55 + 0.5 * $factor, 0.01);
+      unless near($pitch, 1.75 + max(1.3, 0.55 + 0.5 * $factor), 0.01);
   }
   my $indent = (top($cols[0][0]) - $head) / $zw;
   fault("factor %.1f: indent %.3f zw", $factor, $indent) unless near($indent, $indent_zw, 0.01);

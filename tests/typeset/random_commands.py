@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Property test: every sheet ribaso writes compiles.
+"""Property test: every sheet ribaso writes compiles, and its answer sheet.
 
 Generates plain texts of random document lines (every document command with
 good, missing, odd and out-of-range values, "&" and "/" lines in any order,
@@ -54,8 +54,12 @@ def style_part(rnd, styles):
     return rnd.choice(["", "=" + rnd.choice(styles)])
 
 
+def answer(rnd):
+    return rnd.choice(["", "", "@" + rnd.choice(WORDS), "@" + "学" * rnd.randrange(0, 30)])
+
+
 def command_line(rnd):
-    kind = rnd.randrange(13)
+    kind = rnd.randrange(16)
     w = rnd.choice(WORDS)
     if kind == 0:
         return "#表題" + w + rnd.choice(["", "=" + rnd.choice(WORDS)])
@@ -81,6 +85,12 @@ def command_line(rnd):
         return "#下詰め" + w
     if kind == 11:
         return "#" + rnd.choice(["命令", "表", "", "段"]) + w
+    if kind == 12:
+        return "#解答欄" + rnd.choice(["", w]) + rnd.choice(["", "=", "=線"]) + number(rnd) + answer(rnd)
+    if kind == 13:
+        return "#氏名欄" + rnd.choice(["", "=" + w, "=年,組,番,氏名", "=、,"])
+    if kind == 14:
+        return "#注" + rnd.choice(["", w])
     return w + "#" + w
 
 
@@ -88,7 +98,7 @@ def document_line(rnd):
     kind = rnd.randrange(7)
     w = rnd.choice(WORDS)
     if kind == 0:
-        return "&" + w
+        return "&" + w + answer(rnd)
     if kind == 1:
         return "&" + w + "/"
     if kind == 2:
@@ -112,7 +122,9 @@ def document(rnd, lines):
             plain.append(document_line(rnd))
         else:
             text, kun = rnd.choice(PASSAGES)
-            plain.append("<" + rnd.choice(MODE_TEXTS) + text + ">")
+            # A passage may stand in an item, with a stretch in one mode and note marks.
+            text = rnd.choice(["", "{k", "{bn"]) + text.replace("。", rnd.choice(["", "*1"]) + "。")
+            plain.append(rnd.choice(["", "", "&"]) + "<" + rnd.choice(MODE_TEXTS) + text + ">" + answer(rnd))
             reading.append(kun)
     return "\n".join(plain) + "\n", "\n".join(reading) + "\n"
 
@@ -215,13 +227,13 @@ def main():
         sheets.append((name, "seed %d" % seed))
     failures = 0
     for name, what in sheets:
-        run = subprocess.run([args.ribaso, name, name + "_kun", HEADERS[args.engine]], cwd=args.work,
+        run = subprocess.run([args.ribaso, "-a", name, name + "_kun", HEADERS[args.engine]], cwd=args.work,
                              capture_output=True, timeout=120)
         if run.returncode not in (0, 2) or not os.path.exists(os.path.join(args.work, name + ".tex")):
             print("%s: ribaso exited with %d\n%s" % (what, run.returncode, run.stdout.decode()[-2000:]))
             failures += 1
             continue
-        errors = typeset(args.engine, args.work, name)
+        errors = typeset(args.engine, args.work, name) + typeset(args.engine, args.work, name + "_answer")
         if errors:
             print("%s: %s stopped on %s.tex (plain text %s.txt kept in %s):" % (what, args.engine, name, name, args.work))
             print("\n".join(errors[:3]))

@@ -9,7 +9,9 @@
 #                    added by hand)
 #          stress    the long page of tex/test/stress.sh
 #          headers   a short page under each header of the engine
-#          examples  ribaso run on examples/exam.txt and typeset
+#          examples  ribaso run on examples/exam.txt and typeset; no code of
+#                    a ToUnicode map of its PDF maps to no text; on LuaLaTeX
+#                    its structure tree gives each passage's reading as typed
 #          contract  every macro, environment and key the writer's tables
 #                    name is defined once the package is loaded
 #          forms     old forms, 々 and ruby through ribaso: the page shows the
@@ -21,10 +23,19 @@
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
 #                    layout_check.pl
 #          copy      the text of a typeset passage as poppler, pdfminer and
-#                    MuPDF copy it, measured by copy_check.pl, and its print
-#                    the same as with the readings set as text (print_check.pl)
+#                    MuPDF copy it, measured by copy_check.pl, its print
+#                    the same as with the readings set as text (print_check.pl),
+#                    and on LuaLaTeX no code that maps to no text and the
+#                    passage's reading in the structure tree (structure_check.py)
 #          refs      \ref to items of a label=問\kansuji* list gives each
 #                    item's number
+#          keep      a heading, or a question, at the foot of a page goes to
+#                    the next page with its passage, or its choices
+#          room      long passages at factors 1.5 and 2.0 take the pages
+#                    they took before second readings had room of their own
+#          sidelines on upLaTeX, the PDF of a sheet with side lines of the
+#                    three kinds on a third of its characters, against the
+#                    same sheet without them: at most 1.5 times the bytes
 #          other     the package leaves LaTeX's \NG as it is, and under
 #                    another engine (pdfLaTeX beside LuaLaTeX, pLaTeX beside
 #                    upLaTeX) stops with one error that names the two
@@ -116,7 +127,13 @@ case $case_name in
     cp "$repo/examples/exam.txt" "$repo/examples/exam_kun.txt" "$work/"
     ( cd "$work" && "$ribaso" exam exam_kun "$main_header" > ribaso.out 2>&1 ) ||
       { cat "$work/ribaso.out" >&2; fail "ribaso failed on the examples"; }
-    typeset exam ;;
+    typeset exam
+    "$repo/tests/typeset/tounicode_check.py" "$work/exam.pdf" || fail "a code of exam.pdf maps to no text"
+    [ "$engine" = lualatex ] || { echo "ok: $case_name with $engine"; exit 0; }
+    # Each passage is read as its lines of the reading text, as typed.
+    expected=$(awk 'NR % 2 { first = $0; next } { print first $0 }' "$repo/examples/exam_kun.txt")
+    alts=$("$repo/tests/typeset/structure_check.py" "$work/exam.pdf") || fail "exam.pdf is not tagged"
+    [ "$alts" = "$expected" ] || fail "the structure tree reads the passages as: $alts" ;;
   contract)
     # Control sequences in the string literals of the writer's units, the
     # environments of its table, and the enumerate keys it writes.
@@ -196,12 +213,14 @@ case $case_name in
     perl "$repo/tests/typeset/layout_check.pl" "$work/layout.pdf" || fail "layout rules broken" ;;
   copy)
     plain='子曰、学而時習之、不亦説乎。我欲観察之。使人読書。'
+    reading='子曰はく、学びて時に之を習ふ、亦説ばしからずや。我之を観察せんと欲す。人をして書を読ましむ。'
     small_header "$work/copy.hd" 40mm ''
     small_header "$work/copyall.hd" 40mm copyall
     printf '%s\n' '\large' '\begin{spacing}{1.5}' \
       '\KAN{子}{し}{}{}{}{}\KAN{曰}{いは}{ク}{}{}{}\KAN{、}{}{}{}{}{}\BBKAN{学}{まな}{ビテ}{}{}{}{\nsujitoi{1}}\BKAN{而}{}{}{}{}{}\BKAN{時}{とき}{ニ}{}{}{}\BKAN{習}{なら}{フ}{}{}{レ}\BKAN[1.5]{之}{これ}{ヲ}{}{}{}\KAN{、}{}{}{}{}{}\BNKAN{不}{}{}{}{}{二}{\kaiutoi{ア}}\NKAN{亦}{ま}{タ}{}{}{}\NKAN{説}{よろこ}{バシカラ}{}{}{一}\NKAN{乎}{}{}{}{}{}\KAN{。}{}{}{}{}{}\kern0.1zw' \
       '\KAN{我}{われ}{}{}{}{}\CKAN{欲}{ほつ}{ス}{}{}{三}{\marusujitoi{2}}\KAN{観}{くわん}{}{}{}{二}\CL\KAN{察}{さつ}{セント}{}{}{}\KAN{之}{これ}{ヲ}{}{}{一}\KAN{。}{}{}{}{}{}\BNBKAN{使}{し}{ム}{}{}{二}{\marukaiutoi{イ}}\NBKAN{人}{ひと}{ヲシテ}{}{}{}\NBKAN{読}{よ}{マ}{}{}{\IR}\NBKAN{書}{しよ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
-      '\end{spacing}' > "$work/copy.body"
+      '\end{spacing}' "\\ribasoreading{$(printf '%s' "$reading" | iconv -f UTF-8 -t UTF-16BE | od -An -tx1 | tr -d ' \n' | tr a-f A-F)}" \
+      > "$work/copy.body"
     assemble copy "$work/copy.hd" < "$work/copy.body"
     typeset copy
     # The readings and marks print as they do when they are set as text.
@@ -214,6 +233,10 @@ case $case_name in
     perl "$repo/tests/typeset/copy_check.pl" "$engine" "$work/copy.pdf" "$plain" "$annotations" ||
       fail "copied text is not what the readers can give"
     [ "$engine" = lualatex ] || { echo "ok: $case_name with $engine"; exit 0; }
+    "$repo/tests/typeset/tounicode_check.py" "$work/copy.pdf" || fail "a code of copy.pdf maps to no text"
+    # The structure tree gives the passage as its reading.
+    alts=$("$repo/tests/typeset/structure_check.py" "$work/copy.pdf") || fail "copy.pdf is not tagged"
+    [ "$alts" = "$reading" ] || fail "the structure tree reads the passage as: $alts"
     # A TrueType font has no outlines to draw: its annotation glyphs come
     # from twins without text, one for each size (上 of 上レ is smaller).
     { printf '%s\n' '\documentclass[12pt]{ltjtarticle}' '\usepackage{luatexja-fontspec}' \
@@ -229,6 +252,7 @@ case $case_name in
     typeset truetypeall
     perl "$repo/tests/typeset/copy_check.pl" lualatex-truetype "$work/truetype.pdf" '不以其道得之。' \
       '下もつテ二そのみちヲ一う上レこれヲ' || fail "copied text of a TrueType passage is not what the readers can give"
+    "$repo/tests/typeset/tounicode_check.py" "$work/truetype.pdf" || fail "a code of truetype.pdf maps to no text"
     perl "$repo/tests/typeset/print_check.pl" "$work/truetypeall.pdf" "$work/truetype.pdf" ||
       fail "the TrueType passage does not print as its readings and marks set as text" ;;
   refs)
@@ -238,6 +262,69 @@ case $case_name in
     typeset refs && typeset refs
     text=$(pdftotext -raw "$work/refs.pdf" - | tr -d ' \n\f')
     [[ $text == *'問一甲問二乙問三丙'* && $text == *'参照問一と問二'* ]] || fail "the page reads $text" ;;
+  keep)
+    # Trials with 0 to 9 columns of text before a heading and its passage,
+    # and before two questions and their choices, each on pages of its own,
+    # so that in some trial the heading, or the last question, falls on the
+    # last column of a page.
+    small_header "$work/keep.hd" 60mm ''
+    sed -i 's/{150mm}/{40mm}/' "$work/keep.hd"
+    for k in $(seq 0 9); do
+      filler=$(for i in $(seq 1 "$k"); do printf '\\noindent 前文の行%d\n\n' "$i"; done)
+      printf '%s\n' '\clearpage' "$filler" '' '\noindent\hskip1zw{\large 第三問　次を読め。}' '' '' '\large' '' \
+        '\begin{spacing}{1.5}' \
+        '\KAN{学}{まな}{ビテ}{}{}{}\KAN{而}{}{}{}{}{}\KAN{時}{とき}{ニ}{}{}{}\KAN{習}{なら}{フ}{}{}{レ}\KAN{之}{これ}{ヲ}{}{}{}\KAN{。}{}{}{}{}{}' \
+        '\end{spacing}' '\normalsize' '' '\clearpage' "$filler" '' \
+        '\begin{enumerate}[label=問\kansuji*]' '\item 一つ目の問い。' '\item 意味を選べ。' '\end{enumerate}' '' \
+        '\begin{description}' '\item[\rm 答え]\myitemaiu 友人\hskip2zw\myitemaiu 師匠' '' '' \
+        '\setcounter{myitem}{0}\end{description}'
+    done | assemble keep "$work/keep.hd"
+    typeset keep
+    pages=$(pdfinfo "$work/keep.pdf" | awk '/^Pages:/ { print $2 }')
+    for p in $(seq 1 "$pages"); do
+      text=$(pdftotext -raw -f "$p" -l "$p" "$work/keep.pdf" - | tr -d ' \n\f')
+      if [[ $text == *第三問* && $text != *学而* ]] || [[ $text == *意味を選べ* && $text != *答え* ]]; then
+        fail "page $p ends before what it asks about: $text"
+      fi
+    done ;;
+  room)
+    # Pages of a B4 sheet of 1,000 characters at factor 1.5 and of 900 at
+    # 2.0, as they were before second readings had room of their own.
+    for case in '1.5 1000 2' '2.0 900 2'; do
+      set -- $case
+      awk -v factor="$1" -v chars="$2" 'BEGIN {
+        printf "\\large\n\n\\begin{spacing}{%s}\n", factor
+        for (i = 1; i <= chars; i++) printf (i % 10 ? "\\KAN{学}{まな}{ビテ}{}{}{}" : "\\KAN{。}{}{}{}{}{}")
+        printf "\n\\end{spacing}\n" }' | assemble "room-$1" "$(style "$main_header")"
+      typeset "room-$1"
+      pages=$(pdfinfo "$work/room-$1.pdf" | awk '/^Pages:/ { print $2 }')
+      [ "$pages" = "$3" ] || fail "$2 characters at factor $1 take $pages pages, not $3"
+    done ;;
+  sidelines)
+    # 4,000 characters, in sentences of ten: four with a side line in one,
+    # three with a wavy line in the next, three with a double line in the third.
+    awk 'BEGIN {
+      split("学 而 時 習 之 不 亦 説 乎 有 朋 自 遠 方 来 人 知 慍 君 子", k, " ")
+      split("まな|||なら|これ||ま|よろこ||あ|とも||ゑん|はう|きた|ひと|し|うら|くん|し", y, "|")
+      split("ビテ||ニ|フ|ヲ|ズ|タ|バシカラ|ヤ|リ||リ|||ル||ラ|ミ||", o, "|")
+      for (n = 0; n < 4000; n++) {
+        if (n % 100 == 0) printf "%s\n\\large\n\n\\begin{spacing}{1.5}\n", n ? "\n\\end{spacing}\n\\normalsize\n" : ""
+        s = int(n / 10) % 3; c = n % 10; i = n % 20 + 1
+        mac = "KAN"
+        if (s == 1 && c >= 2 && c <= 5) mac = "BKAN"
+        if (s == 2 && c >= 6 && c <= 8) mac = "NKAN"
+        if (s == 0 && c >= 1 && c <= 3) mac = "NBKAN"
+        printf "\\%s{%s}{%s}{%s}{}{}{}%s", mac, k[i], y[i], o[i], c == 9 ? "\\KAN{。}{}{}{}{}{}" : ""
+      }
+      printf "\n\\end{spacing}\n\\normalsize\n" }' > "$work/lines.body"
+    assemble lines "$(style "$main_header")" < "$work/lines.body"
+    sed 's/\\[A-Z]*KAN{/\\KAN{/g' "$work/lines.body" | assemble nolines "$(style "$main_header")"
+    typeset lines
+    typeset nolines
+    size() { stat -c %s "$work/$1.pdf"; }
+    ratio=$(( 100 * $(size lines) / $(size nolines) ))
+    echo "side lines: $(size lines) bytes against $(size nolines), $ratio %"
+    [ "$ratio" -le 150 ] || fail "the side lines take $ratio % of the sheet without them" ;;
   other)
     # The meaning of \NG with and without the package.
     for with in no yes; do
