@@ -275,6 +275,21 @@ TEST_F(SentenceTypesetTest, APassageInALineRunsOnInIt) {
             "\\begin{ribasoinline}\\normalsize \\end{ribasoinline}\n\\end{spacing}\n\\normalsize\n");
 }
 
+// A choice holding a passage: the text after it runs on in the line, and only
+// the line typed under it is a paragraph of its own.
+TEST_F(SentenceTypesetTest, TheTextAfterAPassageInALineRunsOnInIt) {
+  PassageMode mode{Annotation::all, 2, 1.5};
+  mode.in_line = true;
+  const std::string tex = capture_stream([&](FILE *out) {
+    write_document_line(out, parse_document_line("甲\n", 1).front());
+    opening_kan(out, mode);
+    closing_kan(out);
+    write_document_line(out, parse_document_line("　訳\n", 1).front());
+    write_document_line(out, parse_document_line("次\n", 2).front());
+  });
+  EXPECT_NE(tex.find("\\end{ribasoinline}　訳\n\\par 次\n"), std::string::npos) << tex;
+}
+
 TEST_F(SentenceTypesetTest, PassageOpeningAndClosing) {
   EXPECT_EQ(capture_stream([](FILE *out) { opening_kan(out, PassageMode{}); }),
             "\n\\scriptsize\n\n\\begin{spacing}{0.0}\n");
