@@ -18,6 +18,7 @@ struct Char {
   const char *yomi2 = "";
   const char *okuri2 = "";
   const char *kaeri = "";
+  const char *answer = "";  // a blank's answer
   char group = 'x';
   int group_end = 0;
   std::optional<LabelForm> label_form;  // none: no label
@@ -38,6 +39,7 @@ void put_char(const Char &c) {
   std::strcpy(kan->yomi2, c.yomi2);
   std::strcpy(kan->okuri2, c.okuri2);
   std::strcpy(kan->kaeri, c.kaeri);
+  std::strcpy(kan->answer, c.answer);
   kan->group = c.group;
   kan->group_end = c.group_end;
   kan->moji_mode = c.mode;
@@ -242,6 +244,20 @@ TEST_F(SentenceTypesetTest, TheAnswerSheetShowsEveryAnnotation) {
   EXPECT_EQ(typeset({c}), "\\KAN{學}{}{}{}{}{}");
   tex_state().answer_sheet = true;
   EXPECT_EQ(typeset({c}), "\\KAN{學}{まな}{ビテ}{}{}{レ}");
+}
+
+// A blank with its answer is an empty frame on the question sheet and its
+// answer on the answer sheet; a blank typed without one stays as typed.
+TEST_F(SentenceTypesetTest, ABlankIsFilledOnTheAnswerSheet) {
+  Char blank;
+  blank.kanji = "□";
+  blank.answer = "習";
+  blank.okuri = "フ";
+  Char bare;
+  bare.kanji = "○";
+  EXPECT_EQ(typeset({blank, bare}), "\\KAN{\\ribasoblank}{}{フ}{}{}{}\\KAN{○}{}{}{}{}{}");
+  tex_state().answer_sheet = true;
+  EXPECT_EQ(typeset({blank, bare}), "\\KAN{習}{}{フ}{}{}{}\\KAN{○}{}{}{}{}{}");
 }
 
 // The further label forms and the note number each have a macro.
