@@ -3,10 +3,11 @@
 // where it can be syntax and keeping "R(key)" as the reference "(key)";
 // parse_document_line then reads each complete line once into a
 // DocumentCommand: "#" carries a command, "&" starts an item, "/" closes the
-// innermost environment.
+// innermost environment (at the end of a "#" line, once the command has run).
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sentence/sheet_model.h"
 
@@ -18,7 +19,9 @@ int read_text(char *ch, int start);
 // The line collected so far.
 const std::string &get_ori_line();
 
-// The command the line holds; an unknown command is reported here.
-DocumentCommand parse_document_line(const std::string &line, int line_no);
+// The commands the line holds: its own, then those of the text after a "/"
+// that closed a text or an item, read as a line of its own. An unknown
+// command is reported here.
+std::vector<DocumentCommand> parse_document_line(const std::string &line, int line_no);
 
 }  // namespace ribaso

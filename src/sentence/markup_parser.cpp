@@ -82,7 +82,12 @@ struct markup_state {
   bool stretch_only;  // the open brace is "{k…}", a stretch without a group
   label_record *pending;
   const char *where[kMaxEntries];  // where the character of each entry stands in the sentence
+  // The bracketed answers after blanks: their kanji are no characters of the sentence.
+  const char *answer_at[kMaxEntries];
+  const char *answer_end[kMaxEntries];
+  int answers;
   bool space_reported[kSpaceKindCount];
+  bool wide_space_reported;
 };
 
 // Writes the sentence number (and where the reader stands) and then the
@@ -211,6 +216,29 @@ bool read_label(markup_state &st) {
   return true;
 }
 
+// Reads the answer "[…]" that follows the blank created last; the cursor
+// stops after the ']' (or at the end of the sentence when it is missing).
+void read_answer(markup_state &st) {
+  kan_entry *blank = get_kan_index(st.count - 1);
+  const char *text = st.at + 1;
+  const char *close = strchr(text, ']');
+  const std::size_t length = close != nullptr ? static_cast<std::size_t>(close - text) : strlen(text);
+  const std::size_t fits = fitting_prefix(text, length, kAnswerMax);
+  memcpy(blank->answer, text, fits);
+  blank->answer[fits] = '\0';
+  const int shown = static_cast<int>(length);
+  if (close == nullptr) {
+    report("の空欄%sの答え「%.*s」に閉じ括弧]がありません。文の終わりまでを答えとします。\n", blank->kanji,
+           shown, text);
+  } else if (fits < length) {
+    report("の空欄%sの答え「%.*s」は%dバイトを超えています。「%s」までを使います。\n", blank->kanji, shown,
+           text, kAnswerMax, blank->answer);
+  }
+  st.answer_at[st.answers] = st.at;
+  st.at = close != nullptr ? close + 1 : text + length;
+  st.answer_end[st.answers++] = st.at;
+}
+
 void add_space(markup_state &st, kan_entry *last, int kind) {
   const space_kind &k = kSpaceKinds[kind];
   if (p_power(last->space_code, k.factor) < k.cap) {
@@ -221,6 +249,26 @@ void add_space(markup_state &st, kan_entry *last, int kind) {
     st.space_reported[kind] = true;
     report("の「%s」の後の%sは%d個までです。それを超える分は無視します。\n", last->kanji, k.name, k.cap);
   }
+}
+
+constexpr const char *kWideSpace = "　";
+
+// A full-width space after the entry created last; false when the cursor
+// stands on none.
+bool apply_wide_space(markup_state &st) {
+  const std::size_t n = strlen(kWideSpace);
+  if (strncmp(st.at, kWideSpace, n) != 0) return false;
+  st.at += n;
+  kan_entry *last = get_kan_index(st.count - 1);
+  if (last == nullptr) return true;
+  if (last->wide_spaces < kMaxWideSpacesAfterKanji) {
+    ++last->wide_spaces;
+  } else if (!st.wide_space_reported) {
+    st.wide_space_reported = true;
+    report("の「%s」の後の全角空白は%d個までです。それを超える分は無視します。\n", last->kanji,
+           kMaxWideSpacesAfterKanji);
+  }
+  return true;
 }
 
 // "*" and a number after a kanji: the number of its note in the 注 list,
@@ -351,6 +399,13 @@ bool create_entry(markup_state &st, int cls, int length, const kan_entry *repeat
   return true;
 }
 
+bool in_answer(const markup_state &st, const char *p) {
+  for (int k = 0; k < st.answers; ++k) {
+    if (p > st.answer_at[k] && p < st.answer_end[k]) return true;
+  }
+  return false;
+}
+
 // Minus the number of later occurrences of each kanji in the marked text,
 // the iteration marks that stand for it included.
 void count_repeats(const markup_state &st, const char *end) {
@@ -362,7 +417,7 @@ void count_repeats(const markup_state &st, const char *end) {
     int later = 0;
     for (const char *p = mb_strstr(st.where[i] + written, e->kanji); p != nullptr && p < end;
          p = mb_strstr(p + length, e->kanji)) {
-      ++later;
+      if (!in_answer(st, p)) ++later;
     }
     for (int j = i + 1; j < st.count; ++j) {
       const kan_entry *mark = get_kan_index(j);
@@ -391,7 +446,7 @@ kan_entry *set_kanji(char *sentence) {
       sound = read_label(st);
       continue;
     }
-    if (apply_markup(st)) continue;
+    if (apply_markup(st) || apply_wide_space(st)) continue;
     int length = whole_char_length(st.at);
     if (length == 0) break;
     const kan_entry *repeated = is_iteration_mark(st.at) ? repeated_kanji(st) : nullptr;
@@ -409,7 +464,9 @@ kan_entry *set_kanji(char *sentence) {
       break;
     }
     sound = create_entry(st, cls, length, repeated);
-    if (sound) st.at += length;
+    if (!sound) break;
+    st.at += length;
+    if (*st.at == '[' && repeated == nullptr && is_utf_blank(st.at - length) != 0) read_answer(st);
   }
   free_label_record(st.pending);
   if (!sound) return nullptr;

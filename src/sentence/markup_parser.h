@@ -15,6 +15,7 @@ namespace ribaso {
 inline constexpr int kMaxSpacesAfterKanji = 12;
 inline constexpr int kMaxLineEndsAfterKanji = 6;
 inline constexpr int kMaxTabsAfterKanji = 4;
+inline constexpr int kMaxWideSpacesAfterKanji = 10;
 
 // Builds the model of `sentence` and returns its first entry; NULL for a NULL
 // or empty sentence, or when memory runs out. Sets chofuku_n and kan_length.

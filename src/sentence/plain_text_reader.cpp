@@ -56,7 +56,8 @@ void begin_sentence(sentence_state &st, plain_sentence &s) {
 }
 
 void report_document_line(SheetSink &sink) {
-  sink.document_command(parse_document_line(get_ori_line(), read_haku_line_no()));
+  for (const DocumentCommand &c : parse_document_line(get_ori_line(), read_haku_line_no()))
+    sink.document_command(c);
 }
 
 void hand_to_document(SheetSink &sink, document_line &doc, char *ch) {
@@ -188,10 +189,10 @@ next_step on_ascii(sentence_state &st, plain_sentence &s, int c) {
   }
 }
 
-// A character outside the classes a passage typesets vanishes from it; the
-// ideographic space is mere spacing, and a 〓 was reported as it was read.
+// A character outside the classes a passage typesets vanishes from it; a 〓
+// was reported as it was read.
 void report_dropped_char(const sentence_state &st, const char *ch) {
-  if (std::strcmp(ch, "　") == 0 || std::strcmp(ch, "〓") == 0) return;
+  if (std::strcmp(ch, "〓") == 0) return;
   say("白文ファイル%sの%d行目: 「%s」は訓点を付ける文の中では組めない文字なので、除きます。\n",
       st.haku.file_name.c_str(), st.haku.line_no, ch);
 }
@@ -211,6 +212,8 @@ next_step on_passage_char(sentence_state &st, plain_sentence &s, char *ch) {
     ++s.entries;
     return store(st, s, ch);
   }
+  // A full-width space is a space of one character (the markup parser reads it).
+  if (std::strcmp(ch, "　") == 0) return store(st, s, ch);
   switch (is_utf_char(ch)) {
     case kClassSingleByte:
     case kClassFullAscii:

@@ -30,6 +30,9 @@ inline constexpr int kLabelTextSize = 25;       // storage of a label text
 inline constexpr int kLabelTextMax = 23;        // bytes a label text may hold
 inline constexpr int kInputBufHakuSize = 1024;  // one plain-text sentence and a NUL
 inline constexpr int kInputBufKunSize = 2048;   // one reading sentence and a NUL
+// A blank's answer: up to four kanji and a NUL.
+inline constexpr int kAnswerMax = 12;
+inline constexpr int kAnswerSize = kAnswerMax + 1;
 
 // Bits of the property word (stored negated; -1 when no list holds the kanji).
 enum PropertyBit : std::int32_t {
@@ -63,6 +66,9 @@ struct kan_entry {
   // `kanji`, which repeats the kanji before it; empty for a written character.
   char iteration_mark[kKanjiSize];
   std::uint32_t key;  // kanji_key(kanji), taken once: the walks look entries up by it
+  // What a blank (□ ○ 〇) stands for, written after it in the plain text as
+  // □[学]; empty for a kanji and for a blank typed without its answer.
+  char answer[kAnswerSize];
   char yomi[kYomiSize];
   char okuri[kOkuriSize];
   char yomi2[kYomi2Size];
@@ -87,7 +93,8 @@ struct kan_entry {
   char group;
   std::int32_t group_end;
   std::int32_t space_code;
-  std::int32_t moji_mode;  // an Annotation (sheet_model.h): the passage's, or a mode letter's
+  std::int32_t wide_spaces;  // full-width spaces typed after it
+  std::int32_t moji_mode;    // an Annotation (sheet_model.h): the passage's, or a mode letter's
   std::int32_t tuduki;
   std::int32_t dup;
   const yomi_record *yomi_entry;  // readings of the saidoku.tbl or kankun.tbl line that applies

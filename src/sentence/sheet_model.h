@@ -86,15 +86,19 @@ enum class DocumentCommandKind {
 
 struct DocumentCommand {
   DocumentCommandKind kind;
-  std::string line;    // the whole line as read, its line end included
+  // The whole line as read, its line end included; for the commands of the
+  // text after a "/" that closed a text or an item, each its own piece.
+  std::string line;
   std::string before;  // text before the "#", or before the "&" of an item
   // A command: after the command word up to the first "=" (or the end).
   // An item: after the "&" up to a "/". Text: the line up to a "/".
   std::string body;
   bool has_value;     // a command: an "=" follows the command word
   std::string value;  // after that "=", up to the end of the line
-  bool closes;        // text and items: a "/" ends the innermost environment
-  int line_no;        // line of the plain text
+  // A "/" ends the innermost environment: after the text or item, or, typed
+  // at the end of a command line, once the command has run.
+  bool closes;
+  int line_no;  // line of the plain text
   // The answer written after "@", to the end of the line: printed on the
   // answer sheet only. The pieces above never hold it.
   std::string answer = {};

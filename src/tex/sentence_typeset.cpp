@@ -104,6 +104,14 @@ void put_spacing(std::string &tex, std::int32_t code) {
   }
 }
 
+// A blank that carries its answer is printed as an empty box to fill in,
+// and filled with its answer on the answer sheet.
+std::string printed_char(const kan_entry &kan) {
+  if (kan.answer[0] != '\0')
+    return tex_state().answer_sheet ? escape_tex(kan.answer) : std::string(blank_box);
+  return char_call(kan.iteration_mark[0] != '\0' ? kan.iteration_mark : kan.kanji);
+}
+
 }  // namespace
 
 int print_ribaso(FILE *out, const SheetSentence &sentence) {
@@ -122,7 +130,7 @@ int print_kan_index(FILE *out, const SheetSentence &sentence, std::size_t i) {
   std::string tex = kan_head_list[head];
   if (kan->group_end == 1) tex += tex_state().line_adjust_com;
   tex += '{';
-  tex += char_call(kan->iteration_mark[0] != '\0' ? kan->iteration_mark : kan->kanji);
+  tex += printed_char(*kan);
   tex += '}';
   // The answer sheet shows what a question's mode hides.
   const auto m = tex_state().answer_sheet ? Annotation::all : static_cast<Annotation>(kan->moji_mode);
@@ -142,6 +150,7 @@ int print_kan_index(FILE *out, const SheetSentence &sentence, std::size_t i) {
     tex += "}}";
   }
   if (kaeri && kaeri->juku == 1) tex += zatu_con[0];
+  for (int n = 0; n < kan->wide_spaces; ++n) tex += std::string(h_skip[1]) + "1" + tex_unit();
   if (kan->space_code > 1) put_spacing(tex, kan->space_code);
   put_call(out, tex);
   return 0;

@@ -17,6 +17,8 @@ void opening_kan(FILE *out, const PassageMode &mode) {
   if (!out) return;
   item_before_material(out);
   tex_state().passage_in_line = mode.in_line;
+  // The text after a passage runs on after it, in its line or in a paragraph of its own.
+  tex_state().text_line_before = false;
   if (mode.in_line) {
     std::fprintf(out, "\\begin{%s}%s ", kInLineEnv, moji_size_list[mode.size]);
     tex_state().sentence_line_bytes = 0;

@@ -27,6 +27,7 @@ struct tex_state_record {
   bool nest_has_item[kNestEnvMax];                  // an \item was written in that list
   int env_nest_num;
   std::size_t sentence_line_bytes;  // bytes the sentence writer put on the current .tex line
+  bool text_line_before;            // the last document line was text or an item, whose paragraph goes on
   std::string passage_reading;      // reading text of the open passage's sentences, as typed
   // Exam-sheet settings of mondaicom.ini: the size of a note list, the
   // cells of one column of an answer space, the fields of the name line.

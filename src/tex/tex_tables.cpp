@@ -29,6 +29,8 @@ const char *const label_list[kLabelFormCount] = {
     "\\kakkoeijitoi",  "\\kaiutoi",     "\\marukaiutoi",   "\\kakkokaiutoi",  "\\kakkoEimojitoi",
     "\\kakuEimojitoi", "\\kakusujitoi", "\\maruEimojitoi", "\\marueimojitoi", "\\chuutoi"};
 const char *const zatu_con[2] = {"\\CL", "\\NG"};
+const char *const blank_box = "\\ribasoblank";
+const char *const upright_number = "\\ribasotcy";
 const char *const moji_size_list[kSizeCount] = {"\\scriptsize", "\\small", "\\normalsize", "\\large",
                                                 "\\Large",      "\\LARGE", "\\huge",       "\\Huge"};
 const char *const moji_unit_list[4] = {"zw", "\\zw", "zh", "\\zh"};

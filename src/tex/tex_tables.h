@@ -49,6 +49,10 @@ inline constexpr char head_index[] = "xbdwq";
 extern const char *const kan_head_list[10];
 extern const char *const label_list[kLabelFormCount];
 extern const char *const zatu_con[2];
+// The empty box printed for a blank whose answer is given.
+extern const char *const blank_box;
+// Sets its argument, a number of two or three digits, upright across the column.
+extern const char *const upright_number;
 extern const char *const moji_size_list[kSizeCount];
 extern const char *const moji_unit_list[4];
 extern const char *const h_skip[2];

@@ -3,10 +3,11 @@
 
 #include <cstring>
 
+#include "sentence/document_warning.h"
 #include "tex/tex_command.h"
 #include "tex/tex_escape.h"
 #include "tex/tex_limits.h"
-#include "sentence/document_warning.h"
+#include "tex/tex_tables.h"
 
 namespace ribaso {
 
@@ -36,7 +37,51 @@ std::string fixed(double value, int decimals) {
   return big;
 }
 
-std::string document_text(const std::string &piece) { return escape_tex(piece, kTexSpecialsOfSyntax); }
+namespace {
+
+constexpr std::size_t kUprightDigitsMin = 2;
+constexpr std::size_t kUprightDigitsMax = 3;
+constexpr const char *kRefOpen = "\\ref{";
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A number of two or three ASCII digits stands upright across the column
+// (tate-chu-yoko); digits within a Latin word and a reference's key are
+// left as they are.
+std::string with_upright_numbers(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, std::strlen(kRefOpen), kRefOpen) == 0) {
+      const std::size_t close = text.find('}', i);
+      const std::size_t end = close == std::string::npos ? text.size() : close + 1;
+      out.append(text, i, end - i);
+      i = end;
+      continue;
+    }
+    std::size_t run = 0;
+    while (i + run < text.size() && is_ascii_digit(text[i + run])) ++run;
+    const bool in_word =
+        (i > 0 && is_ascii_letter(text[i - 1])) || (i + run < text.size() && is_ascii_letter(text[i + run]));
+    if (run >= kUprightDigitsMin && run <= kUprightDigitsMax && !in_word) {
+      out += upright_number;
+      out += '{';
+      out.append(text, i, run);
+      out += '}';
+    } else {
+      out.append(text, i, run == 0 ? 1 : run);
+    }
+    i += run == 0 ? 1 : run;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string document_text(const std::string &piece) {
+  return with_upright_numbers(escape_tex(piece, kTexSpecialsOfSyntax));
+}
 
 namespace {
 

@@ -16,6 +16,7 @@ std::string without_line_end(const char *text);
 std::string fixed(double value, int decimals);
 // A piece of a document line in its tex_form, with the "#", "&" and "$"
 // that no command read as syntax escaped as well.
+// Numbers of two or three ASCII digits in it are set upright across the column.
 std::string document_text(const std::string &piece);
 // Writes tex to out, a line longer than kTexLineMax broken where TeX sees no
 // break: with "%" between two non-ASCII characters, or at a space; nothing

@@ -62,6 +62,12 @@ bool is_exactly(const char *s, const char *c) {
 
 }  // namespace
 
+int is_utf_blank(const char *s) {
+  if (s == nullptr || one_character(s[0]) != 3 || s[1] == '\0' || s[2] == '\0') return 0;
+  const unsigned v = static_cast<unsigned char>(s[0]) << 16 | static_cast<unsigned char>(s[1]) << 8 |
+                     static_cast<unsigned char>(s[2]);
+  return v == kBlankSquare || v == kBlankCircle || v == kBlankZero ? 1 : 0;
+}
 int is_utf_hira(const char *s) {
   return s != nullptr && between<3, packed(hira_s, 3), packed(hira_e, 3)>(s) ? 1 : 0;
 }

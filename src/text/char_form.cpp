@@ -12,4 +12,10 @@ int ascii_form(const char *ch) {
   return is_utf_3b_ascii(ch) ? b3_to_ascii(ch) : 0;
 }
 
+int ascii_form_at(const char *text) {
+  char ch[kCharBufSize] = {};
+  std::memcpy(ch, text, static_cast<std::size_t>(char_span(text)));
+  return ascii_form(ch);
+}
+
 }  // namespace ribaso

@@ -55,27 +55,36 @@ char *get_one_char(FILE *f, char *buf);
 // The character at `s` copied into the shared temp_char, never past a NUL.
 char *get_one_char_stream(const char *s);
 
+// The blanks of an exam sheet (□ ○ 〇), typed in both texts where a kanji is
+// to be filled in: they stand for a kanji and are analysed as one.
+inline constexpr unsigned kBlankSquare = 0xE296A1U;  // □ U+25A1
+inline constexpr unsigned kBlankCircle = 0xE2978BU;  // ○ U+25CB
+inline constexpr unsigned kBlankZero = 0xE38087U;    // 〇 U+3007
+
 // 3 or 4 for a kanji of that many bytes (U+3400 to U+9FEE, U+F900 to U+FAFF,
-// U+1FC00 to U+3134A), else 0; a character cut off by a NUL is none. Inline:
-// the analysis asks it for nearly every comparison.
+// U+1FC00 to U+3134A) or 3 for a blank, else 0; a character cut off by a NUL
+// is none. Inline: the analysis asks it for nearly every comparison.
 inline int is_utf_kanji(const char *s) {
   if (s == nullptr) return 0;
   const auto b = [s](int i) { return static_cast<unsigned>(static_cast<unsigned char>(s[i])); };
   const auto continues = [&b](int i) { return (b(i) & 0xC0) == 0x80; };
   const unsigned lead = b(0);
-  if (lead >= 0xE3 && lead <= 0xEF) {
+  if (lead >= 0xE2 && lead <= 0xEF) {
     if (!continues(1) || !continues(2)) return 0;
     const unsigned v = lead << 16 | b(1) << 8 | b(2);
-    // Kanji and kana alternate in a reading, so the two ranges are tested
+    // Kanji and kana alternate in a reading, so the ranges are tested
     // without a branch: v - low <= high - low as unsigned.
-    const bool unified = v - 0xE38FC0U <= 0xE9BFAEU - 0xE38FC0U;      // U+3400 to U+9FEE
+    const bool unified = v - 0xE38FC0U <= 0xE9BFAEU - 0xE38FC0U;        // U+3400 to U+9FEE
     const bool compatibility = v - 0xEFA3C0U <= 0xEFAC7FU - 0xEFA3C0U;  // U+F900 to U+FAFF
-    return (unified | compatibility) ? 3 : 0;
+    const bool blank = (v == kBlankSquare) | (v == kBlankCircle) | (v == kBlankZero);
+    return (unified | compatibility | blank) ? 3 : 0;
   }
   if (lead != 0xF0 || !continues(1) || !continues(2) || !continues(3)) return 0;
   const unsigned v = lead << 24 | b(1) << 16 | b(2) << 8 | b(3);
   return v > 0xF09FAFBF && v < 0xF0B18D8B ? 4 : 0;  // U+1FBFF, U+3134B
 }
+// 1 for a blank (□ ○ 〇), else 0.
+int is_utf_blank(const char *s);
 int is_utf_hira(const char *s);
 int is_utf_kata(const char *s);
 // is_utf_hira or is_utf_kata.

@@ -522,5 +522,40 @@ TEST_F(MarkupParser, LexiconMembershipsSetBitsAndNodes) {
   EXPECT_EQ(at(static_cast<int>(std::size(cases)) + 1).property, -1);
 }
 
+TEST_F(MarkupParser, BlanksAreKanjiAndKeepTheirAnswers) {
+  EXPECT_EQ(parse("学□[習]之○〇[而已]。"), "");
+  EXPECT_EQ(kanji_of_all(), (std::vector<std::string>{"学", "□", "之", "○", "〇", "。"}));
+  EXPECT_EQ(at(1).kunjun, 0);
+  EXPECT_STREQ(at(1).answer, "習");
+  EXPECT_STREQ(at(3).answer, "");
+  EXPECT_STREQ(at(4).answer, "而已");
+  // A kanji in an answer is no later occurrence of the same kanji.
+  parse("習□[習]之。");
+  EXPECT_EQ(at(0).dup, 0);
+  // "[" after a kanji is no answer: what it holds are characters.
+  parse("学[習]。");
+  EXPECT_EQ(kanji_of_all(), (std::vector<std::string>{"学", "習", "。"}));
+}
+
+TEST_F(MarkupParser, AnswersOpenOrTooLongAreReported) {
+  EXPECT_NE(parse("学□[習之。").find("の空欄□の答え「習之。」に閉じ括弧]がありません。"), std::string::npos);
+  EXPECT_STREQ(at(1).answer, "習之。");
+  EXPECT_EQ(length_kan_index(), 1);
+  EXPECT_NE(parse("□[一二三四五]之。").find("は12バイトを超えています。「一二三四」までを使います。"),
+            std::string::npos);
+  EXPECT_STREQ(at(0).answer, "一二三四");
+}
+
+TEST_F(MarkupParser, FullWidthSpacesAreCountedAfterTheEntry) {
+  parse("　春暁　　処。");
+  EXPECT_EQ(at(0).wide_spaces, 0);
+  EXPECT_EQ(at(1).wide_spaces, 2);
+  EXPECT_EQ(at(1).space_code, 1);
+  std::string wide = "春";
+  for (int i = 0; i < 12; ++i) wide += "　";
+  EXPECT_NE(parse(wide + "。").find("の後の全角空白は10個までです。"), std::string::npos);
+  EXPECT_EQ(at(0).wide_spaces, 10);
+}
+
 }  // namespace
 }  // namespace ribaso::test

@@ -47,7 +47,7 @@ TEST_F(PlainTextReaderTest, PassagesAreCutIntoSentences) {
       {"dash becomes a hyphen", "<學ー而―之>", "<|學-而-之"},
       {"mode block hands back its >", "<<k>學而。>", "<|>學而。|>|$"},
       {"half-width punctuation", "<｢學｡｣而､之｡>", "<|「學。」|而、之。|>|$"},
-      {"々 stays, the ideographic space vanishes", "<學々　而。>", "<|學々而。|>|$"},
+      {"々 and the ideographic space stay", "<學々　而。>", "<|學々　而。|>|$"},
       {"middle dot and repeat mark stay", "<學・而〻。>", "<|學・而〻。|>|$"},
       {"full-width brackets and letters", "＜學（ア）而ｘ。＞", "<|學(ア)而x。|>|$"},
       {"full-width label opening a passage", "<（ア）學而。>", "<|(ア)學而。|>|$"},
@@ -260,7 +260,7 @@ TEST_F(PlainTextReaderTest, ThePairingsLimitCutsAPassageWithoutStops) {
 
 TEST_F(PlainTextReaderTest, ACharacterThePassageCannotTypesetIsReported) {
   const auto run = read_plain_text("😀\n<學😀而　々。>");
-  EXPECT_EQ(run.calls, "<|學而々。|>|$");
+  EXPECT_EQ(run.calls, "<|學而　々。|>|$");
   EXPECT_TRUE(contains(run.sheet, "😀\n"));
   EXPECT_TRUE(
       contains(run.printed,

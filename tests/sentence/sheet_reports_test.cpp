@@ -130,14 +130,20 @@ TEST(DocumentLineParse, KindsAndPieces) {
       {"前#改行幅一行=2\n", K::line_skip, "前", "", true, "2\n", false},
       {"前#文字空け=2　後\n", K::char_skip, "前", "", true, "2　後\n", false},
       {"#下詰め氏名\n", K::push_right, "", "氏名\n", false, "", false},
-      {"#表題a=b=c/\n", K::title, "", "a", true, "b=c/\n", false},  // the first "=" splits; "/" is text
+      {"#表題a=b=c/\n", K::title, "", "a", true, "b=c\n",
+       true},  // the first "=" splits; "/" at the end closes
+      {"#表題7/15\n", K::title, "", "7/15\n", false, "", false},  // "/" inside the line is text
+      {"#段組=２\n", K::columns, "", "", true, "2\n", false},
+      {"#文字空け=３　１０\n", K::char_skip, "", "", true, "3　１０\n", false},  // the number only
+      {"#小問=問１\n", K::sub_questions, "", "", true, "問1\n", false},
       {"#解答欄問一=20\n", K::answer_space, "", "問一", true, "20\n", false},
+      {"#解答欄=線３\n", K::answer_space, "", "", true, "線3\n", false},
       {"#氏名欄\n", K::name_line, "", "\n", false, "", false},
       {"#注\n", K::notes, "", "\n", false, "", false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.line);
-    const DocumentCommand d = parse_document_line(c.line, 7);
+    const DocumentCommand d = parse_document_line(c.line, 7).front();
     EXPECT_EQ(d.kind, c.kind);
     EXPECT_EQ(d.line, c.line);
     EXPECT_EQ(d.before, c.before);
@@ -147,6 +153,34 @@ TEST(DocumentLineParse, KindsAndPieces) {
     EXPECT_EQ(d.closes, c.closes);
     EXPECT_EQ(d.line_no, 7);
   }
+}
+
+TEST(DocumentLineParse, TheTextAfterAClosingSlashIsALineOfItsOwn) {
+  const std::vector<DocumentCommand> item = parse_document_line("前&甲/&乙/丙\n", 3);
+  ASSERT_EQ(item.size(), 3U);
+  EXPECT_EQ(item[1].kind, DocumentCommandKind::item);
+  EXPECT_EQ(item[1].body, "乙");
+  EXPECT_TRUE(item[1].closes);
+  EXPECT_EQ(item[2].kind, DocumentCommandKind::text);
+  EXPECT_EQ(item[2].body, "丙\n");
+  EXPECT_EQ(item[2].line_no, 3);
+  EXPECT_EQ(parse_document_line("甲/ \n", 1).size(), 1U);  // nothing but spacing after it
+}
+
+// Each piece keeps only its own text: a line of many "/" is not copied once for each.
+TEST(DocumentLineParse, ALineOfManySlashesIsReadInItsPieces) {
+  constexpr std::size_t kPieces = 20000;
+  std::string line;
+  for (std::size_t i = 0; i < kPieces; ++i) line += "甲/";
+  line += "\n";
+  const std::vector<DocumentCommand> commands = parse_document_line(line, 1);
+  ASSERT_EQ(commands.size(), kPieces);
+  std::size_t bytes = 0;
+  for (const DocumentCommand &c : commands) bytes += c.line.size();
+  // The first holds the whole line, the others their piece up to the "/";
+  // the line end after the last "/" is no command.
+  EXPECT_EQ(bytes, 2 * line.size() - std::string("甲/").size() - 1);
+  EXPECT_EQ(commands.back().line, "甲/");
 }
 
 // The answer after "@" is cut off every kind of line before it is parsed,
@@ -175,7 +209,7 @@ TEST(DocumentLineParse, TheAnswerIsCutOffTheLine) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.typed);
-    const DocumentCommand d = parse_document_line(c.typed, 3);
+    const DocumentCommand d = parse_document_line(c.typed, 3).front();
     EXPECT_EQ(d.line, c.line);
     EXPECT_EQ(d.answer, c.answer);
     EXPECT_EQ(d.kind, c.kind);
@@ -185,7 +219,7 @@ TEST(DocumentLineParse, TheAnswerIsCutOffTheLine) {
 
 TEST(DocumentLineParse, AnUnknownCommandIsReportedOnce) {
   testing::internal::CaptureStdout();
-  const DocumentCommand d = parse_document_line("#見出し=1\n", 1);
+  const DocumentCommand d = parse_document_line("#見出し=1\n", 1).front();
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(d.kind, DocumentCommandKind::unknown);
   EXPECT_NE(printed.find("命令は、表題,大問"), std::string::npos) << printed;

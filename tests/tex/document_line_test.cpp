@@ -46,6 +46,26 @@ const std::string kUnknownCommand =
 const Case kCases[] = {
     {"plain line", "漢文の問題\n", "漢文の問題\n", nullptr},
     {"blank line", "\n", "\n", nullptr},
+    {"text lines typed one under another print one under another", "一\n二\n\n三\n", "一\n\\par 二\n\n三\n",
+     nullptr},
+    {"a text line under an item is a line of its own", "#小問\n&甲\n乙\n/\n",
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item 甲\n\\par 乙\n\n\\end{enumerate}\n", "小問形式の設定は"},
+    {"text after the / of an item is kept", "#小問\n&甲/乙\n",
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item 甲\n\\end{enumerate}\n乙\n", "小問形式の設定は"},
+    {"/ on a command line ends the list", "#小問\n&甲\n#選択縦並び=アイウ&子&丑/\n",
+     "\\begin{enumerate}[label=問\\kansuji*]\n\\item 甲\n\n\\begin{description}\n\\item[\\rm ]\\myitemaiu "
+     "子\\hskip2zw\\myitemaiu 丑\n\n\n\\setcounter{myitem}{0}\\end{description}\n\\end{enumerate}\n",
+     "小問形式の設定は"},
+    {"/ inside a command line is text", "#段組=2\n#表題小テスト7/15 /\n",
+     "\\begin{multicols}{2}\n\\noindent{\\scriptsize 小テスト7/\\ribasotcy{15} }\n\n\n\\end{multicols}\n",
+     nullptr},
+    {"full-width digits stay full-width", "第４問　配点５０\n", "第４問　配点５０\n", nullptr},
+    {"numbers of two or three digits stand upright", "7 点 50 点 100 点 2024 年 R(p12) A4判\n",
+     "7 点 \\ribasotcy{50} 点 \\ribasotcy{100} 点 2024 年 \\ref{p12} A4判\n", nullptr},
+    {"two digits beside a Latin letter are part of a word", "B52 x10\n", "B52 x10\n", nullptr},
+    {"full-width digits of a reference key are ASCII", "R(p１２)\n", "\\ref{p12}\n", nullptr},
+    {"full-width numbers of commands are read", "#段組=２\n#改行幅一行=１．５\n#文字空け=３　後\n",
+     "\\begin{multicols}{2}\n\\vskip1.5zw\n\\hskip3.0zw　後\n", nullptr},
     {"r of \\par stays, printed", "\\par\n", "\\textbackslash{}par\n", nullptr},
     {"R of \\renewcommand stays, printed", "\\renewcommand{\\x}{y}\n",
      "\\textbackslash{}renewcommand\\{\\textbackslash{}x\\}\\{y\\}\n", nullptr},
@@ -56,12 +76,12 @@ const Case kCases[] = {
     {"reference key takes no second parenthesis", "R((p))\n", "\\ref{p}）\n", "使えない文字「(」"},
     {"reference left open is closed at the line end", "R(p1\n", "\\ref{p1}\n", "閉じられていません"},
     {"ASCII specials are printed", "50% $x$ a^2_1~\\{}>|\n",
-     "50\\% \\$x\\$ "
+     "\\ribasotcy{50}\\% \\$x\\$ "
      "a\\textasciicircum{}2\\_1\\textasciitilde{}\\textbackslash{}\\{\\}\\textgreater{}\\textbar{}\n",
      nullptr},
     {"full-width specials stay full-width", "＼｛｝％＾＿～＄\n", "＼｛｝％＾＿～\\$\n", nullptr},
     {"percent in a heading is printed", "#大問第一問（配点５０％）次の文を読め。\n",
-     "\\noindent\\hskip0zw{\\scriptsize 第一問（配点50％）次の文を読め。}\n\n", nullptr},
+     "\\noindent\\hskip0zw{\\scriptsize 第一問（配点５０％）次の文を読め。}\n\n", nullptr},
     {"TeX in a title is printed, not run", "#表題\\input{/etc/hostname}=\\write18{ls}#\n",
      "\\noindent{\\scriptsize \\textbackslash{}input\\{/etc/hostname\\}}"
      "\\hfill{\\scriptsize \\textbackslash{}write18\\{ls\\}\\#}\n\n",
@@ -84,9 +104,9 @@ const Case kCases[] = {
     {"R before R(", "RR(a)R\n", "R\\ref{a}R\n", nullptr},
     {"parentheses become full-width", "(注)\n", "（注）\n", nullptr},
     {"CR LF", "前\r\n", "前\n", nullptr},
-    {"full-width & and digits", "#選択横並び=アイウ\n＆甲１\n",
-     "\\begin{enumerate}[kk,itemsep=0pt]\n\\item 甲1\n", nullptr},
-    {"/ with empty stack", "前/後\n", "前", nullptr},
+    {"full-width & stays syntax, full-width digits stay", "#選択横並び=アイウ\n＆甲１\n",
+     "\\begin{enumerate}[kk,itemsep=0pt]\n\\item 甲１\n", nullptr},
+    {"/ with empty stack", "前/後\n", "前後\n", nullptr},
     {"sub-questions with items and /", "#小問=問1\n&次の文を書き下せ。\n&傍線部を訳せ。/\n",
      "\\begin{enumerate}[label=問\\rensuji{\\arabic*}]\n\\item 次の文を書き下せ。\n\\item "
      "傍線部を訳せ。\n\\end{enumerate}\n",
@@ -303,7 +323,8 @@ TEST_F(DocumentLimitTest, ChoicesBeyondTenAreReportedAndWritten) {
   std::string expected = "\n\\begin{description}\n\\item[\\rm ]";
   for (int i = 1; i <= 12; ++i) {
     input += "&" + std::to_string(i);
-    expected += "\\myitemaiu " + std::to_string(i) + (i < 12 ? "\\hskip2zw" : "\n\n");
+    const std::string number = i < 10 ? std::to_string(i) : "\\ribasotcy{" + std::to_string(i) + "}";
+    expected += "\\myitemaiu " + number + (i < 12 ? "\\hskip2zw" : "\n\n");
   }
   expected += "\n\\setcounter{myitem}{0}\\end{description}";
   std::string printed;

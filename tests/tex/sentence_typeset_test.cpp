@@ -18,6 +18,7 @@ struct Char {
   const char *yomi2 = "";
   const char *okuri2 = "";
   const char *kaeri = "";
+  const char *answer = "";  // a blank's answer
   char group = 'x';
   int group_end = 0;
   std::optional<LabelForm> label_form;  // none: no label
@@ -38,6 +39,7 @@ void put_char(const Char &c) {
   std::strcpy(kan->yomi2, c.yomi2);
   std::strcpy(kan->okuri2, c.okuri2);
   std::strcpy(kan->kaeri, c.kaeri);
+  std::strcpy(kan->answer, c.answer);
   kan->group = c.group;
   kan->group_end = c.group_end;
   kan->moji_mode = c.mode;
@@ -244,6 +246,20 @@ TEST_F(SentenceTypesetTest, TheAnswerSheetShowsEveryAnnotation) {
   EXPECT_EQ(typeset({c}), "\\KAN{學}{まな}{ビテ}{}{}{レ}");
 }
 
+// A blank with its answer is an empty frame on the question sheet and its
+// answer on the answer sheet; a blank typed without one stays as typed.
+TEST_F(SentenceTypesetTest, ABlankIsFilledOnTheAnswerSheet) {
+  Char blank;
+  blank.kanji = "□";
+  blank.answer = "習";
+  blank.okuri = "フ";
+  Char bare;
+  bare.kanji = "○";
+  EXPECT_EQ(typeset({blank, bare}), "\\KAN{\\ribasoblank}{}{フ}{}{}{}\\KAN{○}{}{}{}{}{}");
+  tex_state().answer_sheet = true;
+  EXPECT_EQ(typeset({blank, bare}), "\\KAN{習}{}{フ}{}{}{}\\KAN{○}{}{}{}{}{}");
+}
+
 // The further label forms and the note number each have a macro.
 TEST_F(SentenceTypesetTest, BracketedCircledAndNoteLabels) {
   const std::pair<LabelForm, const char *> forms[] = {
@@ -273,6 +289,21 @@ TEST_F(SentenceTypesetTest, APassageInALineRunsOnInIt) {
               closing_kan(out);  // the next passage is a paragraph again
             }),
             "\\begin{ribasoinline}\\normalsize \\end{ribasoinline}\n\\end{spacing}\n\\normalsize\n");
+}
+
+// A choice holding a passage: the text after it runs on in the line, and only
+// the line typed under it is a paragraph of its own.
+TEST_F(SentenceTypesetTest, TheTextAfterAPassageInALineRunsOnInIt) {
+  PassageMode mode{Annotation::all, 2, 1.5};
+  mode.in_line = true;
+  const std::string tex = capture_stream([&](FILE *out) {
+    write_document_line(out, parse_document_line("甲\n", 1).front());
+    opening_kan(out, mode);
+    closing_kan(out);
+    write_document_line(out, parse_document_line("　訳\n", 1).front());
+    write_document_line(out, parse_document_line("次\n", 2).front());
+  });
+  EXPECT_NE(tex.find("\\end{ribasoinline}　訳\n\\par 次\n"), std::string::npos) << tex;
 }
 
 TEST_F(SentenceTypesetTest, PassageOpeningAndClosing) {

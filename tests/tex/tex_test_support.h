@@ -52,8 +52,9 @@ inline int feed_document(FILE *out, const std::string &text) {
     std::string ch = text.substr(i, n);
     i += n;
     start = read_text(ch.data(), start);
-    if (start == 1)
-      result = write_document_line(out, parse_document_line(get_ori_line(), read_haku_line_no()));
+    if (start != 1) continue;
+    for (const DocumentCommand &c : parse_document_line(get_ori_line(), read_haku_line_no()))
+      result = write_document_line(out, c);
   }
   return result;
 }

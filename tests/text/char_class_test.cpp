@@ -95,10 +95,12 @@ std::string utf8(char32_t cp) {
 
 // Every code point, whole and cut short by the end of the string: a kanji is
 // one of the three ranges, exclusive at both ends, and a cut one is none.
-TEST(CharClassTest, KanjiAreExactlyTheThreeRangesOverAllCodePoints) {
+TEST(CharClassTest, KanjiAreExactlyTheThreeRangesAndTheBlanksOverAllCodePoints) {
   for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
     if (cp >= 0xD800 && cp <= 0xDFFF) continue;
-    const bool bmp = (cp > 0x33FF && cp < 0x9FEF) || (cp > 0xF8FF && cp < 0xFB00);
+    const bool blank = cp == 0x25A1 || cp == 0x25CB || cp == 0x3007;
+    EXPECT_EQ(is_utf_blank(utf8(cp).c_str()), blank ? 1 : 0);
+    const bool bmp = (cp > 0x33FF && cp < 0x9FEF) || (cp > 0xF8FF && cp < 0xFB00) || blank;
     const int expected = bmp ? 3 : cp > 0x1FBFF && cp < 0x3134B ? 4 : 0;
     const std::string s = utf8(cp);
     ASSERT_EQ(is_utf_kanji(s.c_str()), expected) << "U+" << std::hex << static_cast<unsigned>(cp);
@@ -117,7 +119,8 @@ TEST(CharClassTest, KanaIsHiraganaOrKatakanaOverAllCodePoints) {
     for (std::size_t len = s.size(); len > 0; --len) {
       const std::string cut = s.substr(0, len);
       const int expected = is_utf_hira(cut.c_str()) != 0 || is_utf_kata(cut.c_str()) != 0 ? 1 : 0;
-      ASSERT_EQ(is_utf_kana(cut.c_str()), expected) << "U+" << std::hex << static_cast<unsigned>(cp) << " " << len;
+      ASSERT_EQ(is_utf_kana(cut.c_str()), expected)
+          << "U+" << std::hex << static_cast<unsigned>(cp) << " " << len;
     }
   }
   EXPECT_EQ(is_utf_kana("ぁ"), 1);
@@ -127,9 +130,9 @@ TEST(CharClassTest, KanaIsHiraganaOrKatakanaOverAllCodePoints) {
 
 TEST(CharClassTest, NullIsInNoClass) {
   using Predicate = int (*)(const char *);
-  const Predicate predicates[] = {is_utf_kanji, is_utf_hira,       is_utf_kata,    is_utf_3b_ascii,
-                                  is_utf_toten, is_utf_kuten,      is_utf_nakaten, is_utf_odori,
-                                  is_utf_hyph,  is_utf_kakko,      is_utf_wkakko,  is_utf_angle,
+  const Predicate predicates[] = {is_utf_kanji, is_utf_hira,        is_utf_kata,    is_utf_3b_ascii,
+                                  is_utf_toten, is_utf_kuten,       is_utf_nakaten, is_utf_odori,
+                                  is_utf_hyph,  is_utf_kakko,       is_utf_wkakko,  is_utf_angle,
                                   is_utf_char,  is_utf_kan_or_yaku, is_utf_kana};
   for (Predicate predicate : predicates) EXPECT_EQ(predicate(nullptr), 0);
 }

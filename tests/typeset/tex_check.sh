@@ -16,6 +16,8 @@
 #                    name is defined once the package is loaded
 #          forms     old forms, 々 and ruby through ribaso: the page shows the
 #                    plain text as written and the ruby among the readings
+#          exam      blanks, numbers, lines and spaces of an exam sheet
+#                    through ribaso, measured by exam_check.pl
 #          escaping  TeX written into the plain text is printed as written,
 #                    and never run, even with shell escape on
 #          layout    the pages of layout.sh in columns of 60 mm, measured by
@@ -173,6 +175,14 @@ case $case_name in
     typeset formsall
     text=$(pdftotext -raw "$work/formsall.pdf" - | tr -d ' \n\f')
     [[ $text == *'がく學'* && $text == *'もんヲ問'* ]] || { echo "$text" >&2; fail "the ruby is not among the readings"; } ;;
+  exam)
+    [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
+    cp -r "$repo/data" "$work/data"
+    cp "$repo/tests/fixtures/typeset/exam_sheet.txt" "$repo/tests/fixtures/typeset/exam_sheet_kun.txt" "$work/"
+    ( cd "$work" && "$ribaso" exam_sheet exam_sheet_kun "$main_header" > ribaso.out 2>&1 ) ||
+      { cat "$work/ribaso.out" >&2; fail "ribaso failed on exam_sheet.txt"; }
+    typeset exam_sheet
+    perl "$repo/tests/typeset/exam_check.pl" "$work/exam_sheet.pdf" || fail "the exam sheet is not as typed" ;;
   escaping)
     [ -x "$ribaso" ] || fail "no ribaso binary at $ribaso"
     cp -r "$repo/data" "$work/data"
@@ -189,9 +199,12 @@ case $case_name in
       fail "TeX from the plain text read /etc/hostname"
     fi
     for expected in '\input{/etc/hostname}' '\directlua{io.output' '\immediate\openout5=pwned2.txt' \
-                    '\write18{touchpwned3.txt}&' '50%#' '1%' '$a' 'a>b|c'; do
+                    '\write18{touchpwned3.txt}&' '%#' '1%' '$a' 'a>b|c'; do
       [[ $text == *"$expected"* ]] || { echo "$text" >&2; fail "the page does not show $expected"; }
-    done ;;
+    done
+    # The 50 of the subtitle stands upright across the column, and poppler
+    # gives such a number after the column's text.
+    [[ $text == *'50'* ]] || fail "the page does not show 50" ;;
   layout)
     # Readings are kept in the PDF text, so that their places can be read.
     small_header "$work/layout.hd" 60mm copyall
