@@ -21,7 +21,7 @@ DEB_PACKAGES = cmake g++ make libgtest-dev qt6-base-dev qt6-pdf-dev \
                clang-format dpkg-dev file python3 unicode-data kanjidic-xml \
                clang libclang-rt-14-dev valgrind time
 
-.PHONY: all deps build test release demo fuzz format clean
+.PHONY: all deps build test release demo fuzz format format-check clean
 
 # lintian checks the Debian package; qt6-translations-l10n gives the window
 # Qt's own texts in Japanese.
@@ -51,7 +51,7 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: format-check build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DRIBASO_SANITIZE=ON -DRIBASO_FRONTEND=OFF $(STRICT) $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
@@ -79,8 +79,14 @@ fuzz:
 demo: deps build
 	./scripts/demo.sh $(BUILD)
 
+CXX_SOURCES = find src tests frontend bench -name '*.cpp' -o -name '*.h'
+
 format:
-	find src tests frontend -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(CXX_SOURCES) | xargs clang-format -i
+
+# The checked-in .clang-format is part of the build: a file that differs fails the tests.
+format-check:
+	$(CXX_SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_DEBUG) $(BUILD_REL) $(BUILD_FUZZ) demo-out

@@ -4,7 +4,6 @@
 // kanji without an order is left unread.
 #include "kunten/kunten_char.h"
 
-
 #include "kunten/kana_text.h"
 #include "sentence/sentence_model.h"
 #include "text/utf_char.h"

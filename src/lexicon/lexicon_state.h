@@ -51,7 +51,7 @@ inline constexpr std::size_t kRecentLookups = std::size_t{1} << kRecentLookupBit
 
 struct LexiconIndex {
   std::unordered_map<std::uint32_t, KanjiLexicon> by_kanji;  // by kanji_key
-  std::array<RecentLookup, kRecentLookups> recent{};          // by a hash of the key
+  std::array<RecentLookup, kRecentLookups> recent{};         // by a hash of the key
   // Which slot answers for which loaded head.
   std::vector<std::pair<const lex_entry *, const lex_entry * KanjiLexicon::*>> lex_heads;
   const saidoku_entry *saidoku_head = nullptr;

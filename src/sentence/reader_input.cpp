@@ -26,7 +26,7 @@ char *read_input_char(input_cursor &c, FILE *f, char *buf, const char *kind) {
     note_input_char(c, buf);
     if (last_read_stop() == ReadStop::invalid) {
       say("%sファイル%sの%d行目にUTF-8として正しくないバイトがあります。〓に置き換えます。\n", kind,
-                       c.file_name.c_str(), c.line_no);
+          c.file_name.c_str(), c.line_no);
     }
     return buf;
   }
@@ -41,11 +41,11 @@ void end_input(input_cursor &c, const char *kind) {
   if (why != ReadStop::byte_ff && why != ReadStop::truncated) return;
   note_input_char(c, "");
   if (why == ReadStop::byte_ff) {
-    say("%sファイル%sの%d行目に0xFFのバイトがあります。ここで入力を終わります。\n", kind,
-                     c.file_name.c_str(), c.line_no);
+    say("%sファイル%sの%d行目に0xFFのバイトがあります。ここで入力を終わります。\n", kind, c.file_name.c_str(),
+        c.line_no);
   } else {
-    say("%sファイル%sの%d行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n",
-                     kind, c.file_name.c_str(), c.line_no);
+    say("%sファイル%sの%d行目で、文字の途中でファイルが終わっています。ここで入力を終わります。\n", kind,
+        c.file_name.c_str(), c.line_no);
   }
 }
 

@@ -5,17 +5,15 @@
 // first other byte can be pushed back whole.
 #include <cstring>
 
-#include "sentence/reader_input.h"
 #include "base/run_state.h"
+#include "sentence/reader_input.h"
 #include "sentence/text_readers.h"
 
 namespace ribaso {
 
 namespace {
 
-bool is_trailer(int b) {
-  return b > 0 && b < 0x80 && std::strchr(ending_chars(), b) != nullptr;
-}
+bool is_trailer(int b) { return b > 0 && b < 0x80 && std::strchr(ending_chars(), b) != nullptr; }
 
 }  // namespace
 
@@ -35,7 +33,7 @@ char *ending_process(FILE *f, char *buf, const char *buf_end) {
     if (pos + 1 >= buf_end) {
       std::ungetc(b, f);
       say("白文ファイル%sの%d行目: 文末の空白や括弧が多すぎるので、残りは次の文の頭に回します。\n",
-                       c.file_name.c_str(), c.line_no);
+          c.file_name.c_str(), c.line_no);
       break;
     }
     // CR LF and a lone CR are line ends, as get_one_char reads them.

@@ -58,7 +58,8 @@ std::unique_ptr<choice_set> init_enum(int style, const char *text) {
     p = next + 1;
   }
   if (set->items.size() > static_cast<std::size_t>(kChoiceMax)) {
-    document_warn("選択肢が%d個を超えています（%zu個）。すべて書き出します。\n", kChoiceMax, set->items.size());
+    document_warn("選択肢が%d個を超えています（%zu個）。すべて書き出します。\n", kChoiceMax,
+                  set->items.size());
   }
   return set;
 }
@@ -81,7 +82,8 @@ void choice_quest_yoko(FILE *out, std::unique_ptr<choice_set> set) {
   const char *unit = tex_unit();
   std::string tex = "\n\\raisebox{" + fixed(raise_value[tex_state().mondai_moji_size], 2) + unit + "}{" +
                     set->question + "}\n";
-  tex += std::string("\\begin{") + env_name[kEnvMinipage] + "}<y>{" + fixed(1.5 * static_cast<double>(set->items.size()), 1) + unit + "}\n";
+  tex += std::string("\\begin{") + env_name[kEnvMinipage] + "}<y>{" +
+         fixed(1.5 * static_cast<double>(set->items.size()), 1) + unit + "}\n";
   tex += std::string("$\\overbrace{\\begin{") + env_name[kEnvTabular] + "}<t>{l}\n";
   for (const choice_item &item : set->items) {
     tex += std::string(enum_myitem_label[item.style]) + " " + item.text + "\\\\\n";

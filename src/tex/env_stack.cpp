@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tex/tex_command.h"
 #include "sentence/document_warning.h"
+#include "tex/tex_command.h"
 #include "tex/tex_state.h"
 #include "tex/tex_tables.h"
 #include "tex/tex_text.h"

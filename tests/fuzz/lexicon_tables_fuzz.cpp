@@ -11,9 +11,9 @@
 namespace {
 
 constexpr const char *kTableNames[] = {
-    "okuri.tbl",    "okikana.tbl", "hendoku.tbl",     "hendoku2.tbl",   "hendoku3.tbl", "hendoku4.tbl",
-    "hendoku5.tbl", "daisi.tbl",   "fukusi.tbl",      "kaisi.tbl",      "nonhendoku.tbl", "siyeki.tbl",
-    "hiteihukusi.tbl", "itaiji.tbl", "saidoku.tbl", "kankun.tbl",
+    "okuri.tbl",       "okikana.tbl", "hendoku.tbl", "hendoku2.tbl", "hendoku3.tbl",   "hendoku4.tbl",
+    "hendoku5.tbl",    "daisi.tbl",   "fukusi.tbl",  "kaisi.tbl",    "nonhendoku.tbl", "siyeki.tbl",
+    "hiteihukusi.tbl", "itaiji.tbl",  "saidoku.tbl", "kankun.tbl",
 };
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 namespace ribaso::test {
 
-
 class LexiconTest : public ::testing::Test {
  protected:
   void SetUp() override { set_run_directories(dir_.path().c_str()); }

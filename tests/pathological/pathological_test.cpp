@@ -230,12 +230,12 @@ TEST_P(Pathological, EndsInTimeQuietlyWithACompleteSheet) {
   EXPECT_LT(run.seconds, c.seconds);
   // 2: the sheet is complete, some sentence typeset bare or given up.
   EXPECT_TRUE(run.result.status == 0 || run.result.status == 2) << run.result.status << "\n"
-                                                                  << console.substr(0, 2000);
+                                                                << console.substr(0, 2000);
   const std::string tex = read_file(run.dir / "haku.tex");
   EXPECT_TRUE(contains(tex, "\\end{document}")) << tex.substr(tex.size() > 500 ? tex.size() - 500 : 0);
   const std::size_t sentences = lines_of(run.texts.kun);
-  EXPECT_LE(lines_of(console), kRunLines + kLinesPerSentence * sentences)
-      << sentences << " sentences\n" << console.substr(0, 3000);
+  EXPECT_LE(lines_of(console), kRunLines + kLinesPerSentence * sentences) << sentences << " sentences\n"
+                                                                          << console.substr(0, 3000);
   EXPECT_LE(read_file(run.dir / "data" / "ribaso.log").size(), kLogBytesPerSentence * (sentences + 1));
 }
 

@@ -1,12 +1,13 @@
 // The sentence tables and the per-run input state: slot access and its
 // bounds, the resets the analysis makes between attempts, the release of the
 // records, the message text of a run of entries, and the state reset.
+#include "sentence/sentence_model.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "sentence/sentence_model.h"
 #include "text/kana_string.h"
 
 namespace ribaso {

@@ -57,7 +57,8 @@ void write_file(const fs::path &file, const std::string &content) {
 }
 
 RunResult run_ribaso(const fs::path &cwd, const std::string &args, const std::string &setup) {
-  std::string command = "cd '" + cwd.string() + "' && " + setup + " exec '" RIBASO_BINARY "' " + args + " 2>&1";
+  std::string command =
+      "cd '" + cwd.string() + "' && " + setup + " exec '" RIBASO_BINARY "' " + args + " 2>&1";
   RunResult result;
   FILE *pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;

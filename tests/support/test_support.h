@@ -41,7 +41,8 @@ struct RunResult {
 
 // Runs the built ribaso with `args` (already shell-quoted as needed) in `cwd`,
 // after the shell commands `setup` (limits, traps) when given.
-RunResult run_ribaso(const std::filesystem::path &cwd, const std::string &args, const std::string &setup = "");
+RunResult run_ribaso(const std::filesystem::path &cwd, const std::string &args,
+                     const std::string &setup = "");
 
 // Gives `body` a temporary stream and returns everything written to it.
 std::string capture_stream(const std::function<void(FILE *)> &body);
@@ -51,7 +52,9 @@ FILE *stream_from(const std::string &content);
 
 std::filesystem::path repo_root();
 
-inline bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+inline bool contains(const std::string &text, const std::string &part) {
+  return text.find(part) != std::string::npos;
+}
 
 // Everything `body` prints on standard output (needs GoogleTest's capture).
 template <typename Body>

@@ -37,8 +37,10 @@ const Case kCases[] = {
     {"lualatex before the class command", "%lualatex\n\\documentclass{article}\n", 0,
      "%lualatex\n\\documentclass{article}\n"},
     {"closed in reverse order", "\\documentclass{article}\n\\begin{document}\n\\begin{multicols}{2}\n", 0,
-     "\\documentclass{article}\n\\begin{document}\n\\begin{multicols}{2}\n\n\\end{multicols}\n\n\\end{document}\n"},
-    {"begin before the class line is not closed", "\\begin{foo}\n\\documentclass{article}\n\\begin{document}\n", 0,
+     "\\documentclass{article}\n\\begin{document}\n\\begin{multicols}{2}\n\n\\end{multicols}\n\n\\end{"
+     "document}\n"},
+    {"begin before the class line is not closed",
+     "\\begin{foo}\n\\documentclass{article}\n\\begin{document}\n", 0,
      "\\begin{foo}\n\\documentclass{article}\n\\begin{document}\n\n\\end{document}\n"},
     {"begin on the class line", "\\documentclass{article}\\begin{document}\n", 0,
      "\\documentclass{article}\\begin{document}\n\n\\end{document}\n"},
@@ -50,11 +52,14 @@ const Case kCases[] = {
      "\\documentclass{ltjsarticle}\n\\begin{document}\n\n\\end{document}\n"},
     {"byte-order mark", "\xEF\xBB\xBF\\documentclass{ltjsarticle}\n", 1, "\\documentclass{ltjsarticle}\n"},
     {"more than seven environments", "\\documentclass{article}\n" + kBegins8, 0,
-     "\\documentclass{article}\n" + kBegins8 + kEnds7, "h.hdの9行目: 書式設定ファイルで開く環境が7個を超えました"},
+     "\\documentclass{article}\n" + kBegins8 + kEnds7,
+     "h.hdの9行目: 書式設定ファイルで開く環境が7個を超えました"},
     {"environment name too long", "\\documentclass{article}\n\\begin{abcdefghijklm}\n", 0,
-     "\\documentclass{article}\n\\begin{abcdefghijklm}\n", "h.hdの2行目: 環境名「abcdefghijklm」が12バイトを超えています"},
+     "\\documentclass{article}\n\\begin{abcdefghijklm}\n",
+     "h.hdの2行目: 環境名「abcdefghijklm」が12バイトを超えています"},
     {"long line copied whole", "\\documentclass{article}\n%" + std::string(5000, 'x') + "\n", 0,
-     "\\documentclass{article}\n%" + std::string(5000, 'x') + "\n", "h.hdの2行目: 行が4095バイトを超えています"},
+     "\\documentclass{article}\n%" + std::string(5000, 'x') + "\n",
+     "h.hdの2行目: 行が4095バイトを超えています"},
 };
 
 class StyleHeaderTest : public TexTest, public testing::WithParamInterface<Case> {};
@@ -90,12 +95,14 @@ using ShippedHeaderTest = TexTest;
 TEST_F(ShippedHeaderTest, LoadThePackageOpenTheDocumentAndChooseTheUnit) {
   std::smatch date;
   const std::string package = read_file(repo_root() / "tex" / "ribaso.sty");
-  ASSERT_TRUE(std::regex_search(package, date, std::regex(R"(\\ProvidesPackage\{ribaso\}\[(\d{4}/\d\d/\d\d) )")));
+  ASSERT_TRUE(
+      std::regex_search(package, date, std::regex(R"(\\ProvidesPackage\{ribaso\}\[(\d{4}/\d\d/\d\d) )")));
   const std::string request = "\\usepackage{ribaso}[" + date[1].str() + "]\n";
   const struct {
     const char *name;
     int unit_index;
-  } headers[] = {{"minimal", 1}, {"xb4w", 1}, {"xb5w", 1}, {"xa4h", 1}, {"ub4w", 0}, {"ub5w", 0}, {"ua4h", 0}};
+  } headers[] = {{"minimal", 1}, {"xb4w", 1}, {"xb5w", 1}, {"xa4h", 1},
+                 {"ub4w", 0},    {"ub5w", 0}, {"ua4h", 0}};
   for (const auto &h : headers) {
     SCOPED_TRACE(h.name);
     reset_tex_state();

@@ -94,7 +94,9 @@ TEST_F(KanaStringTest, MbStrstrFindsOnlyWholeCharacters) {
   // A broken lead byte takes the next bytes with it: 之 at bytes 1 and 4 is
   // inside characters, and only the one after "a" stands on a boundary.
   EXPECT_EQ(mb_strstr("\xE4\xE4\xB9\x8B\xE4\xB9\x8B", "之"), nullptr);
-  const char *broken = "\xE4\xE4\xB9\x8B" "a之";
+  const char *broken =
+      "\xE4\xE4\xB9\x8B"
+      "a之";
   EXPECT_EQ(mb_strstr(broken, "之"), broken + 5);
   EXPECT_EQ(mb_strcount("之之x之", "之"), 3);
 }
@@ -290,12 +292,11 @@ TEST_F(KanaStringTest, AReadingTextTooLongForTheMessageIsCutAtACharacter) {
   EXPECT_NE(message.find("2047"), std::string::npos);
 }
 
-
 // The key stands for kanji_cmp: equal keys of a kanji exactly when the two
 // strings start with the same kanji, also for cut and non-kanji characters.
 TEST(KanjiKeyTest, EqualKeysExactlyWhenKanjiCmpFindsTheSameKanji) {
-  const char *texts[] = {"學",     "學而", "覺",       "学",   "\U00020000", "\U00020000之", "\U00020001",
-                         "、",     "ハ",   "a",        "",     "\xE5\xAD",    "\xE5",          "\uF900",
+  const char *texts[] = {"學",     "學而", "覺",          "学", "\U00020000", "\U00020000之", "\U00020001",
+                         "、",     "ハ",   "a",           "",   "\xE5\xAD",   "\xE5",         "\uF900",
                          "\u33FF", "é",    "\xF0\xA0\x80"};
   for (const char *a : texts) {
     for (const char *b : texts) {

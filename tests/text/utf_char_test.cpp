@@ -109,8 +109,14 @@ TEST_F(UtfCharTest, BytesThatAreNoUtf8ReadAsGetaMarks) {
   const Case cases[] = {
       {"lead byte before a kanji", "\xC3學", {"〓", "學"}},
       {"cut three-byte character", "\xE5\xAD學", {"〓", "學"}},
-      {"stray continuation byte", "a\x80" "b", {"a", "〓", "b"}},
-      {"lead byte before ASCII", "\xE3" "a", {"〓", "a"}},
+      {"stray continuation byte",
+       "a\x80"
+       "b",
+       {"a", "〓", "b"}},
+      {"lead byte before ASCII",
+       "\xE3"
+       "a",
+       {"〓", "a"}},
       {"overlong forms", "\xC0\xAF\xE0\x80\xAF", {"〓", "〓", "〓", "〓", "〓"}},
       {"surrogate", "\xED\xA0\x80", {"〓", "〓", "〓"}},
       {"past U+10FFFF", "\xF4\x90\x80\x80\xF5", {"〓", "〓", "〓", "〓", "〓"}},
