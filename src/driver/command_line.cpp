@@ -71,6 +71,7 @@ int parse_command_line(int argc, char **argv, CommandLine *cl) {
         break;
       case 'a':
         cl->answer_sheet = true;
+        break;
       case kHtmlOption:
         cl->html = true;
         break;
