@@ -91,11 +91,16 @@ RunOutcome outcomeOf(const CommandError &error) {
   return RunOutcome::failed;
 }
 
+// How a run of `program` that wrote nothing new ended.
+QString endedWithout(const QString &program, RunOutcome outcome) {
+  return program + (outcome == RunOutcome::cancelled ? QStringLiteral("の実行をキャンセルしました。")
+                                                     : QStringLiteral("の実行が失敗しました。"));
+}
+
 // Why the preview no longer shows what `program` would have made.
 QString notCurrent(const QString &program, RunOutcome outcome) {
-  const QString ended = outcome == RunOutcome::cancelled ? QStringLiteral("の実行をキャンセルしました。")
-                                                         : QStringLiteral("の実行が失敗しました。");
-  return program + ended + QStringLiteral("表示は前回のシートで、今のテキストとは違う場合があります。");
+  return endedWithout(program, outcome) +
+         QStringLiteral("表示は前回のシートで、今のテキストとは違う場合があります。");
 }
 
 bool sameFile(const QString &a, const QString &b) {
@@ -285,7 +290,9 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex, bool without
     if (!m_preview->pdfPath().isEmpty())
       m_preview->markOutdated(notCurrent(QStringLiteral("ribaso"), outcome));
     // An older page may still be there, but it is not the sheet of these texts.
-    if (html) setHtmlPage(QString(), notCurrent(QStringLiteral("ribaso"), outcome));
+    if (html)
+      setHtmlPage(QString(), endedWithout(QStringLiteral("ribaso"), outcome) +
+                                 QStringLiteral("前回のHTMLは、今のテキストとは違う場合があります。"));
     return;
   }
   if (html) {
