@@ -1,7 +1,7 @@
 // What the main window does: the runs of ribaso and TeX one after the other
 // or alone, what each run's end means for the status line, the problem list,
-// the .tex and the preview, and the way from a problem or a save back to the
-// texts.
+// the .tex, the HTML page and the preview, and the way from a problem or a
+// save back to the texts.
 #include "MainView.h"
 
 #include <QCheckBox>
@@ -32,6 +32,7 @@
 #include "MainViewTexts.h"
 #include "PdfPreview.h"
 #include "RunPaths.h"
+#include "SheetFiles.h"
 #include "SheetTemplate.h"
 #include "WarmTex.h"
 
@@ -66,6 +67,8 @@ const QString ribasoHint = QStringLiteral(
 const QString fontsBeingPrepared = QStringLiteral(
     "フォントを準備しています。このコンピュータで初めての組版なので、10秒ほどかかります"
     "（次からは速くなります）。");
+const QString htmlOff = QStringLiteral("「HTMLも作る」をオンにして作成すると、シートのHTMLができます。");
+
 const QString texHint = QStringLiteral(
     "LuaLaTeXを入れるか、lualatexのパスを書き入れてください"
     "（Debian: sudo apt install texlive-luatex texlive-lang-japanese texlive-latex-extra）。");
@@ -88,11 +91,16 @@ RunOutcome outcomeOf(const CommandError &error) {
   return RunOutcome::failed;
 }
 
+// How a run of `program` that wrote nothing new ended.
+QString endedWithout(const QString &program, RunOutcome outcome) {
+  return program + (outcome == RunOutcome::cancelled ? QStringLiteral("の実行をキャンセルしました。")
+                                                     : QStringLiteral("の実行が失敗しました。"));
+}
+
 // Why the preview no longer shows what `program` would have made.
 QString notCurrent(const QString &program, RunOutcome outcome) {
-  const QString ended = outcome == RunOutcome::cancelled ? QStringLiteral("の実行をキャンセルしました。")
-                                                         : QStringLiteral("の実行が失敗しました。");
-  return program + ended + QStringLiteral("表示は前回のシートで、今のテキストとは違う場合があります。");
+  return endedWithout(program, outcome) +
+         QStringLiteral("表示は前回のシートで、今のテキストとは違う場合があります。");
 }
 
 bool sameFile(const QString &a, const QString &b) {
@@ -127,6 +135,7 @@ MainView::MainView(QSettings *settings, QWidget *parent)
   connect(DocumentEvents::instance(), &DocumentEvents::saved, this, &MainView::documentSaved);
 
   setProcessing(false);
+  setHtmlPage(QString(), htmlOff);
   showOutput();
   showPrograms();
 }
@@ -136,6 +145,7 @@ void MainView::setPlainTextPath(const QString &path) {
   if (base != m_filename) {
     if (!m_preview->pdfPath().isEmpty())
       m_preview->markOutdated(QStringLiteral("別の白文が選ばれました。表示は前の白文のシートです。"));
+    if (!m_htmlPath.isEmpty()) setHtmlPage(QString(), QStringLiteral("別の白文が選ばれました。"));
     m_texWithoutPreamble = false;
     updateTexButton();
   }
@@ -257,16 +267,16 @@ void MainView::runRibaso(bool thenTex) {
       ribasoCommand(), m_annotation->currentText(), QProcessEnvironment::systemEnvironment(), &m_overlayNote);
   // The log draws ribaso's red escapes as red text, though ribaso writes to a pipe.
   environment.insert(QStringLiteral("CLICOLOR_FORCE"), QStringLiteral("1"));
-  handleButtonClicked({ribasoCommand(),
-                       {m_filename, m_filename2, selectNames[m_selectedIndex]},
-                       QString(),
-                       environment,
-                       ribasoHint},
-                      [this, thenTex, withoutPreamble = selectNames[m_selectedIndex].isEmpty()](
-                          const CommandError *error) { ribasoEnded(error, thenTex, withoutPreamble); });
+  const bool html = m_makeHtml->isChecked();
+  setHtmlPage(QString(), html ? QStringLiteral("作成中です。") : htmlOff);
+  QStringList arguments = {m_filename, m_filename2, selectNames[m_selectedIndex]};
+  if (html) arguments.prepend(QStringLiteral("--html"));
+  handleButtonClicked({ribasoCommand(), arguments, QString(), environment, ribasoHint},
+                      [this, thenTex, withoutPreamble = selectNames[m_selectedIndex].isEmpty(), html](
+                          const CommandError *error) { ribasoEnded(error, thenTex, withoutPreamble, html); });
 }
 
-void MainView::ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble) {
+void MainView::ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble, bool html) {
   m_report = readRunReport(error ? error->output() : m_output);
   showProblems();
   const int status = error ? error->status() : 0;
@@ -279,7 +289,18 @@ void MainView::ribasoEnded(const CommandError *error, bool thenTex, bool without
   if (!sheetWritten) {
     if (!m_preview->pdfPath().isEmpty())
       m_preview->markOutdated(notCurrent(QStringLiteral("ribaso"), outcome));
+    // An older page may still be there, but it is not the sheet of these texts.
+    if (html)
+      setHtmlPage(QString(), endedWithout(QStringLiteral("ribaso"), outcome) +
+                                 QStringLiteral("前回のHTMLは、今のテキストとは違う場合があります。"));
     return;
+  }
+  if (html) {
+    const QString page = m_filename + QStringLiteral(".html");
+    if (QFileInfo::exists(page))
+      setHtmlPage(page);
+    else
+      setHtmlPage(QString(), page + QStringLiteral("がありません。"));
   }
   // A sheet with problems is still a sheet: the list says what to mend.
   m_staleTexFor.clear();
@@ -390,6 +411,31 @@ void MainView::texEnded(const CommandError *error, const QString &pdf) {
     return;
   }
   if (!m_preview->pdfPath().isEmpty()) m_preview->markOutdated(notCurrent(QStringLiteral("TeX"), outcome));
+}
+
+void MainView::setHtmlPage(const QString &path, const QString &why) {
+  m_htmlPath = path;
+  for (QPushButton *button : {m_openHtmlButton, m_saveHtmlButton}) {
+    button->setEnabled(!path.isEmpty());
+    button->setToolTip(path.isEmpty() ? why : path);
+  }
+}
+
+void MainView::openHtml() {
+  if (m_htmlPath.isEmpty()) return;
+  openOnDesktop(
+      this, m_htmlPath,
+      QStringLiteral("HTMLを開くブラウザが見つかりません（Debian: sudo apt install chromium など）。"
+                     "ページは%1にあります。「HTMLを保存…」も使えます。")
+          .arg(m_htmlPath));
+}
+
+void MainView::saveHtml() {
+  if (!m_htmlPath.isEmpty()) saveCopyAs(this, m_htmlPath, m_htmlPath, QStringLiteral("HTML (*.html)"));
+}
+
+bool MainView::saveHtmlTo(const QString &path) {
+  return !m_htmlPath.isEmpty() && copyReplacing(m_htmlPath, path);
 }
 
 void MainView::handleButtonClicked(const Job &job, const JobDone &done) {

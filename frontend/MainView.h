@@ -2,7 +2,8 @@
 // the two text files, the page layout, the buttons that start and cancel a
 // run (and 作成, which runs both), a status line that says how the last run
 // ended, the problems it named with a way to the sentence in the texts, the
-// log of the last run and, after a TeX run, its PDF.
+// log of the last run and, after a TeX run, its PDF; with HTMLも作る, the
+// sheet's HTML page to open in the browser or to save.
 #pragma once
 
 #include <QMainWindow>
@@ -51,6 +52,9 @@ class MainView : public QMainWindow {
   PdfPreview *preview() const { return m_preview; }
   QString statusText() const;
   const RunReport &report() const { return m_report; }
+  // The HTML page of the current sheet, empty when the last run wrote none
+  // for the texts as they are now.
+  QString htmlPath() const { return m_htmlPath; }
 
   // What the file dialogs do once the user has chosen. A relative path is
   // taken from our working directory, as the command line means it.
@@ -78,6 +82,11 @@ class MainView : public QMainWindow {
   // ribaso, then TeX when the sheet was written, then the preview.
   void startMake();
   void cancelbottun();
+  // ブラウザで開く, which says so when no browser starts; HTMLを保存… with
+  // its dialog, and without it to `path`.
+  void openHtml();
+  void saveHtml();
+  bool saveHtmlTo(const QString &path);
   // Opens the plain text and the reading text at the sentence of problem `row`.
   void openProblem(int row);
   // Quits once every document window has agreed to close.
@@ -113,13 +122,16 @@ class MainView : public QMainWindow {
   void addTextRows(QWidget *form, QVBoxLayout *column);
   void addLayoutRow(QWidget *form, QVBoxLayout *column);
   void addButtonRow(QWidget *form, QVBoxLayout *column);
+  void addHtmlRow(QWidget *form, QVBoxLayout *column);
   void addResultArea(QWidget *form, QVBoxLayout *column);
   void handleButtonClicked(const Job &job, const JobDone &done);
   // Shows the output of `task` (already started) in the log, and ends the run with it.
   void followTask(Command *task, const QString &installHint, const JobDone &done);
   void finishRun(const QString &output, bool failed);
   void runRibaso(bool thenTex);
-  void ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble);
+  void ribasoEnded(const CommandError *error, bool thenTex, bool withoutPreamble, bool html);
+  // The page the HTML buttons act on; with none, `why` says why they are off.
+  void setHtmlPage(const QString &path, const QString &why = QString());
   void runTexNormally(const QString &pdf);
   void warmTexEnded(const CommandError *error, const QString &pdf);
   void texEnded(const CommandError *error, const QString &pdf);
@@ -168,6 +180,10 @@ class MainView : public QMainWindow {
   QButtonGroup *m_layoutGroup;
   QCheckBox *m_copyAll;
   QComboBox *m_annotation;
+  QCheckBox *m_makeHtml;
+  QPushButton *m_openHtmlButton;
+  QPushButton *m_saveHtmlButton;
+  QString m_htmlPath;
   // ribaso's data folder with the chosen annotation mode, while a run needs it.
   DataOverlay m_overlay;
   QString m_overlayNote;

@@ -1,6 +1,7 @@
 // The widgets of the main window and how they are wired to it: the hints
 // and program fields, the two texts, the layouts, the buttons, the status
-// line with the problem list and the log, and the preview beside them.
+// line with the problem list and the log, and the preview beside them; the
+// HTML page's choice and buttons under the run buttons.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "PdfPreview.h"
 
 using mainViewTexts::keyCopyAll;
+using mainViewTexts::keyMakeHtml;
 using mainViewTexts::keyRibasoPath;
 using mainViewTexts::keyTexPath;
 using mainViewTexts::makeLabel;
@@ -66,6 +68,7 @@ QWidget *MainView::buildForm() {
   addTextRows(form, column);
   addLayoutRow(form, column);
   addButtonRow(form, column);
+  addHtmlRow(form, column);
   addResultArea(form, column);
   // The log stops growing at its maximum height; the form stays centred.
   column->insertStretch(0, 1);
@@ -198,6 +201,26 @@ void MainView::addButtonRow(QWidget *form, QVBoxLayout *column) {
   // Either Cancel stops whichever run is going.
   connect(m_cancelButton, &QPushButton::clicked, this, &MainView::cancelbottun);
   connect(m_cancelButton2, &QPushButton::clicked, this, &MainView::cancelbottun);
+}
+
+void MainView::addHtmlRow(QWidget *form, QVBoxLayout *column) {
+  // Off by default: ribaso is run as it always was unless the user asks.
+  m_makeHtml = new QCheckBox(QStringLiteral("HTMLも作る"), form);
+  m_makeHtml->setObjectName(QStringLiteral("makeHtmlBox"));
+  m_makeHtml->setToolTip(QStringLiteral(
+      "白文と同じ名前の.htmlに、ブラウザやタブレットで読める同じ問題を書き出します（ribasoの--html）"));
+  m_makeHtml->setChecked(m_settings->value(keyMakeHtml, false).toBool());
+  connect(m_makeHtml, &QCheckBox::toggled, this, [this](bool on) { m_settings->setValue(keyMakeHtml, on); });
+  m_openHtmlButton = namedButton(QStringLiteral("ブラウザで開く"), QStringLiteral("openHtmlButton"), form);
+  m_saveHtmlButton = namedButton(QStringLiteral("HTMLを保存…"), QStringLiteral("saveHtmlButton"), form);
+  auto *row = new QHBoxLayout();
+  row->addStretch();
+  for (QWidget *widget : std::initializer_list<QWidget *>{m_makeHtml, m_openHtmlButton, m_saveHtmlButton})
+    row->addWidget(widget);
+  row->addStretch();
+  column->addLayout(row);
+  connect(m_openHtmlButton, &QPushButton::clicked, this, &MainView::openHtml);
+  connect(m_saveHtmlButton, &QPushButton::clicked, this, &MainView::saveHtml);
 }
 
 void MainView::addResultArea(QWidget *form, QVBoxLayout *column) {

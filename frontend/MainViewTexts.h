@@ -11,6 +11,7 @@ inline const QString keyReadingText = QStringLiteral("kunfile");
 inline const QString keyRibasoPath = QStringLiteral("Apppath");
 inline const QString keyTexPath = QStringLiteral("Texpath");
 inline const QString keyCopyAll = QStringLiteral("copyall");
+inline const QString keyMakeHtml = QStringLiteral("makehtml");
 
 inline const QString makeLabel = QStringLiteral("作成");
 inline const QString ribasoLabel = QStringLiteral("訓点プログラムの始動");

@@ -1,8 +1,6 @@
 #include "PdfPreview.h"
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,15 +12,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTemporaryFile>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include "SheetFiles.h"
 
 namespace {
 
@@ -258,28 +256,19 @@ bool PdfPreview::printTo(QPrinter *printer) {
 }
 
 void PdfPreview::saveCopy() {
-  const QString path = QFileDialog::getSaveFileName(this, QString(), m_path, QStringLiteral("PDF (*.pdf)"));
-  if (path.isEmpty()) return;
-  if (!saveCopyTo(path))
-    QMessageBox::warning(this, QStringLiteral("ribasoUI"), QStringLiteral("%1に保存できません。").arg(path));
+  // The copy the pane reads is the sheet shown, even while TeX rewrites the original.
+  if (m_copy != nullptr) saveCopyAs(this, m_copy->fileName(), m_path, QStringLiteral("PDF (*.pdf)"));
 }
 
 bool PdfPreview::saveCopyTo(const QString &path) {
-  // The copy the pane reads is the sheet shown, even while TeX rewrites the original.
-  if (m_copy == nullptr) return false;
-  QFile from(m_copy->fileName());
-  QSaveFile to(path);
-  return from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly) && to.write(from.readAll()) >= 0 &&
-         to.commit();
+  return m_copy != nullptr && copyReplacing(m_copy->fileName(), path);
 }
 
 void PdfPreview::openInViewer() {
-  if (QDesktopServices::openUrl(QUrl::fromLocalFile(m_path))) return;
-  QMessageBox::information(
-      this, QStringLiteral("ribasoUI"),
-      QStringLiteral("PDFを開くビューアが見つかりません（Debian: sudo apt install evince など）。"
-                     "シートは%1にあります。「印刷…」や「PDFを保存…」も使えます。")
-          .arg(m_path));
+  openOnDesktop(this, m_path,
+                QStringLiteral("PDFを開くビューアが見つかりません（Debian: sudo apt install evince など）。"
+                               "シートは%1にあります。「印刷…」や「PDFを保存…」も使えます。")
+                    .arg(m_path));
 }
 
 QImage PdfPreview::rendered() const { return m_view->viewport()->grab().toImage(); }

@@ -92,6 +92,22 @@ TEST(CommandLine, HelpAndBadOptionsEndTheRun) {
   EXPECT_EQ(long_bad.out, "error! '?' '--colour'\n");
 }
 
+// Each switch adds its own output and no other.
+TEST(CommandLine, EachOutputSwitchTurnsOnItsOwnOutput) {
+  struct Case {
+    const char *option;
+    bool kunten, answer_sheet, html;
+  };
+  for (const Case &c :
+       {Case{"-k", true, false, false}, Case{"-a", false, true, false}, Case{"--html", false, false, true}}) {
+    Parsed p = parse({c.option, "haku", "kun"});
+    EXPECT_EQ(p.status, kGoOn) << c.option;
+    EXPECT_EQ(p.cl.kunten, c.kunten) << c.option;
+    EXPECT_EQ(p.cl.answer_sheet, c.answer_sheet) << c.option;
+    EXPECT_EQ(p.cl.html, c.html) << c.option;
+  }
+}
+
 TEST(CommandLine, LongNamesAreKeptWhole) {
   const std::string long_name = std::string(600, 'a') + "/令和6年度/古典探究.txt";
   Parsed p = parse({long_name, "kun"});

@@ -2,14 +2,17 @@
 // the sheet in the preview, a saved edit gives the next sheet (told apart by
 // its pixels), a failed run marks the sheet and keeps TeX off the old .tex,
 // the layout なし gives a .tex, and a reading text that does not match lists
-// its sentence and opens both texts at it. With RIBASO_SCREENSHOT set, the
+// its sentence and opens both texts at it. With HTMLも作る the run writes the
+// HTML page, which the window then opens and saves while it is current. With RIBASO_SCREENSHOT set, the
 // window is saved there as a picture once the sheet shows (docs/ holds one).
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -159,6 +162,71 @@ class EndToEndTest : public QObject {
     const QString tex = readText(example(QStringLiteral("none.tex")));
     QVERIFY(tex.contains(QStringLiteral("\\KAN{")));
     QVERIFY(!tex.contains(QStringLiteral("\\documentclass")));
+  }
+
+  void theHtmlPageComesOnlyWhenAskedAndWhileCurrent() {
+    const QString ini = m_work.filePath(QStringLiteral("html.ini"));
+    QSettings settings(ini, QSettings::IniFormat);
+    MainView view(&settings);
+    const QString plain = example(QStringLiteral("page.txt"));
+    const QString page = example(QStringLiteral("page.html"));
+    QVERIFY(QFile::copy(example(QStringLiteral("exam.txt")), plain));
+    prepare(view, plain, example(QStringLiteral("exam_kun.txt")));
+    auto *choice = view.findChild<QCheckBox *>(QStringLiteral("makeHtmlBox"));
+    auto *open = view.findChild<QPushButton *>(QStringLiteral("openHtmlButton"));
+    auto *save = view.findChild<QPushButton *>(QStringLiteral("saveHtmlButton"));
+    QVERIFY(choice && open && save);
+    QSignalSpy finished(&view, &MainView::runFinished);
+
+    // Off at first: ribaso is run without --html, so no page and nothing to open.
+    QVERIFY(!choice->isChecked());
+    view.startMake();
+    QVERIFY(finished.wait(sheetWait));
+    QVERIFY2(view.statusText().startsWith(QStringLiteral("ribaso: 完了しました")), qPrintable(view.output()));
+    QVERIFY(QFileInfo::exists(example(QStringLiteral("page.tex"))));
+    QVERIFY(!QFileInfo::exists(page));
+    QVERIFY(!open->isEnabled() && !save->isEnabled());
+
+    // On, and kept for the next session: 作成 writes the page and the buttons act on it.
+    choice->click();
+    QVERIFY(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("makehtml")).toBool());
+    view.startMake();
+    QVERIFY(finished.wait(sheetWait));
+    QVERIFY2(view.statusText().startsWith(QStringLiteral("ribaso: 完了しました")), qPrintable(view.output()));
+    QCOMPARE(view.htmlPath(), page);
+    QVERIFY(readText(page).contains(QStringLiteral("vertical-rl")));
+    QVERIFY(open->isEnabled() && save->isEnabled());
+    // A copy replaces what the chosen file held.
+    const QString copy = m_work.filePath(QStringLiteral("配布用.html"));
+    QVERIFY(writeText(copy, QStringLiteral("古い内容")));
+    QVERIFY(view.saveHtmlTo(copy));
+    QCOMPARE(readText(copy), readText(page));
+    QVERIFY(!view.saveHtmlTo(m_work.filePath(QStringLiteral("no/such/folder/x.html"))));
+    QCOMPARE(readText(copy), readText(page));
+    // The offscreen platform has no browser: the window says so and where the page is.
+    QString said;
+    QTimer::singleShot(0, [&said] {
+      for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+          said = box->text();
+          box->accept();
+        }
+      }
+    });
+    view.openHtml();
+    QVERIFY2(said.contains(QStringLiteral("ブラウザが見つかりません")) && said.contains(page),
+             qPrintable(said));
+
+    // A failed run leaves the old page on disk, but no longer as the current sheet.
+    view.setReadingTextPath(example(QStringLiteral("missing_kun.txt")));
+    view.startMake();
+    QVERIFY(finished.wait(ribasoWait));
+    QVERIFY(view.statusText().startsWith(QStringLiteral("ribaso: 失敗しました")));
+    QVERIFY(QFileInfo::exists(page));
+    QVERIFY(view.htmlPath().isEmpty());
+    QVERIFY(!open->isEnabled() && !save->isEnabled());
+    QVERIFY2(open->toolTip().contains(QStringLiteral("失敗")), qPrintable(open->toolTip()));
+    QVERIFY(!view.saveHtmlTo(copy));
   }
 
   // The window goes while ribaso is still at work on a long text: the child
