@@ -64,8 +64,8 @@ bool is_exactly(const char *s, const char *c) {
 
 int is_utf_blank(const char *s) {
   if (s == nullptr || one_character(s[0]) != 3 || s[1] == '\0' || s[2] == '\0') return 0;
-  const unsigned v = static_cast<unsigned char>(s[0]) << 16 | static_cast<unsigned char>(s[1]) << 8 |
-                     static_cast<unsigned char>(s[2]);
+  const auto byte = [s](int i) { return static_cast<unsigned>(static_cast<unsigned char>(s[i])); };
+  const unsigned v = byte(0) << 16U | byte(1) << 8U | byte(2);
   return v == kBlankSquare || v == kBlankCircle || v == kBlankZero ? 1 : 0;
 }
 int is_utf_hira(const char *s) {
