@@ -51,7 +51,7 @@ build:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT) $(CMAKE_ARGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: format-check build
+test: deps format-check build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DRIBASO_SANITIZE=ON -DRIBASO_FRONTEND=OFF $(STRICT) $(CMAKE_ARGS)
 	cmake --build $(BUILD_SAN) -j $(JOBS)
