@@ -20,8 +20,9 @@ namespace {
 using test::contains;
 
 HtmlSheetSettings settings() {
-  return HtmlSheetSettings{"exam.txt", {210.0, 297.0, 10.0},      {3, 2},        2, 1,
-                           2,          Numbering::question_kanji, Numbering::aiu};
+  return HtmlSheetSettings{"exam.txt",  {210.0, 297.0, 10.0},      {3, 2},         2, 1,
+                           2,           Numbering::question_kanji, Numbering::aiu, 1, 4,
+                           "組,番,氏名"};
 }
 
 DocumentCommand command(DocumentCommandKind kind, const std::string &body, const std::string &value = "",
