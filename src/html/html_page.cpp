@@ -52,11 +52,11 @@ li .no { margin-inline-end: .5em; }
 .hskip { display: inline-block; }
 .passage { margin-block: .5em; }
 .blank { display: inline-block; width: 1em; height: 1em; color: transparent; box-shadow: inset 0 0 0 .06em #000; }
-.answer { display: flex; align-items: flex-start; gap: .5em; margin-block: .5em; }
+.answer { display: flex; align-items: flex-start; gap: .5em; margin-block: .5em; break-inside: avoid; }
 .cells { display: flex; flex-direction: column; }
 .cells .col { display: flex; }
 .cells .col + .col { margin-block-start: -1px; }
-.cell { display: block; inline-size: 1.4em; block-size: 1.4em; border: 1px solid; box-sizing: border-box; }
+.cell { display: block; flex: none; inline-size: 1.4em; block-size: 1.4em; border: 1px solid; box-sizing: border-box; }
 .cell + .cell { margin-inline-start: -1px; }
 .answer .ruled { flex: 1; }
 .ruled .line { display: block; block-size: 1.8em; border-block-start: 1px solid; }
