@@ -253,7 +253,8 @@ void HtmlSheetWriter::write_answer_space(const DocumentCommand &c) {
     for (int i = 0; i < size.count; ++i) html += "<span class=\"line\"></span>";
   } else {
     // As many cells as the answer needs, so that both sheets stay alike.
-    const int cells = std::max(size.count, utf8_length(without_line_end(c.answer)));
+    const int cells =
+        std::max(size.count, static_cast<int>(written_characters(without_line_end(c.answer)).size()));
     const int per_column = settings_.answer_cells > 0 ? settings_.answer_cells : kDefaultAnswerSpaceCells;
     html += "<div class=\"cells\">";
     for (int i = 0; i < cells; ++i) {

@@ -29,16 +29,23 @@ AnswerSpaceSize answer_space_size(const DocumentCommand &c) {
   return AnswerSpaceSize{lines, n, true};
 }
 
+std::vector<std::string> written_characters(std::string_view text) {
+  const std::string padded(text);  // NUL-terminated for char_span
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < padded.size();) {
+    std::size_t n = std::max<std::size_t>(1, static_cast<std::size_t>(char_span(padded.c_str() + at)));
+    if (padded[at] == '(') n = std::min(padded.find(')', at), padded.size() - 1) + 1 - at;
+    out.push_back(padded.substr(at, n));
+    at += n;
+  }
+  return out;
+}
+
 std::vector<std::string> name_fields_of(std::string_view fields) {
-  const std::string text = std::string(without_line_end(fields)) + ",";
   std::vector<std::string> names;
   std::string name;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t n = std::max<std::size_t>(1, static_cast<std::size_t>(char_span(text.c_str() + at)));
-    // A reference "(key)" is one piece: a comma inside it parts nothing.
-    if (text[at] == '(') n = std::min(text.find(')', at), text.size() - 1) + 1 - at;
-    const std::string ch = text.substr(at, n);
-    at += n;
+  // A comma inside a reference parts nothing: the reference is one character.
+  for (const std::string &ch : written_characters(std::string(without_line_end(fields)) + ",")) {
     if (ch != "," && ch != "、") {
       name += ch;
     } else if (!name.empty()) {

@@ -33,6 +33,10 @@ struct AnswerSpaceSize {
 };
 AnswerSpaceSize answer_space_size(const DocumentCommand &command);
 
+// The characters of a text as a pupil writes them in cells, a reference
+// "(key)" counted as one.
+std::vector<std::string> written_characters(std::string_view text);
+
 // The fields of "年,組,番,氏名" (a comma or 、 between them), empty ones left out.
 std::vector<std::string> name_fields_of(std::string_view fields);
 

@@ -11,7 +11,6 @@
 #include "tex/tex_command.h"
 #include "tex/tex_state.h"
 #include "tex/tex_text.h"
-#include "text/utf_char.h"
 
 namespace ribaso {
 
@@ -19,29 +18,14 @@ namespace {
 
 std::string printed(const std::string &text) { return document_text(tex_form(text)); }
 
-// The characters of text, a reference "(key)" counted as one.
-std::vector<std::string> characters(const std::string &text) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t n = static_cast<std::size_t>(char_span(text.c_str() + at));
-    if (text[at] == '(') {
-      const std::size_t close = text.find(')', at);
-      n = close == std::string::npos ? text.size() - at : close + 1 - at;
-    }
-    out.push_back(text.substr(at, n == 0 ? 1 : n));
-    at += n == 0 ? 1 : n;
-  }
-  return out;
-}
-
 std::string shown_answer(const DocumentCommand &c) {
   return tex_state().answer_sheet ? without_line_end(c.answer.c_str()) : std::string();
 }
 
 // Both sheets get the cells the answer needs, so that they stay alike.
 std::string cells(int n, const std::string &written, const std::string &answer) {
-  std::vector<std::string> chars = characters(answer);
-  const auto needed = static_cast<int>(characters(written).size());
+  std::vector<std::string> chars = written_characters(answer);
+  const auto needed = static_cast<int>(written_characters(written).size());
   if (needed > n) {
     document_warn("解答「%s」が解答欄の%dマスに収まりません。マスを増やして書きます。\n", written.c_str(), n);
     n = needed;
