@@ -144,7 +144,7 @@ int refuse_output_over_input(const FileNames &names) {
   return kGoOn;
 }
 
-// The HTML sheet takes the sizes and numbering of mondaicom.ini as the TeX does.
+// The HTML sheet takes the sizes, numbering and exam-sheet parts of mondaicom.ini as the TeX does.
 HtmlSheetSettings html_sheet_settings(const FileNames &names) {
   const tex_state_record &st = tex_state();
   const std::size_t slash = names.haku.rfind('/');
@@ -156,7 +156,10 @@ HtmlSheetSettings html_sheet_settings(const FileNames &names) {
       st.my_daimon[1],
       st.mondai_moji_size,
       static_cast<Numbering>(st.shomon_style),
-      static_cast<Numbering>(static_cast<int>(Numbering::aiu) + st.choice_question_default)};
+      static_cast<Numbering>(static_cast<int>(Numbering::aiu) + st.choice_question_default),
+      st.note_size,
+      st.answer_cells,
+      st.name_fields};
 }
 
 int open_outputs(const FileNames &names, RunFiles *files) {

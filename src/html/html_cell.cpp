@@ -94,8 +94,12 @@ std::string character_cell(const kan_entry &kan, bool hyphen) {
   if (group != nullptr && !blank) inner += std::string("<span class=\"ln ") + group + "\"></span>";
   const double length = std::max({kLeastCell, right.end, left.end});
   const std::string_view written = kan.iteration_mark[0] != '\0' ? kan.iteration_mark : kan.kanji;
-  return "<span class=\"k\" style=\"height:" + number(length / kKanjiUnits) + "em\">" + html_escape(written) +
-         inner + "</span>";
+  // A blank with its answer is an empty frame to write in: the answer is for the answer sheet.
+  const std::string character = kan.answer[0] != '\0'
+                                    ? "<span class=\"blank\">" + html_escape(kan.kanji) + "</span>"
+                                    : html_escape(written);
+  return "<span class=\"k\" style=\"height:" + number(length / kKanjiUnits) + "em\">" + character + inner +
+         "</span>";
 }
 
 std::string bare_cell(std::string_view character) {

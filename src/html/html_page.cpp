@@ -51,6 +51,21 @@ li .no { margin-inline-end: .5em; }
 .push { text-align: end; }
 .hskip { display: inline-block; }
 .passage { margin-block: .5em; }
+.blank { display: inline-block; width: 1em; height: 1em; color: transparent; box-shadow: inset 0 0 0 .06em #000; }
+.answer { display: flex; align-items: flex-start; gap: .5em; margin-block: .5em; break-inside: avoid; }
+.cells { display: flex; flex-direction: column; }
+.cells .col { display: flex; }
+.cells .col + .col { margin-block-start: -1px; }
+.cell { display: block; flex: none; inline-size: 1.4em; block-size: 1.4em; border: 1px solid; box-sizing: border-box; }
+.cell + .cell { margin-inline-start: -1px; }
+.answer .ruled { flex: 1; }
+.ruled .line { display: block; block-size: 1.8em; border-block-start: 1px solid; }
+.ruled .line:last-child { border-block-end: 1px solid; }
+.name-line { text-align: end; }
+.name-line .field { margin-inline-start: 1em; white-space: nowrap; }
+.name-line .box { display: inline-block; block-size: 1.4em; border: 1px solid; box-sizing: border-box;
+  margin-inline-start: .25em; vertical-align: middle; }
+.notes-heading { margin-block-start: .5em; }
 .kanbun { line-height: 1; }
 .nb { white-space: nowrap; }
 .k { display: inline-block; position: relative; box-sizing: content-box; width: 1em; line-height: 1;

@@ -4,11 +4,13 @@
 // innermost) are kept on a stack and closed at the end of the page.
 #include "html/html_sheet_writer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
 #include "html/html_cell.h"
 #include "html/html_page.h"
+#include "sentence/exam_parts.h"
 #include "sentence/sentence_model.h"
 #include "text/utf_char.h"
 
@@ -222,9 +224,68 @@ void HtmlSheetWriter::write_command(const DocumentCommand &c) {
       enter_list_entry();
       write("<p class=\"push\">" + document_html(c.body) + "</p>\n");
       break;
-    default:
+    case DocumentCommandKind::answer_space:
+      write_answer_space(c);
+      break;
+    case DocumentCommandKind::name_line:
+      write_name_line(c);
+      break;
+    case DocumentCommandKind::notes:
+      write_notes(c);
+      break;
+    // Lines that document_command writes itself.
+    case DocumentCommandKind::text:
+    case DocumentCommandKind::item:
+    case DocumentCommandKind::unknown:
       break;
   }
+}
+
+// The TeX writer has said what is wrong with a size or a field list; the
+// page takes the same defaults without saying it again.
+void HtmlSheetWriter::write_answer_space(const DocumentCommand &c) {
+  const AnswerSpaceSize size = answer_space_size(c);
+  const std::string label = document_html(c.body);
+  std::string html = "<div class=\"answer\">";
+  if (!label.empty()) html += "<span class=\"label\">" + label + "</span>";
+  if (size.lines) {
+    html += "<div class=\"ruled\">";
+    for (int i = 0; i < size.count; ++i) html += "<span class=\"line\"></span>";
+  } else {
+    // As many cells as the answer needs, so that both sheets stay alike.
+    const int cells =
+        std::max(size.count, static_cast<int>(written_characters(without_line_end(c.answer)).size()));
+    const int per_column = settings_.answer_cells > 0 ? settings_.answer_cells : kDefaultAnswerSpaceCells;
+    html += "<div class=\"cells\">";
+    for (int i = 0; i < cells; ++i) {
+      if (i % per_column == 0) html += i == 0 ? "<span class=\"col\">" : "</span><span class=\"col\">";
+      html += "<span class=\"cell\"></span>";
+    }
+    html += "</span>";
+  }
+  enter_list_entry();
+  write(html + "</div></div>\n");
+}
+
+void HtmlSheetWriter::write_name_line(const DocumentCommand &c) {
+  const std::vector<std::string> names = name_fields_of(c.has_value ? c.value : settings_.name_fields);
+  if (names.empty()) return;
+  std::string html = "<p class=\"name-line\">";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const int room = i + 1 == names.size() ? kNameRoom : kNameFieldRoom;
+    html += "<span class=\"field\">" + document_html(names[i]) +
+            "<span class=\"box\" style=\"inline-size:" + em(room) + "\"></span></span>";
+  }
+  enter_list_entry();
+  write(html + "</p>\n");
+}
+
+void HtmlSheetWriter::write_notes(const DocumentCommand &c) {
+  const std::string heading = document_html(c.body);
+  const std::string size = size_class(settings_.note_size);
+  enter_list_entry();
+  write("<p class=\"notes-heading " + size + "\">" + (heading.empty() ? kNoteHeading : heading) + "</p>\n");
+  open_block(Block::list, "<ol class=\"notes " + size + "\">\n", Numbering::notes);
 }
 
 void HtmlSheetWriter::document_command(const DocumentCommand &c) {

@@ -32,6 +32,9 @@ struct HtmlSheetSettings {
   int question_size;         // of the text between the passages
   Numbering questions;       // how 小問 are numbered until a 小問= names another style
   Numbering choices;         // how choices are numbered when the command names no style
+  int note_size;             // of a note list
+  int answer_cells;          // cells in a column of an answer space
+  std::string name_fields;   // of a name line that names none: "組,番,氏名"
 };
 
 // The page that the \documentclass options of the style header at `path`
@@ -72,6 +75,10 @@ class HtmlSheetWriter final : public SheetSink {
   void write_entry(const std::string &html);
   void write_command(const DocumentCommand &command);
   void write_choices(const DocumentCommand &command, bool brace);
+  // The parts a pupil writes in; none holds the answer, which is for the answer sheet.
+  void write_answer_space(const DocumentCommand &command);
+  void write_name_line(const DocumentCommand &command);
+  void write_notes(const DocumentCommand &command);
   Numbering choice_numbering(const DocumentCommand &command) const;
 
   FILE *out_;

@@ -25,7 +25,7 @@ constexpr std::string_view kKanjiDigits[] = {"〇", "一", "二", "三", "四", 
 constexpr std::string_view kFullwidthDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 
 // Names in the order of Numbering.
-constexpr std::string_view kQuestionStyleNames[] = {"問一", "問１", "問1"};
+constexpr std::string_view kQuestionStyleNames[] = {"問一", "問１", "問1", "（1）"};
 constexpr std::string_view kChoiceStyleNames[] = {"アイウ", "丸数字", "丸アイウ", "漢数字", "イロハ"};
 
 template <std::size_t N>
@@ -152,6 +152,8 @@ std::string label_text(LabelForm form, std::string_view text) {
     case LabelForm::bracketed_number:
     case LabelForm::bracketed_letter:
       return "（" + escaped + "）";
+    case LabelForm::note:
+      return "注" + escaped;
     default:
       return escaped;
   }
@@ -165,6 +167,8 @@ std::string entry_number(Numbering numbering, int n) {
       return "問" + fullwidth_number(n);
     case Numbering::question_digits:
       return "問<span class=\"tcy\">" + std::to_string(n) + "</span>";
+    case Numbering::question_bracketed:
+      return "（" + fullwidth_number(n) + "）";
     case Numbering::aiu:
       return from_table(kAiu, n);
     case Numbering::circled_digits:
@@ -173,9 +177,12 @@ std::string entry_number(Numbering numbering, int n) {
       return from_table(kCircledAiu, n);
     case Numbering::kanji:
       return kanji_number(n);
-    default:
+    case Numbering::iroha:
       return from_table(kIroha, n);
+    case Numbering::notes:
+      return fullwidth_number(n);
   }
+  return std::to_string(n);
 }
 
 bool question_style_named(std::string_view name, Numbering *numbering) {

@@ -23,24 +23,27 @@ int utf8_length(std::string_view text);
 // （a） for a bracketed letter; a text that has no circled form is bracketed.
 std::string label_text(LabelForm form, std::string_view text);
 
-// How a list numbers its entries. The first three are the sub-question
-// styles 問一, 問１ and 問1; the rest the five choice styles.
+// How a list numbers its entries. The first four are the sub-question
+// styles 問一, 問１, 問1 and （１）, in the order of mondaicom.ini's SHOMONFORM; then the five choice styles,
+// and the full-width numbers １ ２ of a note list.
 enum class Numbering {
   question_kanji,
   question_fullwidth,
   question_digits,
+  question_bracketed,
   aiu,
   circled_digits,
   circled_aiu,
   kanji,
-  iroha
+  iroha,
+  notes
 };
 
 // The number of entry n (from 1) of a list numbered by `numbering`, as
 // markup: Arabic digits stand upright in the column.
 std::string entry_number(Numbering numbering, int n);
 
-// The sub-question style named at the start of `name` (問一, 問１ or 問1),
+// The sub-question style named at the start of `name` (問一, 問１, 問1 or （1）),
 // or the choice style (アイウ, 丸数字, 丸アイウ, 漢数字, イロハ); false when none.
 bool question_style_named(std::string_view name, Numbering *numbering);
 bool choice_style_named(std::string_view name, Numbering *numbering);

@@ -6,42 +6,17 @@
 #include <vector>
 
 #include "sentence/document_warning.h"
+#include "sentence/exam_parts.h"
 #include "tex/document_line.h"
 #include "tex/tex_command.h"
 #include "tex/tex_state.h"
 #include "tex/tex_text.h"
-#include "text/eq_number.h"
-#include "text/utf_char.h"
 
 namespace ribaso {
 
 namespace {
 
-constexpr const char *kLinesWord = "線";
-constexpr int kDefaultCells = 10;
-// More cells or lines than a B4 page holds are a typing error.
-constexpr int kMaxCells = 400;
-constexpr int kMaxLines = 40;
-// Room for the answer of a field, in kanji sizes; the last field is the name.
-constexpr int kFieldRoom = 3;
-constexpr int kNameRoom = 10;
-
 std::string printed(const std::string &text) { return document_text(tex_form(text)); }
-
-// The characters of text, a reference "(key)" counted as one.
-std::vector<std::string> characters(const std::string &text) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t n = static_cast<std::size_t>(char_span(text.c_str() + at));
-    if (text[at] == '(') {
-      const std::size_t close = text.find(')', at);
-      n = close == std::string::npos ? text.size() - at : close + 1 - at;
-    }
-    out.push_back(text.substr(at, n == 0 ? 1 : n));
-    at += n == 0 ? 1 : n;
-  }
-  return out;
-}
 
 std::string shown_answer(const DocumentCommand &c) {
   return tex_state().answer_sheet ? without_line_end(c.answer.c_str()) : std::string();
@@ -49,13 +24,13 @@ std::string shown_answer(const DocumentCommand &c) {
 
 // Both sheets get the cells the answer needs, so that they stay alike.
 std::string cells(int n, const std::string &written, const std::string &answer) {
-  std::vector<std::string> chars = characters(answer);
-  const auto needed = static_cast<int>(characters(written).size());
+  std::vector<std::string> chars = written_characters(answer);
+  const auto needed = static_cast<int>(written_characters(written).size());
   if (needed > n) {
     document_warn("解答「%s」が解答欄の%dマスに収まりません。マスを増やして書きます。\n", written.c_str(), n);
     n = needed;
   }
-  const int per_column = tex_state().answer_cells > 0 ? tex_state().answer_cells : kDefaultCells;
+  const int per_column = tex_state().answer_cells > 0 ? tex_state().answer_cells : kDefaultAnswerSpaceCells;
   std::string tex;
   for (int i = 0; i < n; ++i) {
     if (i % per_column == 0) tex += i == 0 ? "\\ribasoanswercolumn{" : "}\n\\ribasoanswercolumn{";
@@ -65,56 +40,38 @@ std::string cells(int n, const std::string &written, const std::string &answer) 
   return tex + "}";
 }
 
-// The count after "=" (or after "=線"); false when there is none in range.
-bool read_count(const char *eq, int max, int *n) { return read_eq_int(eq, n) == 0 && *n >= 1 && *n <= max; }
-
 }  // namespace
 
 int write_answer_space(FILE *out, const DocumentCommand &c) {
-  const std::string value = without_line_end(c.value.c_str());
-  const bool lines = value.starts_with(kLinesWord);
-  const std::string number = "=" + (lines ? value.substr(std::string(kLinesWord).size()) : value);
-  int n = 0;
-  int result = 0;
-  if (!c.has_value || !read_count(number.c_str(), lines ? kMaxLines : kMaxCells, &n)) {
+  const AnswerSpaceSize size = answer_space_size(c);
+  if (!size.given) {
     document_warn(
         "解答欄の大きさがありません。「#解答欄=20」（20マス）か「#解答欄=線3」（3行）のように、"
         "マスは1から%d、行は1から%dで書いてください。%dマスにします。\n",
-        kMaxCells, kMaxLines, kDefaultCells);
-    result = 9;
-    n = kDefaultCells;
+        kMaxAnswerSpaceCells, kMaxAnswerSpaceLines, kDefaultAnswerSpaceCells);
   }
+  const int n = size.count;
   const std::string label = printed(without_line_end(c.body.c_str()));
   const std::string answer = shown_answer(c);
   item_before_material(out);
-  if (lines && result == 0) {
+  if (size.lines) {
     put_tex(out, "\\ribasoanswerlines{" + label + "}{" + std::to_string(n) + "}{" + printed(answer) + "}\n");
     return 0;
   }
   put_tex(out, "\\ribasoanswerspace{" + label + "}{" + cells(n, without_line_end(c.answer.c_str()), answer) +
                    "}\n");
-  return result;
+  return size.given ? 0 : 9;
 }
 
 int write_name_line(FILE *out, const DocumentCommand &c) {
-  std::string fields = c.has_value ? without_line_end(c.value.c_str()) : tex_state().name_fields;
-  std::vector<std::string> names;
-  std::string name;
-  for (const std::string &ch : characters(fields + ",")) {
-    if (ch != "," && ch != "、") {
-      name += ch;
-    } else if (!name.empty()) {
-      names.push_back(name);
-      name.clear();
-    }
-  }
+  const std::vector<std::string> names = name_fields_of(c.has_value ? c.value : tex_state().name_fields);
   if (names.empty()) {
     document_warn("氏名欄の項目がありません。「#氏名欄=組,番,氏名」のように書いてください。\n");
     return 9;
   }
   std::string tex = "\\ribasonameline{";
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const int room = i + 1 == names.size() ? kNameRoom : kFieldRoom;
+    const int room = i + 1 == names.size() ? kNameRoom : kNameFieldRoom;
     tex += "\\ribasonamefield{" + printed(names[i]) + "}{" + std::to_string(room) + "}";
   }
   item_before_material(out);

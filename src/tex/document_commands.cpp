@@ -12,6 +12,7 @@
 #include <string>
 
 #include "sentence/document_warning.h"
+#include "sentence/exam_parts.h"
 #include "tex/answer_space.h"
 #include "tex/choice_list.h"
 #include "tex/document_line.h"
@@ -215,7 +216,6 @@ int char_skip(const command_line &c) {
 
 // A note list: its heading, then the notes as "&" lines, numbered to match
 // the "*1" marks of the passage and set in the size of NOTESIZE; "/" ends it.
-constexpr const char *kNoteHeading = "（注）";
 constexpr const char *kNoteListKey = "[nt,before=";
 
 int notes(const command_line &c) {

@@ -67,9 +67,10 @@ function texPages(sheetFile) {
   return Number(info.match(/^Pages:\s+(\d+)/m)[1]);
 }
 
-// The characters of a passage as the plain text writes them, markup left out.
+// The characters of a passage as the plain text writes them, markup and
+// the answers of blanks ("□[慍]") left out.
 function plainOf(passage) {
-  return passage.replace(/\([^)]*\)/g, '').replace(/[\x00-\x7f]/g, '');
+  return passage.replace(/\([^)]*\)/g, '').replace(/\[[^\]]*\]/g, '').replace(/[\x00-\x7f]/g, '');
 }
 
 function corpusRows() {
@@ -91,6 +92,16 @@ function sheets() {
     plains: passages.map(plainOf),
     readings: [readingSentences.slice(0, 2).join(''), readingSentences.slice(2).join('')],
   }];
+  // The exam sheet: answer spaces, the name line, a note list and a blank among the passages.
+  const examSheet = fs.readFileSync(path.join(repo, 'examples', 'exam_sheet.txt'), 'utf8');
+  const examSheetReading = fs.readFileSync(path.join(repo, 'examples', 'exam_sheet_kun.txt'), 'utf8');
+  const examSheetSentences = examSheetReading.split('\n').filter((l) => l);
+  list.push({
+    name: 'exam_sheet', file: makeSheet('exam_sheet', examSheet, examSheetReading, 'xb4w'), pages: 1, paper: [364, 257],
+    plains: [...examSheet.matchAll(/<([^>]*)>/g)].map((m) => plainOf(m[1])),
+    readings: [examSheetSentences.slice(0, 3).join(''), ...examSheetSentences.slice(3)],
+    parts: true,
+  });
   const fixtures = path.join(repo, 'tests', 'fixtures', 'html');
   const features = fs.readFileSync(path.join(fixtures, 'features.txt'), 'utf8');
   const featuresReading = fs.readFileSync(path.join(fixtures, 'features_kun.txt'), 'utf8');
@@ -135,6 +146,52 @@ function measure() {
     selection.removeAllRanges();
     return { cells, copied };
   });
+}
+
+// The parts a pupil writes in, and the text a reader sees (the reading
+// text for screen readers left out).
+function measureParts() {
+  const boxes = (selector) => [...document.querySelectorAll(selector)].map((e) => {
+    const r = e.getBoundingClientRect();
+    return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+  });
+  const sheet = document.querySelector('main').cloneNode(true);
+  sheet.querySelectorAll('.yomi').forEach((e) => e.remove());
+  return { cells: boxes('.cell'), lines: boxes('.ruled .line'), fields: boxes('.name-line .box'),
+    blanks: boxes('.blank'), notes: boxes('ol.notes li'), text: sheet.textContent };
+}
+
+// The answers of a plain text: after "@" on an answer space's line, and in a blank "□[慍]".
+function answersOf(plain) {
+  const spaces = plain.split('\n').filter((l) => l.startsWith('#解答欄')).map((l) => l.slice(l.indexOf('@') + 1));
+  return [...spaces, ...[...plain.matchAll(/[□○〇]\[([^\]]*)\]/g)].map((m) => m[1])];
+}
+
+// Cells are squares in a grid: neighbours share an edge and no two overlap.
+function partFaults(parts, passages) {
+  const faults = [];
+  for (const c of parts.cells) {
+    const w = c.right - c.left;
+    if (Math.abs(w - (c.bottom - c.top)) > 1 || w < 10) faults.push(`cell of ${w}×${c.bottom - c.top}`);
+  }
+  const inner = (b) => ({ left: b.left + 1.5, right: b.right - 1.5, top: b.top + 1.5, bottom: b.bottom - 1.5 });
+  const written = [...parts.cells, ...parts.lines, ...parts.fields].map(inner);
+  for (let i = 0; i < written.length; ++i) {
+    for (let j = i + 1; j < written.length; ++j) {
+      if (overlap(written[i], written[j])) faults.push(`parts ${i} and ${j} overlap`);
+    }
+  }
+  for (const p of passages) {
+    for (const c of p.cells) {
+      for (const b of [c.box, ...c.annotations.map((a) => a.box)]) {
+        if (written.some((w) => overlap(w, b))) faults.push(`a part over ${c.kanji}`);
+      }
+    }
+  }
+  for (const b of parts.blanks) {
+    if (Math.abs((b.right - b.left) - (b.bottom - b.top)) > 1) faults.push('the blank is no square');
+  }
+  return faults;
 }
 
 // A reading as the page gives it to a screen reader: its kana in hiragana.
@@ -281,6 +338,14 @@ test('the HTML sheet in chromium', async (t) => {
             assert.deepStrictEqual(hyphenFaults(passages), []);
             const kinds = passages.flatMap((p) => p.cells.flatMap((c) => c.annotations.map((a) => a.kind)));
             assert.ok(kinds.includes('r2') && kinds.includes('lb'), 'a second reading and a label are measured');
+          }
+          if (sheet.parts) {
+            const parts = await page.evaluate(measureParts);
+            const plain = fs.readFileSync(sheet.file.replace(/\.html$/, '.txt'), 'utf8');
+            assert.deepStrictEqual([parts.cells.length, parts.lines.length, parts.fields.length, parts.blanks.length,
+              parts.notes.length], [13, 2, 3, 1, 1]);
+            assert.deepStrictEqual(partFaults(parts, passages), []);
+            assert.deepStrictEqual(answersOf(plain).filter((a) => parts.text.includes(a)), []);
           }
           const scroll = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
           assert.ok(scroll <= 1, `the page is ${scroll}px wider than the window`);

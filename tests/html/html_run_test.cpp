@@ -51,6 +51,25 @@ TEST_F(HtmlRun, WritesThePageBesideTheTexWhichStaysAsItWas) {
   EXPECT_FALSE(contains(page, "src="));
 }
 
+// The exam sheet's parts are on the page; its answers, after "@" and in the
+// blank, are not, outside the reading that screen readers are given.
+TEST_F(HtmlRun, ExamSheetHasItsPartsAndNoAnswers) {
+  dir_.write("exam_sheet.txt", read_file(repo_root() / "examples" / "exam_sheet.txt"));
+  dir_.write("exam_sheet_kun.txt", read_file(repo_root() / "examples" / "exam_sheet_kun.txt"));
+  const RunResult run = run_ribaso(dir_.path(), "--html exam_sheet exam_sheet_kun xb4w");
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string page =
+      std::regex_replace(read_file(dir_ / "exam_sheet.html"), std::regex("<p class=\"yomi\"[^<]*</p>"), "");
+  for (const char *part : {"<p class=\"name-line\">", "<p class=\"notes-heading s1\">（注）</p>",
+                           "<div class=\"ruled\">", "<div class=\"cells\">", "<span class=\"blank\">□</span>",
+                           "<span class=\"no\">（１）</span>", "注<span class=\"tcy\">1</span>"}) {
+    EXPECT_TRUE(contains(page, part)) << part;
+  }
+  for (const char *answer : {"学びて時に之を習ふ", "復習", "なんと楽しいことか", "慍"}) {
+    EXPECT_FALSE(contains(page, answer)) << answer;
+  }
+}
+
 TEST_F(HtmlRun, FailedRunLeavesTheOldPage) {
   dir_.write("exam.html", "old page\n");
   const RunResult run = run_ribaso(dir_.path(), "--html exam exam_kun xb4w", "trap '' XFSZ; ulimit -f 8;");

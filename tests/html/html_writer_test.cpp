@@ -20,8 +20,9 @@ namespace {
 using test::contains;
 
 HtmlSheetSettings settings() {
-  return HtmlSheetSettings{"exam.txt", {210.0, 297.0, 10.0},      {3, 2},        2, 1,
-                           2,          Numbering::question_kanji, Numbering::aiu};
+  return HtmlSheetSettings{"exam.txt",  {210.0, 297.0, 10.0},      {3, 2},         2, 1,
+                           2,           Numbering::question_kanji, Numbering::aiu, 1, 4,
+                           "組,番,氏名"};
 }
 
 DocumentCommand command(DocumentCommandKind kind, const std::string &body, const std::string &value = "",
@@ -188,6 +189,135 @@ TEST(HtmlSheet, OpenBlocksAreClosedAtTheEndAndPassagesGoInsideListEntries) {
   EXPECT_TRUE(contains(sheet, "<div class=\"columns\" style=\"column-count:2\">\n<ol")) << sheet;
 }
 
+// The parts a pupil writes in: each command gives its element, and the
+// answer after "@" is never on the page, which is a question sheet.
+struct ExamPartCase {
+  const char *name;
+  DocumentCommandKind kind;
+  const char *body;
+  const char *value;  // nullptr: no "="
+  const char *answer;
+  std::vector<std::string> expected;
+};
+
+class HtmlExamParts : public testing::TestWithParam<ExamPartCase> {};
+
+std::string repeated(const std::string &text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+TEST_P(HtmlExamParts, GiveTheirElementWithoutTheAnswer) {
+  const ExamPartCase &param = GetParam();
+  DocumentCommand c = command(param.kind, param.body, param.value ? param.value : "", param.value != nullptr);
+  c.answer = param.answer;
+  const std::string sheet = sheet_of([&](HtmlSheetWriter &w) {
+    w.document_command(c);
+    // The list a note list opens takes the "&" lines after it.
+    if (param.kind == DocumentCommandKind::notes) {
+      w.document_command(command(DocumentCommandKind::item, "朋――友人。"));
+      w.document_command(command(DocumentCommandKind::item, "說――喜ぶ。", "", false, true));
+    }
+  });
+  for (const std::string &expected : param.expected)
+    EXPECT_TRUE(contains(sheet, expected)) << expected << "\n" << sheet;
+  if (*param.answer != '\0') {
+    EXPECT_FALSE(contains(sheet, param.answer)) << sheet;
+  }
+}
+
+const std::string kCell = "<span class=\"cell\"></span>";
+const std::string kColumn = "<span class=\"col\">";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HtmlExamParts,
+    testing::Values(
+        // The settings put four cells in a column.
+        ExamPartCase{
+            "cells_in_columns",
+            DocumentCommandKind::answer_space,
+            "問一",
+            "6\n",
+            "復習",
+            {"<div class=\"answer\"><span class=\"label\">問一</span><div class=\"cells\">" + kColumn +
+             repeated(kCell, 4) + "</span>" + kColumn + repeated(kCell, 2) + "</span></div></div>"}},
+        // An answer longer than the cells gets the cells it needs, as on the answer sheet.
+        ExamPartCase{
+            "cells_grow_to_the_answer",
+            DocumentCommandKind::answer_space,
+            "",
+            "1",
+            "学而時習",
+            {"<div class=\"answer\"><div class=\"cells\">" + kColumn + repeated(kCell, 4) + "</span></div>"}},
+        ExamPartCase{"ruled_lines",
+                     DocumentCommandKind::answer_space,
+                     "問二",
+                     "線3\n",
+                     "学びて時に之を習ふ",
+                     {"<span class=\"label\">問二</span><div class=\"ruled\">" +
+                      repeated("<span class=\"line\"></span>", 3) + "</div>"}},
+        // A malformed size gives the ten cells the TeX writer gives.
+        ExamPartCase{"malformed_size",
+                     DocumentCommandKind::answer_space,
+                     "",
+                     "線x",
+                     "",
+                     {kColumn + repeated(kCell, 4) + "</span>" + kColumn + repeated(kCell, 4) + "</span>" +
+                      kColumn + repeated(kCell, 2) + "</span></div>"}},
+        ExamPartCase{"name_line_of_the_settings",
+                     DocumentCommandKind::name_line,
+                     "",
+                     nullptr,
+                     "",
+                     {"<p class=\"name-line\"><span class=\"field\">組<span class=\"box\" "
+                      "style=\"inline-size:3em\"></span></span><span class=\"field\">番<span class=\"box\" "
+                      "style=\"inline-size:3em\"></span></span><span class=\"field\">氏名<span class=\"box\" "
+                      "style=\"inline-size:10em\"></span></span></p>"}},
+        ExamPartCase{
+            "name_line_of_its_own",
+            DocumentCommandKind::name_line,
+            "",
+            "年、<組>,,氏名\n",
+            "",
+            {">年<span", ">&lt;組&gt;<span", ">氏名<span class=\"box\" style=\"inline-size:10em\">"}},
+        ExamPartCase{
+            "notes",
+            DocumentCommandKind::notes,
+            "",
+            nullptr,
+            "",
+            {"<p class=\"notes-heading s1\">（注）</p>\n<ol class=\"notes s1\">\n<li><span "
+             "class=\"no\">１</span>朋――友人。</li><li><span class=\"no\">２</span>說――喜ぶ。</li></ol>"}},
+        ExamPartCase{"notes_with_a_heading",
+                     DocumentCommandKind::notes,
+                     "語注\n",
+                     nullptr,
+                     "",
+                     {"<p class=\"notes-heading s1\">語注</p>"}}),
+    [](const testing::TestParamInfo<ExamPartCase> &param_info) {
+      return std::string(param_info.param.name);
+    });
+
+TEST(HtmlSheet, NameLineWithoutFieldsWritesNothing) {
+  const std::string sheet = sheet_of([](HtmlSheetWriter &w) {
+    w.document_command(command(DocumentCommandKind::name_line, "", "、,", true));
+  });
+  EXPECT_EQ(sheet, "\n") << sheet;
+}
+
+TEST(HtmlCell, BlankIsAnEmptyFrameWithoutItsAnswer) {
+  kan_entry blank = entry("□");
+  std::strcpy(blank.answer, "慍");
+  std::strcpy(blank.okuri, "ミ");
+  const std::string cell = character_cell(blank, false);
+  EXPECT_TRUE(cell.starts_with("<span class=\"k\" style=\"height:1.25em\"><span class=\"blank\">□</span>"))
+      << cell;
+  EXPECT_FALSE(contains(cell, "慍")) << cell;
+  // Its okurigana stay, as the sentence keeps its marks.
+  EXPECT_EQ(placed(cell), (std::vector<std::string>{"o@1 ミ"}));
+}
+
 TEST(HtmlSheet, EachPassageCarriesItsReadingInHiragana) {
   kan_entry kan = entry("為");
   kan_entry *kans[] = {&kan};
@@ -243,6 +373,10 @@ TEST(HtmlText, NumbersAndLabels) {
   Numbering n = Numbering::aiu;
   EXPECT_TRUE(question_style_named("問１\n", &n));
   EXPECT_EQ(n, Numbering::question_fullwidth);
+  EXPECT_TRUE(question_style_named("（1）", &n));
+  EXPECT_EQ(entry_number(n, 12), "（１２）");
+  EXPECT_EQ(entry_number(Numbering::notes, 3), "３");
+  EXPECT_EQ(label_text(LabelForm::note, "1"), "注<span class=\"tcy\">1</span>");
   EXPECT_FALSE(choice_style_named("ABC", &n));
   EXPECT_TRUE(choice_style_named("漢数字", &n));
   EXPECT_EQ(n, Numbering::kanji);
