@@ -9,16 +9,6 @@ namespace ribaso {
 
 namespace {
 
-std::vector<std::string> characters(const std::string &text) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto n = static_cast<std::size_t>(std::max(1, char_span(text.c_str() + at)));
-    out.push_back(text.substr(at, n));
-    at += n;
-  }
-  return out;
-}
-
 // A kana that cannot begin a reading of its own: it belongs to the kana before it.
 bool leans_back(const std::string &kana) {
   static const char *const kLeaning[] = {"ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ー"};
@@ -33,8 +23,8 @@ bool stands_in_run(const char *c) { return is_utf_kanji(c) != 0 || is_utf_odori(
 }  // namespace
 
 std::string ruby_as_readings(const std::string &base, const std::string &ruby) {
-  const std::vector<std::string> chars = characters(base);
-  const std::vector<std::string> kana = characters(ruby);
+  const std::vector<std::string> chars = split_characters(base);
+  const std::vector<std::string> kana = split_characters(ruby);
   std::size_t kanji = 0;
   for (const std::string &c : chars) kanji += is_utf_kanji(c.c_str()) != 0;
   if (kanji == 0 || kana.empty()) return base;

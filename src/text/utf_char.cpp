@@ -4,6 +4,8 @@
 // the start of a file, and the single-byte sentence trailers.
 #include "text/utf_char.h"
 
+#include <algorithm>
+
 #include "text/text_state.h"
 
 namespace ribaso {
@@ -54,6 +56,16 @@ int one_character(int byte) {
   if (b < 0xE0) return 2;
   if (b >= 0xF0) return 4;
   return 3;
+}
+
+std::vector<std::string> split_characters(std::string_view text) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto n = std::min(static_cast<std::size_t>(one_character(text[at])), text.size() - at);
+    out.emplace_back(text.substr(at, n));
+    at += n;
+  }
+  return out;
 }
 
 int char_span(const char *s) {

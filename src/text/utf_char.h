@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace ribaso {
 
@@ -44,6 +47,9 @@ ReadStop last_read_stop();
 int one_character(int byte);
 // Bytes of the character at `s`, ending early at a NUL that cuts it off.
 int char_span(const char *s);
+// The characters of `text`, one string each; a character cut off by the end
+// of `text` is what is left of it.
+std::vector<std::string> split_characters(std::string_view text);
 
 // Reads one character into `buf` (kCharBufSize bytes) and NUL-terminates it.
 // NULL at the end of the stream, at the byte 0xFF and when the stream ends

@@ -26,20 +26,10 @@
 namespace ribaso::test {
 namespace {
 
-std::vector<std::string> characters(const std::string &text) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto n = static_cast<std::size_t>(std::max(1, char_span(text.c_str() + at)));
-    out.push_back(text.substr(at, n));
-    at += n;
-  }
-  return out;
-}
-
 // The second of each doubled kanji written with `mark`.
 std::string with_marks(const std::string &text, const std::string &mark) {
   std::string out, previous;
-  for (const std::string &c : characters(text)) {
+  for (const std::string &c : split_characters(text)) {
     const bool doubled = c == previous && is_utf_kanji(c.c_str()) != 0;
     out += doubled ? mark : c;
     previous = doubled ? "" : c;
@@ -50,7 +40,7 @@ std::string with_marks(const std::string &text, const std::string &mark) {
 // Each iteration mark after a kanji written out as that kanji.
 std::string written_out(const std::string &text) {
   std::string out, previous;
-  for (const std::string &c : characters(text)) {
+  for (const std::string &c : split_characters(text)) {
     const bool mark = (c == "々" || c == "〻") && is_utf_kanji(previous.c_str()) != 0;
     out += mark ? previous : c;
     if (!mark) previous = c;

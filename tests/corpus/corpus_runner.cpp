@@ -62,17 +62,6 @@ std::vector<Row> read_rows(const fs::path &file) {
   return rows;
 }
 
-// UTF-8 characters of `s`, one string each.
-std::vector<std::string> characters(const std::string &s) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto n = static_cast<std::size_t>(std::max(1, ribaso::char_span(s.c_str() + i)));
-    out.push_back(s.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
 std::vector<Typeset> typeset_characters(const std::string &tex) {
   static const std::regex macro(
       R"(\\[A-Z]*KAN(?:\[[^\]]*\])?\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}\{([^}]*)\}(\{[^{}]*\{[^}]*\}\})?(\\CL)?)");
@@ -142,7 +131,8 @@ std::string failure_cause(const Row &row, std::size_t first_wrong, bool only_hyp
       log.find("返点で表せない") != std::string::npos)
     return "the analysis gave up";
   if (only_hyphens) return "hyphens only";
-  const std::vector<std::string> plain = characters(row.plain), reading = characters(row.reading);
+  const std::vector<std::string> plain = ribaso::split_characters(row.plain),
+                                 reading = ribaso::split_characters(row.reading);
   if (log.find("再読文字ではない") != std::string::npos) return "a re-read character rejected";
   if (first_wrong < plain.size() && contains(saidoku, plain[first_wrong]))
     return "mark on a re-read character";

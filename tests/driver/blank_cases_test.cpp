@@ -17,16 +17,6 @@ namespace {
 
 const char *const kBlanks[] = {"□", "○", "〇"};
 
-std::vector<std::string> characters(const std::string &text) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto n = static_cast<std::size_t>(char_span(text.c_str() + i));
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
 std::size_t count_of(const std::string &text, const std::string &piece) {
   std::size_t n = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
@@ -40,7 +30,7 @@ std::set<std::string> lexicon_kanji() {
   for (const auto &entry :
        std::filesystem::directory_iterator(std::filesystem::path(RIBASO_SOURCE_DIR) / "data/list")) {
     if (entry.path().filename() == "itaiji.tbl") continue;
-    for (const std::string &c : characters(read_file(entry.path())))
+    for (const std::string &c : split_characters(read_file(entry.path())))
       if (is_utf_kanji(c.c_str()) != 0) out.insert(c);
   }
   return out;
@@ -62,7 +52,7 @@ struct Blanked {
 Blanked blank_row(const std::vector<std::string> &row, const std::set<std::string> &lexicon, std::size_t most,
                   const char *second) {
   Blanked b{row[1], row[2], {}};
-  for (const std::string &c : characters(row[1])) {
+  for (const std::string &c : split_characters(row[1])) {
     if (b.blanks.size() == most) break;
     if (is_utf_kanji(c.c_str()) == 0 || lexicon.count(c) != 0) continue;
     if (count_of(row[1], c) != 1 || count_of(row[2], c) != 1) continue;

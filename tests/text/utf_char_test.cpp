@@ -197,3 +197,15 @@ TEST_F(UtfCharTest, EndingCharsAreTheSingleByteSentenceTrailers) {
 
 }  // namespace
 }  // namespace ribaso
+
+namespace ribaso::test {
+namespace {
+
+TEST(SplitCharacters, EachCharacterWholeAndACutOneAsItStands) {
+  EXPECT_EQ(split_characters("学a𠮟"), (std::vector<std::string>{"学", "a", "𠮟"}));
+  EXPECT_EQ(split_characters("a\xE5\xAD"), (std::vector<std::string>{"a", "\xE5\xAD"}));
+  EXPECT_TRUE(split_characters("").empty());
+}
+
+}  // namespace
+}  // namespace ribaso::test
