@@ -204,16 +204,7 @@ class EndToEndTest : public QObject {
     QVERIFY(!view.saveHtmlTo(m_work.filePath(QStringLiteral("no/such/folder/x.html"))));
     QCOMPARE(readText(copy), readText(page));
     // The offscreen platform has no browser: the window says so and where the page is.
-    QString said;
-    QTimer::singleShot(0, [&said] {
-      for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
-          said = box->text();
-          box->accept();
-        }
-      }
-    });
-    view.openHtml();
+    const QString said = textOfMessageBoxDuring([&view] { view.openHtml(); });
     QVERIFY2(said.contains(QStringLiteral("ブラウザが見つかりません")) && said.contains(page),
              qPrintable(said));
 

@@ -83,6 +83,21 @@ inline QImage settledImage(const std::function<QImage()> &draw, int timeoutMs = 
   return QImage();
 }
 
+// The text of the message box that `act` shows, which is accepted at once.
+inline QString textOfMessageBoxDuring(const std::function<void()> &act) {
+  QString said;
+  QTimer::singleShot(0, [&said] {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+      if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+        said = box->text();
+        box->accept();
+      }
+    }
+  });
+  act();
+  return said;
+}
+
 // Answers the next message box, so that a test never waits on a dialog.
 inline void answerNextMessageBox(QMessageBox::StandardButton button) {
   QTimer::singleShot(0, [button] {

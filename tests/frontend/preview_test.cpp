@@ -144,16 +144,7 @@ class PreviewTest : public QObject {
     QVERIFY(saved.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), original.readAll());
     // The offscreen platform has no viewer for anything.
-    QString said;
-    QTimer::singleShot(0, [&said] {
-      for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *box = qobject_cast<QMessageBox *>(widget)) {
-          said = box->text();
-          box->accept();
-        }
-      }
-    });
-    preview.openInViewer();
+    const QString said = textOfMessageBoxDuring([&preview] { preview.openInViewer(); });
     QVERIFY2(said.contains(QStringLiteral("ビューアが見つかりません")), qPrintable(said));
   }
 
